@@ -1,0 +1,2 @@
+// bodies: filled by the screens and computations of this folder.
+namespace korvalis {}

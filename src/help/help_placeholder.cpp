@@ -1,0 +1,2 @@
+// help: filled by the screens and computations of this folder.
+namespace korvalis {}

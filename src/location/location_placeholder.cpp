@@ -1,0 +1,2 @@
+// location: filled by the screens and computations of this folder.
+namespace korvalis {}

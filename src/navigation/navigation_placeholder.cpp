@@ -1,0 +1,2 @@
+// navigation: filled by the screens and computations of this folder.
+namespace korvalis {}

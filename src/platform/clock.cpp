@@ -1,0 +1,67 @@
+#include "platform/clock.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace korvalis {
+
+// Howard Hinnant's civil-date algorithms.
+long days_from_civil(int year, int month, int day) {
+    const long y = static_cast<long>(year) - (month <= 2 ? 1 : 0);
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long mp = (month + 9) % 12;
+    const long doy = (153 * mp + 2) / 5 + day - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+LocalDateTime civil_from_days(long days, double seconds) {
+    const long z = days + 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day, seconds};
+}
+
+LocalDateTime SystemClock::now() const {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const double shifted = static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9 + offset_;
+    const double whole = std::floor(shifted);
+    const auto t = static_cast<std::time_t>(whole);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + (shifted - whole)};
+}
+
+void SystemClock::set(const LocalDateTime& when) {
+    std::tm wanted{};
+    wanted.tm_year = when.year - 1900;
+    wanted.tm_mon = when.month - 1;
+    wanted.tm_mday = when.day;
+    const double whole = std::floor(when.seconds);
+    wanted.tm_sec = static_cast<int>(whole);  // mktime normalises seconds past 59
+    wanted.tm_isdst = -1;
+    const std::time_t target = std::mktime(&wanted);
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const double real_now = static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+    offset_ = static_cast<double>(target) + (when.seconds - whole) - real_now;
+}
+
+void FakeClock::advance(double seconds) {
+    double total = now_.seconds + seconds;
+    const double whole_days = std::floor(total / 86400.0);
+    total -= whole_days * 86400.0;
+    if (total >= 86400.0) total = 0.0;  // rounding at the very end of a day
+    now_ = civil_from_days(days_from_civil(now_.year, now_.month, now_.day) + static_cast<long>(whole_days), total);
+}
+
+}  // namespace korvalis

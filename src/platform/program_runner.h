@@ -1,0 +1,44 @@
+#pragma once
+// Starting outside programs with the terminal handed over and taken back.
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+class Terminal;
+
+class ProgramRunner {
+public:
+    virtual ~ProgramRunner() = default;
+    // Runs a command line through the user's shell; an empty line starts an
+    // interactive shell. The working directory, when given, is the child's
+    // only. Returns the exit status (127 when the shell could not run it).
+    virtual int run(const std::string& command_line, const std::string& working_directory = {}) = 0;
+};
+
+// The user's shell: $SHELL, else /bin/sh.
+std::string user_shell();
+
+class ShellRunner : public ProgramRunner {
+public:
+    explicit ShellRunner(Terminal& terminal) : terminal_(terminal) {}
+    int run(const std::string& command_line, const std::string& working_directory = {}) override;
+
+private:
+    Terminal& terminal_;
+};
+
+class FakeRunner : public ProgramRunner {
+public:
+    struct Call {
+        std::string command_line, working_directory;
+    };
+    int run(const std::string& command_line, const std::string& working_directory = {}) override {
+        calls.push_back({command_line, working_directory});
+        return exit_status;
+    }
+    std::vector<Call> calls;
+    int exit_status = 0;
+};
+
+}  // namespace korvalis

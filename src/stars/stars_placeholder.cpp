@@ -1,0 +1,2 @@
+// stars: filled by the screens and computations of this folder.
+namespace korvalis {}
