@@ -1,0 +1,51 @@
+#pragma once
+// The real terminal: ncursesw. Cells are drawn as the Unicode glyphs of their
+// cp437 bytes; only cells that changed since the last present are written.
+#include <optional>
+
+#include "console/terminal.h"
+
+namespace korvalis {
+
+class CursesTerminal : public Terminal {
+public:
+    CursesTerminal();
+    ~CursesTerminal() override;  // restores the terminal
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    // Takes over the terminal (raw keys, no echo, colours). Safe to call again
+    // after stop().
+    void start();
+    // Gives the terminal back as it was before start(). Idempotent, and safe
+    // from the exit path of a signal.
+    void stop();
+
+    void present(const Screen& screen) override;
+    Key read_key() override;
+    void bell() override;
+    void suspend() override;
+    void resume() override;
+
+    // False while the window is smaller than 80 x 25 (the screen then shows
+    // a request to enlarge it instead of the cells).
+    bool large_enough() const { return large_enough_; }
+
+private:
+    void init_colours();
+    void full_repaint_next() { have_last_ = false; }
+    void draw_too_small();
+    std::optional<Key> decode_escape_sequence();
+
+    bool started_ = false;
+    bool large_enough_ = true;
+    bool have_last_ = false;
+    bool colours_ok_ = false;
+    int colour_count_ = 8;
+    Screen last_;
+};
+
+// Restores any started CursesTerminal; for fatal exits and signal handlers.
+void restore_terminal_for_exit();
+
+}  // namespace korvalis
