@@ -23,16 +23,6 @@ std::string tidy_number(std::string text) {
     return text;
 }
 
-std::vector<std::string_view> split_commas(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        fields.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return fields;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 }  // namespace
 
 std::optional<CityRecord> parse_city_line(std::string_view line) {
@@ -55,7 +45,7 @@ std::optional<CityRecord> parse_city_line(std::string_view line) {
         numbers = line.substr(comma + 1);
     }
 
-    const std::vector<std::string_view> fields = split_commas(numbers);
+    const std::vector<std::string_view> fields = split_fields(numbers, ',');
     if (fields.size() < 2 || fields.size() > 3) return std::nullopt;
     if (!parse_decimal_field(fields[0], record.longitude) || !parse_decimal_field(fields[1], record.latitude)) {
         return std::nullopt;

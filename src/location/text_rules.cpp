@@ -61,6 +61,16 @@ std::string ascii_upper(std::string_view text) {
     return upper;
 }
 
+std::vector<std::string_view> split_fields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        fields.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return fields;
+        text.remove_prefix(at + 1);
+    }
+}
+
 double leading_number(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     double value = 0;
