@@ -30,4 +30,8 @@ Site completed_site(std::string_view name, double longitude, double latitude, fl
     return Site{site_name_for_storage(name), longitude, latitude, elevation_m};
 }
 
+CityRecord city_record_to_append(std::string_view name, double longitude, double latitude, float elevation_m) {
+    return CityRecord{std::string(trim_blanks(name)), longitude, latitude, elevation_m};
+}
+
 }  // namespace korvalis

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "location/city_record.h"
 #include "location/site.h"
 
 namespace korvalis {
@@ -32,5 +33,9 @@ std::string location_name_from_entry(std::string_view line, bool coordinates_ent
 // What the stage ends with: the site as it is stored, the name in its
 // stored form. A destination keeps no elevation.
 Site completed_site(std::string_view name, double longitude, double latitude, float elevation_m);
+
+// The record the entry offers to append: the name without its padding
+// blanks. A destination has no elevation: its caller passes 0.
+CityRecord city_record_to_append(std::string_view name, double longitude, double latitude, float elevation_m);
 
 }  // namespace korvalis

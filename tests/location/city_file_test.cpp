@@ -49,6 +49,7 @@ TEST(CityLineReader, ReadsPastAnOverLongLineAndKeepsTheNextRecord) {
 
 TEST_F(CityFileTest, AFileThatCannotBeReadThrowsItsFailureCategory) {
     std::filesystem::create_directory(path("A_DIRECTORY"));
+    write_file("not a folder", "A_FILE");
     struct Case {
         std::string path;
         int category;
@@ -56,6 +57,7 @@ TEST_F(CityFileTest, AFileThatCannotBeReadThrowsItsFailureCategory) {
         {path("MISSING.CTY"), failure::file_not_found},
         {path("NO_SUCH_DIR/KORVALIS.CTY"), failure::file_not_found},
         {path("A_DIRECTORY"), failure::path_file_access_error},
+        {path("A_FILE/KORVALIS.CTY"), failure::path_not_found},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

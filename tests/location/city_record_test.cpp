@@ -4,7 +4,6 @@
 #include <string>
 
 #include "location/city_record.h"
-#include "location/text_rules.h"
 
 namespace korvalis {
 namespace {
@@ -55,12 +54,6 @@ TEST(CityLine, DamagedLinesYieldWhatTheTableSays) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(parse_city_line(c.line), c.yields);
     }
-}
-
-// The naval observatory chosen by its code and appended unchanged.
-TEST(CityLine, NavalObservatoryAppendsAsOneExactLine) {
-    const CityRecord usno{std::string(trim_blanks(" USNO, Washington, DC ")), -77.066667, 38.921667, 92.0f};
-    EXPECT_EQ(city_line_of(usno), "\"USNO, Washington, DC\",-77.066667,38.921667,92\r\n");
 }
 
 TEST(CityLine, NumbersAreWrittenWithoutLeadingZeroOrTrailingZeros) {

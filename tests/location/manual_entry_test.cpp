@@ -64,5 +64,16 @@ TEST(LocationEntry, CompletesTheSiteWithItsNameInStoredForm) {
     EXPECT_EQ(completed_site("Dallas, TX", 1, 2, 3).name, " Dallas, TX ") << "file spelling kept";
 }
 
+// The naval observatory chosen by its code, then F6 again with RETURN at
+// every entry and Y: one exact line.
+TEST(LocationEntry, NavalObservatoryUnchangedAppendsItsPublishedLine) {
+    const Site site = default_local_site();
+    const std::string name = location_name_from_entry("", false, site.name);
+    const float elevation = location_elevation_from_entry("", site.elevation_m);
+    const CityRecord record = city_record_to_append(name, site.longitude, site.latitude, elevation);
+    EXPECT_EQ(city_line_of(record), "\"USNO, Washington, DC\",-77.066667,38.921667,92\r\n");
+    EXPECT_EQ(completed_site(name, site.longitude, site.latitude, elevation), site);
+}
+
 }  // namespace
 }  // namespace korvalis
