@@ -1,6 +1,7 @@
 #include "platform/tone_synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -54,12 +55,17 @@ double wave_at(double phase, int partial_count) {
 }
 
 // The wave's highest value over a cycle, so the amplitude is the true peak
-// whichever partials fit below half the rate.
+// whichever partials fit below half the rate; found once for each count.
 double wave_peak(int partial_count) {
-    double peak = 0;
-    for (int i = 0; i < peak_search_points; ++i)
-        peak = std::max(peak, wave_at(std::numbers::pi * i / peak_search_points, partial_count));
-    return peak;
+    static const auto peaks = [] {
+        std::array<double, std::size(partials) + 1> found{};
+        for (std::size_t count = 1; count < found.size(); ++count) {
+            for (int i = 0; i < peak_search_points; ++i)
+                found[count] = std::max(found[count], wave_at(std::numbers::pi * i / peak_search_points, static_cast<int>(count)));
+        }
+        return found;
+    }();
+    return peaks[static_cast<std::size_t>(partial_count)];
 }
 
 void render_tone(double frequency, std::size_t length, const ToneSynthOptions& options, std::int16_t* out) {

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               (note.rest ? note.semitone == -1 : note.semitone >= 0 && note.semitone <= 83);
         if (!in_range) std::abort();
     }
-    // Keep each run short: a few seconds of sound at a low rate.
+    // Keep each run short: a second of sound at a low rate.
     korvalis::ToneSynthOptions options;
     options.sample_rate = 8000;
-    options.longest_seconds = 5;
+    options.longest_seconds = 1;
     const auto samples = korvalis::synthesize_tune(notes, options);
     if (samples.size() != korvalis::tune_sample_count(notes, options)) std::abort();
     return 0;
