@@ -14,6 +14,7 @@ namespace {
 // speaker, and audible on small speakers even for the tune's low notes.
 constexpr int partials[] = {1, 3, 5, 7};
 constexpr int peak_search_points = 2048;
+constexpr double longest_allowed_seconds = 24 * 3600;
 
 double safe_seconds(double seconds) { return (std::isfinite(seconds) && seconds > 0) ? seconds : 0.0; }
 
@@ -26,18 +27,17 @@ std::vector<Span> note_spans(const std::vector<MusicNote>& notes, const ToneSynt
     std::vector<Span> spans;
     if (options.sample_rate <= 0) return spans;
     const double rate = options.sample_rate;
-    const double longest = safe_seconds(options.longest_seconds) * rate;
+    const double longest = std::min(safe_seconds(options.longest_seconds), longest_allowed_seconds) * rate;
     auto sample_at = [&](double seconds) {
         return static_cast<std::size_t>(std::llround(std::min(seconds * rate, longest)));
     };
-    double time = 0;
+    double start = 0;
     for (const MusicNote& note : notes) {
-        const std::size_t start = sample_at(time);
-        const double sounding = note.rest ? 0.0 : std::min(safe_seconds(note.sounding_seconds), safe_seconds(note.duration_seconds));
-        time += safe_seconds(note.duration_seconds);
-        const std::size_t end = sample_at(time);
-        spans.push_back({start, std::min(end, sample_at(time - safe_seconds(note.duration_seconds) + sounding)), end});
-        if (time * rate >= longest) break;
+        const double duration = safe_seconds(note.duration_seconds);
+        const double sounding = note.rest ? 0.0 : std::min(safe_seconds(note.sounding_seconds), duration);
+        spans.push_back({sample_at(start), sample_at(start + sounding), sample_at(start + duration)});
+        start += duration;
+        if (start * rate >= longest) break;
     }
     return spans;
 }
