@@ -2,6 +2,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/app.h"
 #include "core/signals.h"
 #include "platform/platform.h"
+#include "platform/player_sound.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
     korvalis::SystemClock clock;
     korvalis::SystemSleeper sleeper;
     korvalis::ShellRunner runner(terminal);
-    korvalis::BellSound sound(terminal);
+    // The alarm tune through a sound player when the machine has one, else the bell.
+    korvalis::PlayerSound sound([&terminal] { terminal.bell(); }, std::make_unique<korvalis::SystemPlayerLauncher>());
     korvalis::LpPrinter printer;
     korvalis::Platform platform{clock, sleeper, runner, sound, printer};
     korvalis::ProgramState state;
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
         terminal.start();
         status = app.run(arguments);
     } catch (const std::exception& error) {
+        sound.stop();
         terminal.stop();
         std::fprintf(stderr, "korvalis: %s\n", error.what());
         return 1;

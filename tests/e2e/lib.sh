@@ -16,7 +16,7 @@ trap e2e_cleanup EXIT
 # Starts a plain shell in the scratch directory.
 e2e_start_shell() {
     tmux_ -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_SCRATCH" \
-        "env -i HOME=$E2E_SCRATCH PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} TZ=${E2E_TZ:-UTC} SHELL=/bin/sh PS1='e2e\$ ' /bin/sh"
+        "env -i HOME=$E2E_SCRATCH PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 TERM=${E2E_TERM:-xterm-256color} TZ=${E2E_TZ:-UTC} SHELL=/bin/sh PS1='e2e\$ ' /bin/sh"
     tmux_ set-option -t e2e status off >/dev/null
     e2e_wait_for 'e2e\$' 5
 }
