@@ -34,6 +34,16 @@ std::string output_of(const std::string& command) {
     return out;
 }
 
+template <typename Condition>
+bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 class TmuxSession {
 public:
     explicit TmuxSession(const std::string& command) {
@@ -58,20 +68,10 @@ public:
 
     // Waits until the pane shows the text (or, with present false, no longer does).
     bool wait_for(const std::string& text, bool present = true) {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if ((pane().find(text) != std::string::npos) == present) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return eventually([&] { return (pane().find(text) != std::string::npos) == present; });
     }
     bool wait_for_end() {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (program_ended()) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return eventually([&] { return program_ended(); });
     }
 
 private:
@@ -79,6 +79,15 @@ private:
     std::string tmux_;
     bool started_ = false;
 };
+
+// The help menu's F4 screen, and back to the menu with the marker on line 5.
+void visit_f4_screen(TmuxSession& tmux) {
+    tmux.send("F4");
+    ASSERT_TRUE(tmux.wait_for("F4   Toggles clocks ON/OFF")) << tmux.pane();
+    EXPECT_NE(tmux.pane().find("Press any key to return to main HELP menu"), std::string::npos);
+    tmux.send("x");
+    ASSERT_TRUE(tmux.wait_for("►F5  Set New TARGET")) << tmux.pane();
+}
 
 std::string program(const std::string& name) { return std::string(KORVALIS_BINARY_DIR) + "/" + name; }
 
@@ -93,11 +102,8 @@ TEST(KorvamanInTmux, MenuScreenAndChainThenSpaceEnds) {
     ASSERT_TRUE(tmux.wait_for("KORVALIS HELP  (Use Fn or ↑↓+RETURN)")) << tmux.pane();
     EXPECT_NE(tmux.pane().find("►F1  Display KORVALIS Program Information"), std::string::npos) << tmux.pane();
 
-    tmux.send("F4");
-    ASSERT_TRUE(tmux.wait_for("F4   Toggles clocks ON/OFF")) << tmux.pane();
-    EXPECT_NE(tmux.pane().find("Press any key to return to main HELP menu"), std::string::npos);
-    tmux.send("x");
-    ASSERT_TRUE(tmux.wait_for("►F5  Set New TARGET")) << tmux.pane();
+    visit_f4_screen(tmux);
+    if (::testing::Test::HasFatalFailure()) return;
 
     tmux.send("F10 Enter");
     ASSERT_TRUE(tmux.wait_for("F10  KORVALIS Navigation Calculations")) << tmux.pane();
@@ -117,10 +123,8 @@ TEST(KorvamanInTmux, F1InKorvalisOpensTheHelpAndSpaceReturns) {
 
     tmux.send("F1");
     ASSERT_TRUE(tmux.wait_for("KORVALIS HELP  (Use Fn or ↑↓+RETURN)")) << tmux.pane();
-    tmux.send("F4");
-    ASSERT_TRUE(tmux.wait_for("F4   Toggles clocks ON/OFF")) << tmux.pane();
-    tmux.send("x");
-    ASSERT_TRUE(tmux.wait_for("►F5  Set New TARGET")) << tmux.pane();
+    visit_f4_screen(tmux);
+    if (::testing::Test::HasFatalFailure()) return;
     tmux.send("Space");
     ASSERT_TRUE(tmux.wait_for("KORVALIS HELP", false)) << tmux.pane();
     ASSERT_TRUE(tmux.wait_for("F1=HELP")) << "KORVALIS redraws its screen\n" << tmux.pane();
