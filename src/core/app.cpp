@@ -345,6 +345,7 @@ Continuation App::poll_keys() {
 
 void App::main_loop() {
     Continuation entry = Continuation::full;
+    last_poll_second_ = read_system_time(platform_.clock, state_.clock_ut_offset_seconds);
     for (;;) {
         try {
             if (entry == Continuation::full) full_redraw();
