@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "astro/angles.h"
 #include "bodies/orbital_elements.h"
 
 namespace korvalis {
@@ -13,8 +14,6 @@ constexpr double gaussian_daily_motion = 0.985609;
 
 double fraction(double x) { return x - std::floor(x); }
 
-double reduced_degrees(double x) { return x - std::floor(x / 360.0) * 360.0; }
-
 double polynomial(const ElementPolynomial& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * c[3])); }
 
 }  // namespace
@@ -25,7 +24,7 @@ OrbitalElements elements_of_date(int body, double t_1900) {
     OrbitalElements e;
     // The whole revolutions of a1 T are dropped before scaling, which keeps
     // the fast inner planets' longitudes exact far from 1900.
-    e.mean_longitude = reduced_degrees(l[0] + 360.0 * fraction(l[1] * t_1900) + (l[2] + l[3] * t_1900) * t_1900 * t_1900);
+    e.mean_longitude = normalize_degrees(l[0] + 360.0 * fraction(l[1] * t_1900) + (l[2] + l[3] * t_1900) * t_1900 * t_1900);
     e.daily_motion = body == comet_body
                          ? gaussian_daily_motion / (row.semi_major_axis * std::sqrt(row.semi_major_axis))
                          : l[1] * degrees_per_day_per_revolution_per_century + (l[2] + l[3]) / 36525.0;

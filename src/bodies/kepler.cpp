@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "astro/angles.h"
 
 namespace korvalis {
 
 namespace {
 
-constexpr double full_circle = 2.0 * std::numbers::pi;
 // Newton's method normally ends in a handful of steps; the bracketing below
 // guarantees progress, so this many steps always reach the last bit.
 constexpr int max_steps = 100;
 
+// A tiny negative angle reduces to the full circle itself; that is 0.
 double reduced_radians(double x) {
-    const double r = x - std::floor(x / full_circle) * full_circle;
-    return r >= full_circle ? 0.0 : r;
+    const double r = normalize_radians(x);
+    return r >= two_pi ? 0.0 : r;
 }
 
 }  // namespace

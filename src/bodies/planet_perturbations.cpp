@@ -1,21 +1,15 @@
 #include "bodies/planet_perturbations.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "astro/angles.h"
 #include "bodies/perturbation_tables.h"
 
 namespace korvalis {
 
 namespace {
 
-constexpr double radians_per_degree = 0.017453292519943278;
 constexpr double tiny_divisor = 1e-20;
-
-double reduced_radians(double x) {
-    constexpr double full_circle = 2.0 * std::numbers::pi;
-    return x - std::floor(x / full_circle) * full_circle;
-}
 
 const PerturbationSeries* series_of(int body) {
     switch (body) {
@@ -63,10 +57,10 @@ PerturbationAngles perturbation_angles(const PerturbationSeries& series, double 
     set(PerturbationAngle::me, anomalies.earth);
     set(PerturbationAngle::t, t_1900);
     // Mean longitudes of Jupiter, Saturn, Uranus and Neptune.
-    set(PerturbationAngle::p, reduced_radians(4.14473 + 52.9691 * t_1900));
-    set(PerturbationAngle::q, reduced_radians(4.641118 + 21.32991 * t_1900));
-    set(PerturbationAngle::s, reduced_radians(4.250177 + 7.478172 * t_1900));
-    set(PerturbationAngle::g, reduced_radians(1.46205 + 3.81337 * t_1900));
+    set(PerturbationAngle::p, normalize_radians(4.14473 + 52.9691 * t_1900));
+    set(PerturbationAngle::q, normalize_radians(4.641118 + 21.32991 * t_1900));
+    set(PerturbationAngle::s, normalize_radians(4.250177 + 7.478172 * t_1900));
+    set(PerturbationAngle::g, normalize_radians(1.46205 + 3.81337 * t_1900));
     for (const CombinedAngle& combined : series.combined_angles) {
         set(combined.angle, angle_value(combined.of_longitudes, angles));
     }
@@ -91,19 +85,19 @@ PlanetPerturbations planet_perturbations(int body, double t_1900, const Perturbi
 
     const PerturbationAngles angles = perturbation_angles(*series, t_1900, anomalies);
     const double nu = nu_of(t_1900);
-    result.mean_longitude_rad = sum_of_terms(series->mean_longitude, angles, nu) * radians_per_degree;
+    result.mean_longitude_rad = sum_of_terms(series->mean_longitude, angles, nu) * degrees_to_radians;
     result.mean_anomaly_rad = result.mean_longitude_rad;
     if (!series->anomaly_b.empty()) {
         // The outer planets' mean anomaly moves with the mean longitude less a
         // share of the perihelion's motion, which scales with 1/e.
         const double divisor = std::fabs(eccentricity) < tiny_divisor ? tiny_divisor : eccentricity;
-        result.mean_anomaly_rad -= sum_of_terms(series->anomaly_b, angles, nu) * radians_per_degree / divisor;
+        result.mean_anomaly_rad -= sum_of_terms(series->anomaly_b, angles, nu) * degrees_to_radians / divisor;
     }
     result.eccentricity = sum_of_terms(series->eccentricity, angles, nu) * 1e-7;
     result.semi_major_axis_au = sum_of_terms(series->semi_major_axis, angles, nu) * 1e-6;
     result.helio_longitude_deg = sum_of_terms(series->helio_longitude, angles, nu);
     result.radius_au = sum_of_terms(series->radius, angles, nu);
-    result.helio_latitude_rad = sum_of_terms(series->helio_latitude, angles, nu) * radians_per_degree;
+    result.helio_latitude_rad = sum_of_terms(series->helio_latitude, angles, nu) * degrees_to_radians;
     return result;
 }
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/angles.h"
 #include "bodies/kepler.h"
 
 namespace korvalis {
 namespace {
 
-constexpr double two_pi = 2.0 * std::numbers::pi;
 constexpr double last_bits = 1e-13;  // radians: rounding of a few operations on angles up to 2 pi
 
 TEST(SolveKepler, CircularOrbitGivesTheReducedMeanAnomaly) {
