@@ -53,5 +53,38 @@ TEST(PlanetPosition, SaturnOn1991December20MatchesTheWorkedExample) {
     EXPECT_NEAR(saturn.apparent.declination, -19.6766, 0.00005);
 }
 
+constexpr double arcminute = 1.0 / 60.0;  // degrees
+
+// Separation in degrees of two places given in hours and degrees.
+double separation_degrees(double ra1_hours, double dec1, double ra2_hours, double dec2) {
+    const double a1 = ra1_hours * hours_to_radians, a2 = ra2_hours * hours_to_radians;
+    const double d1 = dec1 * degrees_to_radians, d2 = dec2 * degrees_to_radians;
+    const double c = std::sin(d1) * std::sin(d2) + std::cos(d1) * std::cos(d2) * std::cos(a1 - a2);
+    return std::acos(std::fmin(1.0, c)) * radians_to_degrees;
+}
+
+// Apparent places of Pluto of date from an independent numerical ephemeris;
+// the mean elements must hold them over the whole span they are fitted to
+// (osculating elements of 1988 were degrees off at either end).
+TEST(PlanetPosition, PlutoFollowsItsTrueOrbitFrom1950To2050) {
+    const struct {
+        const char* date;
+        double jd_ut, delta_t, ra_hours, dec_degrees;
+    } cases[] = {
+        {"1950 January 1 0h UT", 2433282.5, 29.0, 9.53104, 23.2934},
+        {"1988 January 1 0h UT", 2447161.5, 56.0, 14.95801, -0.2923},
+        {"2000 January 1 12h UT", 2451545.0, 64.0, 16.76122, -11.3941},
+        {"2026 January 1 0h UT", 2461041.5, 70.0, 20.39557, -23.2199},
+        {"2050 January 1 0h UT", 2469807.5, 90.0, 22.94799, -20.4777},
+    };
+    for (const auto& c : cases) {
+        const BodyAtInstant pluto = track(8, c.jd_ut, c.delta_t);
+        EXPECT_LT(separation_degrees(pluto.apparent.right_ascension, pluto.apparent.declination, c.ra_hours,
+                                     c.dec_degrees),
+                  1.5 * arcminute)
+            << c.date << ": " << pluto.apparent.right_ascension << " h " << pluto.apparent.declination;
+    }
+}
+
 }  // namespace
 }  // namespace korvalis
