@@ -50,4 +50,9 @@ std::string_view planet_name(int body) {
     return names[static_cast<std::size_t>(body - 1)];
 }
 
+int body_target_number(int body, bool minor_planet_active) {
+    if (body == comet_body) return minor_planet_active ? 200 : 110;
+    return 100 + (body <= 2 ? body : body + 1);
+}
+
 }  // namespace korvalis

@@ -91,5 +91,14 @@ TEST(PlanetName, NamesTheEightPlanetsAndFallsBackToPluto) {
     EXPECT_EQ(planet_name(-4), "Pluto");
 }
 
+TEST(BodyTargetNumber, PlanetsCountTheEarthAsThird) {
+    EXPECT_EQ(body_target_number(1, false), 101);
+    EXPECT_EQ(body_target_number(2, false), 102);
+    EXPECT_EQ(body_target_number(3, false), 104);  // Mars
+    EXPECT_EQ(body_target_number(8, false), 109);  // Pluto
+    EXPECT_EQ(body_target_number(9, false), 110);  // Halley
+    EXPECT_EQ(body_target_number(9, true), 200);   // a minor planet
+}
+
 }  // namespace
 }  // namespace korvalis

@@ -29,7 +29,8 @@ Vector kepler_orbit_vector(const OrbitalElements& el) {
     const double e = el.eccentricity;
     const double m = (el.mean_longitude - el.perihelion_longitude) * degrees_to_radians;
     double big_e = m;
-    for (int i = 0; i < 200; ++i) big_e = m + e * std::sin(big_e);
+    // Slow near perihelion of the comet's orbit, but it gets there.
+    for (int i = 0; i < 5000; ++i) big_e = m + e * std::sin(big_e);
     const double x_orbit = el.semi_major_axis * (std::cos(big_e) - e);
     const double y_orbit = el.semi_major_axis * std::sqrt(1.0 - e * e) * std::sin(big_e);
 
@@ -54,8 +55,10 @@ double angle_difference(double a, double b) { return std::fabs(std::remainder(a 
 const double check_dates[] = {2415020.5, 2424316.5, 2433282.5, 2442656.5, 2451544.5,
                               2459003.5, 2469807.5, 2478997.5, 2488069.5};  // 1900 ... 2100
 
-TEST(IndependentOrbit, EveryPlanetAgreesWithAnUnperturbedVectorComputation) {
-    for (int body = 1; body <= 8; ++body) {
+// Pluto and the comet have no perturbations: for them the two computations
+// agree to the floor of the tolerance.
+TEST(IndependentOrbit, EveryBodyAgreesWithAnUnperturbedVectorComputation) {
+    for (int body = 1; body <= comet_body; ++body) {
         for (double jd : check_dates) {
             SCOPED_TRACE(testing::Message() << "body " << body << " at JD " << jd);
             const double t = test_instants::t_1900_of(jd, 60.0);
