@@ -81,7 +81,7 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
     const double transit_declination = declination_at(transit);
 
     for (int i = 0; i < rise_set_events; ++i) {
-        const double sense = i < sunset ? -1.0 : 1.0;
+        const double sense = i < rise_set::sunset ? -1.0 : 1.0;
         const double cos_z = std::cos(zenith_distances[i] * degrees_to_radians);
         table.unsettled[i] = false;
         double h = hour_angle(cos_z, transit_declination, sense);

@@ -9,7 +9,8 @@ namespace korvalis {
 
 // Order of the entries: morning from astronomical twilight to sunrise, then
 // evening from sunset to the end of astronomical twilight.
-enum RiseSetEvent : int {
+namespace rise_set {
+enum Event : int {
     astronomical_dawn = 0,
     nautical_dawn = 1,
     civil_dawn = 2,
@@ -19,6 +20,7 @@ enum RiseSetEvent : int {
     nautical_dusk = 6,
     astronomical_dusk = 7,
 };
+}  // namespace rise_set
 inline constexpr int rise_set_events = 8;
 
 // What the table was computed for. ΔT follows from the date and is not part

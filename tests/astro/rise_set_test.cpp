@@ -7,6 +7,8 @@
 namespace korvalis {
 namespace {
 
+using namespace rise_set;
+
 constexpr double hours = 3600.0;
 constexpr double date_1991_december_20 = 2448610.5;
 constexpr double june_solstice_1992 = 2448794.5;  // 1992 June 21
