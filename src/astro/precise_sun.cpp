@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "astro/ecliptic_equatorial.h"
 #include "astro/solar_series.h"
+#include "timekeeping/delta_t.h"
 
 namespace korvalis {
 
@@ -32,5 +33,7 @@ PreciseSun precise_sun(double jd, double delta_t_seconds) {
     return {equatorial.first * radians_to_hours, equatorial.second,
             1.0001026 + 1e-7 * sum_distance};
 }
+
+PreciseSun precise_sun(double jd) { return precise_sun(jd, delta_t_seconds(jd)); }
 
 }  // namespace korvalis

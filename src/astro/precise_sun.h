@@ -11,5 +11,7 @@ struct PreciseSun {
 
 // jd: Julian Date of UT; delta_t_seconds: TDT - UT at that instant.
 PreciseSun precise_sun(double jd, double delta_t_seconds);
+// The same with Delta T of the date from the time scales.
+PreciseSun precise_sun(double jd);
 
 }  // namespace korvalis

@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/precise_sun.h"
+#include "timekeeping/delta_t.h"
 
 namespace korvalis {
 
@@ -109,6 +110,11 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
         table.missing[i] = false;
         table.times[i] = time * 3600.0 + inputs.zone_offset_seconds;
     }
+}
+
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs) {
+    if (table.key == inputs) return;
+    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd));
 }
 
 }  // namespace korvalis

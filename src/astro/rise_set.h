@@ -52,6 +52,8 @@ inline constexpr int rise_set_refinement_passes = 20;
 // Fills the table unless it already holds this key. delta_t_seconds is
 // TDT - UT on the date.
 void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds);
+// The same with Delta T of the date from the time scales.
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs);
 
 // Smart's equation of time at the Julian Date jd (0h of a date), hours.
 double smart_equation_of_time_hours(double jd);

@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
+#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
@@ -62,7 +63,7 @@ void update_solar_data(const SolarInstant& instant, double longitude, double epo
     solar.local_apparent_solar_time = reduce_into_period(
         solar.greenwich_apparent_solar_time + longitude * seconds_per_degree_of_time,
         seconds_per_day);
-    solar.greenwich_sidereal_date = instant.jd * 1.00273790934 + 0.671104312;
+    solar.greenwich_sidereal_date = gsd_from_jd(instant.jd);
 }
 
 }  // namespace korvalis
