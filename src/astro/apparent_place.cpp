@@ -6,6 +6,7 @@
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
 #include "astro/sun_of_date.h"
+#include "timekeeping/delta_t.h"
 
 namespace korvalis {
 
@@ -41,6 +42,10 @@ EquatorialPlace apparent_place(double jd, double delta_t_seconds, const Equatori
 
     return {mean.right_ascension + (nutation_ra + aberration_ra) / degrees_per_hour,
             mean.declination + nutation_dec + aberration_dec};
+}
+
+EquatorialPlace apparent_place(double jd, const EquatorialPlace& mean) {
+    return apparent_place(jd, delta_t_seconds(jd), mean);
 }
 
 }  // namespace korvalis

@@ -9,5 +9,7 @@ namespace korvalis {
 // ascension is not reduced into [0, 24): a star at 23.9999 h may come back at
 // 24 h or a little more.
 EquatorialPlace apparent_place(double jd, double delta_t_seconds, const EquatorialPlace& mean);
+// The same with Delta T of the date from the time scales.
+EquatorialPlace apparent_place(double jd, const EquatorialPlace& mean);
 
 }  // namespace korvalis

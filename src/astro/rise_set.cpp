@@ -1,0 +1,120 @@
+#include "astro/rise_set.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/precise_sun.h"
+#include "timekeeping/delta_t.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr double feet_per_metre = 3.2808330059051514;
+// 90 50': 34' of horizontal refraction and 16' of semidiameter.
+constexpr double sunrise_zenith_distance = 90.83333333333333;
+constexpr double civil_zenith_distance = 96.0;
+constexpr double nautical_zenith_distance = 102.0;
+constexpr double astronomical_zenith_distance = 108.0;
+constexpr double settled_within_hours = 0.0002;
+// Hour angle that stands for "the Sun does not reach this zenith distance".
+constexpr double no_event_hours = 100.0;
+
+double rising_dip_degrees(double elevation_m) {
+    // An observer below sea level sees no lowered horizon.
+    if (elevation_m <= 0) return 0.0;
+    return 0.97 * std::sqrt(elevation_m * feet_per_metre) / 60.0;
+}
+
+struct HourAngleRule {
+    double cos_latitude;
+    double tan_latitude;
+
+    // Hour angle in hours (negative in the morning), or no_event_hours.
+    double operator()(double cos_zenith_distance, double declination, double sense) const {
+        const double c = cos_zenith_distance / (std::cos(declination) * cos_latitude) -
+                         std::tan(declination) * tan_latitude;
+        if (c > 1 || c < -1) return no_event_hours;
+        return sense * safe_arccos(c) * radians_to_hours;
+    }
+};
+
+}  // namespace
+
+double smart_equation_of_time_hours(double jd) {
+    const double t = (jd - 2415020.0) / 36525.0;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double L = normalize_degrees(279.69668 + 36000.76892 * t + 0.0003025 * t2) *
+                     degrees_to_radians;
+    const double M =
+        normalize_degrees(358.47583 + 35999.04975 * t - 0.00015 * t2 - 0.0000033 * t3) *
+        degrees_to_radians;
+    const double e = 0.016751 - 0.0000418 * t - 0.000000126 * t2;
+    const double eps =
+        (23.452294 - 0.0130125 * t - 0.00000164 * t2 + 0.000000503 * t3) * degrees_to_radians;
+    const double y = std::pow(std::tan(eps / 2), 2);
+    const double radians = y * std::sin(2 * L) - 2 * e * std::sin(M) +
+                           4 * e * y * std::sin(M) * std::cos(2 * L) -
+                           0.5 * y * y * std::sin(4 * L) - 1.25 * e * e * std::sin(2 * M);
+    return radians * radians_to_degrees / degrees_per_hour;
+}
+
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds) {
+    if (table.key == inputs) return;
+    table.key = inputs;
+
+    const double phi = inputs.latitude * degrees_to_radians;
+    const HourAngleRule hour_angle{std::cos(phi), std::tan(phi)};
+    const double dip = rising_dip_degrees(inputs.elevation_m);
+    const double zenith_distances[rise_set_events] = {
+        astronomical_zenith_distance, nautical_zenith_distance, civil_zenith_distance,
+        sunrise_zenith_distance + dip, sunrise_zenith_distance + dip, civil_zenith_distance,
+        nautical_zenith_distance, astronomical_zenith_distance};
+
+    const double date = inputs.date_jd;
+    const auto declination_at = [&](double ut_hours) {
+        return precise_sun(date + ut_hours / 24.0, delta_t_seconds).declination;
+    };
+    const double transit =
+        12.0 - smart_equation_of_time_hours(date) - inputs.longitude / degrees_per_hour;
+    table.transit_ut_hours = transit;
+    const double transit_declination = declination_at(transit);
+
+    for (int i = 0; i < rise_set_events; ++i) {
+        const double sense = i < rise_set::sunset ? -1.0 : 1.0;
+        const double cos_z = std::cos(zenith_distances[i] * degrees_to_radians);
+        table.unsettled[i] = false;
+        double h = hour_angle(cos_z, transit_declination, sense);
+        if (h == no_event_hours) {
+            table.missing[i] = true;
+            table.times[i] = -1;
+            continue;
+        }
+        double time = transit + h;
+        bool settled = false;
+        for (int pass = 0; pass < rise_set_refinement_passes && !settled; ++pass) {
+            h = hour_angle(cos_z, declination_at(time), sense);
+            const double next = transit + h;
+            settled = std::fabs(next - time) < settled_within_hours;
+            time = next;
+        }
+        // An estimate that settles on "no event" (the Sun no longer reaches
+        // the zenith distance four days on) is no time either.
+        if (!settled || h == no_event_hours) {
+            table.missing[i] = true;
+            table.unsettled[i] = !settled;
+            table.times[i] = -1;
+            continue;
+        }
+        table.missing[i] = false;
+        table.times[i] = time * 3600.0 + inputs.zone_offset_seconds;
+    }
+}
+
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs) {
+    if (table.key == inputs) return;
+    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd));
+}
+
+}  // namespace korvalis

@@ -1,0 +1,96 @@
+#include "astro/rise_set_page.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "console/colours.h"
+#include "console/frames.h"
+#include "console/text_forms.h"
+#include "timekeeping/calendar_tables.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr std::string_view no_phenomenon = "********";
+constexpr int legend_row = 12, legend_column = 10;
+constexpr int date_row = 15, date_column = 26, date_width = 22;
+
+void print_at(Screen& screen, int row, int column, std::string_view utf8) {
+    screen.move_cursor(row, column);
+    screen.print(utf8);
+}
+
+std::string_view without_leading_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+}  // namespace
+
+std::string rise_set_time_text(const RiseSetTable& table, int index) {
+    if (table.missing[index]) return std::string(no_phenomenon);
+    return time_of_day_text(table.times[index], 1, 0, "0");
+}
+
+std::string rise_set_date_text(double date_jd, CalendarRule rule) {
+    const CalendarDate date = calendar_from_julian_date(date_jd, rule);
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", std::abs(date.year));
+    return std::string(without_leading_blanks(day_of_week(date_jd, 0).name)) + ", " +
+           two_digits(date.day) + " " + std::string(month_entry(date.month).name.substr(0, 3)) +
+           " " + year;
+}
+
+void draw_rise_set_frame(Screen& screen) {
+    draw_window(screen, colour::blue, " SOLAR RISE/SET & TWILIGHT ");
+    screen.set_colours(colour::bright_white, colour::blue);
+    print_at(screen, 5, 31, "Morning");
+    print_at(screen, 5, 41, "Evening");
+    std::string rule;
+    for (int i = 0; i < 18; ++i) rule += "─";
+    print_at(screen, 6, 30, rule);
+    print_at(screen, 7, 4, "Sunrise/Sunset:");
+    print_at(screen, 8, 4, "Civil Twilight:");
+    print_at(screen, 9, 4, "Nautical Twilight:");
+    print_at(screen, 10, 4, "Astronomical Twilight:");
+    print_at(screen, 14, 4, "Calculations for:    ");
+}
+
+void draw_rise_set_values(Screen& screen, const RiseSetTable& table, std::string_view site_name,
+                          CalendarRule rule, RiseSetPageState& state) {
+    using namespace rise_set;
+    constexpr int morning[] = {sunrise, civil_dawn, nautical_dawn, astronomical_dawn};
+    constexpr int evening[] = {sunset, civil_dusk, nautical_dusk, astronomical_dusk};
+    bool legend = false;
+    screen.set_colours(colour::yellow, colour::blue);
+    for (int line = 0; line < 4; ++line) {
+        for (const auto& [column, index] : {std::pair{30, morning[line]}, std::pair{40, evening[line]}}) {
+            screen.move_cursor(7 + line, column);
+            screen.print_text(rise_set_time_text(table, index));
+            legend = legend || table.missing[index];
+        }
+    }
+    print_at(screen, 14, 25, site_name);
+
+    screen.move_cursor(legend_row, legend_column);
+    if (legend) {
+        screen.print(no_phenomenon);
+        screen.set_colours(colour::bright_white, colour::blue);
+        screen.print(" = No phenomenon for this date");
+    } else {
+        // A legend of an earlier date must not outlive its stars.
+        screen.print_spaces(static_cast<int>(no_phenomenon.size()) + 30);
+    }
+
+    const double date_jd = table.key ? table.key->date_jd : 0.0;
+    if (state.date_shown != date_jd) {
+        screen.move_cursor(date_row, date_column);
+        screen.print_spaces(date_width);
+        state.date_shown = date_jd;
+    }
+    screen.set_colours(legend ? colour::bright_white : colour::yellow, colour::blue);
+    print_at(screen, date_row, date_column, rise_set_date_text(date_jd, rule));
+}
+
+}  // namespace korvalis

@@ -1,0 +1,140 @@
+#include "astro/rise_set.h"
+
+#include <gtest/gtest.h>
+
+#include "tolerances.h"
+
+namespace korvalis {
+namespace {
+
+using namespace rise_set;
+
+constexpr double hours = 3600.0;
+constexpr double date_1991_december_20 = 2448610.5;
+constexpr double june_solstice_1992 = 2448794.5;  // 1992 June 21
+constexpr double pacific_standard_time = -8 * hours;
+// The page shows local times as HH:MM.m with the tenth of a minute cut off,
+// not rounded.
+constexpr double shown_tenth_of_a_minute = 6.0;  // seconds
+
+double clock_time(int hour, double minutes) { return hour * hours + minutes * 60.0; }
+
+RiseSetKey los_angeles(double elevation_m) {
+    return {date_1991_december_20, 34.0, -118.3, elevation_m, pacific_standard_time};
+}
+
+void expect_shown_as(const RiseSetTable& table, int index, double expected_seconds) {
+    ASSERT_FALSE(table.missing[index]) << "entry " << index;
+    EXPECT_GE(table.times[index], expected_seconds - 1e-6) << "entry " << index;
+    EXPECT_LT(table.times[index], expected_seconds + shown_tenth_of_a_minute) << "entry " << index;
+}
+
+// Worked example of the almanac: latitude 34 N, longitude 118.3 W, Pacific
+// standard time, 1991 December 20, Delta T 57.9 s.
+TEST(RiseSet, TheWorkedExampleAtSeaLevel) {
+    RiseSetTable table;
+    compute_rise_set(table, los_angeles(0.0), 57.9);
+    EXPECT_NEAR(table.transit_ut_hours, 19.8393, test::four_decimals);
+    const double expected[rise_set_events] = {
+        clock_time(5, 24.1),  clock_time(5, 54.7),  clock_time(6, 25.9),  clock_time(6, 53.7),
+        clock_time(16, 46.9), clock_time(17, 14.7), clock_time(17, 45.9), clock_time(18, 16.5)};
+    for (int i = 0; i < rise_set_events; ++i) expect_shown_as(table, i, expected[i]);
+}
+
+TEST(RiseSet, TheDipOfAHighEyeMovesOnlySunriseAndSunset) {
+    RiseSetTable sea, hill;
+    compute_rise_set(sea, los_angeles(0.0), 57.9);
+    compute_rise_set(hill, los_angeles(100.0), 57.9);
+    expect_shown_as(hill, sunrise, clock_time(6, 52.1));
+    expect_shown_as(hill, sunset, clock_time(16, 48.5));
+    for (int i : {astronomical_dawn, nautical_dawn, civil_dawn, civil_dusk, nautical_dusk,
+                  astronomical_dusk}) {
+        EXPECT_EQ(hill.times[i], sea.times[i]) << "entry " << i;
+    }
+}
+
+TEST(RiseSet, AnEyeBelowSeaLevelSeesTheSunAsAtSeaLevel) {
+    RiseSetTable sea, below;
+    compute_rise_set(sea, los_angeles(0.0), 57.9);
+    compute_rise_set(below, los_angeles(-28.0), 57.9);
+    EXPECT_EQ(below.times, sea.times);
+}
+
+TEST(RiseSet, ChangingOnlyTheZoneMovesAllEightTimes) {
+    RiseSetTable table;
+    compute_rise_set(table, los_angeles(0.0), 57.9);
+    const auto standard = table.times;
+    RiseSetKey daylight = los_angeles(0.0);
+    daylight.zone_offset_seconds = -7 * hours;
+    compute_rise_set(table, daylight, 57.9);
+    for (int i = 0; i < rise_set_events; ++i) {
+        EXPECT_NEAR(table.times[i] - standard[i], 1 * hours, 1e-6) << "entry " << i;
+    }
+}
+
+TEST(RiseSet, TheSameKeyKeepsTheTable) {
+    RiseSetTable table;
+    compute_rise_set(table, los_angeles(0.0), 57.9);
+    ASSERT_TRUE(table.key.has_value());
+    table.times[sunrise] = 12345.0;  // a recomputation would overwrite this
+    compute_rise_set(table, los_angeles(0.0), 57.9);
+    EXPECT_EQ(table.times[sunrise], 12345.0);
+}
+
+TEST(RiseSet, MidsummerAtLatitude70HasNoEventAtAll) {
+    RiseSetTable table;
+    compute_rise_set(table, {june_solstice_1992, 70.0, 25.0, 0.0, 2 * hours}, 60.0);
+    for (int i = 0; i < rise_set_events; ++i) {
+        EXPECT_TRUE(table.missing[i]) << "entry " << i;
+        EXPECT_EQ(table.times[i], -1.0) << "entry " << i;
+    }
+}
+
+TEST(RiseSet, MidsummerAtLatitude60HasOnlyCivilTwilightAndTheSun) {
+    RiseSetTable table;
+    compute_rise_set(table, {june_solstice_1992, 60.0, 25.0, 0.0, 2 * hours}, 60.0);
+    for (int i : {astronomical_dawn, nautical_dawn, nautical_dusk, astronomical_dusk}) {
+        EXPECT_TRUE(table.missing[i]) << "entry " << i;
+        EXPECT_EQ(table.times[i], -1.0) << "entry " << i;
+    }
+    for (int i : {civil_dawn, sunrise, sunset, civil_dusk}) {
+        EXPECT_FALSE(table.missing[i]) << "entry " << i;
+    }
+    EXPECT_LT(table.times[civil_dawn], table.times[sunrise]);
+    EXPECT_LT(table.times[sunrise], table.times[sunset]);
+    EXPECT_LT(table.times[sunset], table.times[civil_dusk]);
+}
+
+TEST(RiseSet, AnEntryThatWouldAlternateForEverEndsMissing) {
+    // 1992 August 8 at 62 N: nautical twilight is about to return; the
+    // estimates swing between a time and "no event" four days later.
+    RiseSetTable table;
+    compute_rise_set(table, {2448842.5, 62.0, 0.0, 0.0, 0.0}, 58.0);
+    EXPECT_TRUE(table.unsettled[nautical_dawn]);
+    EXPECT_TRUE(table.missing[nautical_dawn]);
+    EXPECT_EQ(table.times[nautical_dawn], -1.0);
+    // The rest of the table is computed as usual.
+    EXPECT_FALSE(table.missing[civil_dawn]);
+    EXPECT_FALSE(table.missing[sunrise]);
+    EXPECT_FALSE(table.unsettled[sunrise]);
+}
+
+TEST(RiseSet, AnEstimateThatSettlesOnNoEventIsNotATime) {
+    // 1992 June 17 at 48.6 N: the first estimate of the end of astronomical
+    // twilight exists, the next ones find no event; the time it would settle
+    // on is the transit plus the 100-hour marker.
+    RiseSetTable table;
+    compute_rise_set(table, {2448790.5, 48.6, 0.0, 0.0, 0.0}, 58.0);
+    EXPECT_TRUE(table.missing[astronomical_dusk]);
+    EXPECT_FALSE(table.unsettled[astronomical_dusk]);
+    EXPECT_EQ(table.times[astronomical_dusk], -1.0);
+}
+
+TEST(RiseSet, SmartsEquationOfTimeAtTheWorkedDate) {
+    // 12 h - E - longitude / 15 is the transit of the worked example.
+    EXPECT_NEAR(12.0 - smart_equation_of_time_hours(date_1991_december_20) + 118.3 / 15,
+                19.8393, test::four_decimals);
+}
+
+}  // namespace
+}  // namespace korvalis
