@@ -7,12 +7,19 @@
 #include <unistd.h>
 
 #include "console/terminal.h"
+#include "platform/failure.h"
 
 namespace korvalis {
 
 std::string user_shell() {
     const char* shell = std::getenv("SHELL");
     return (shell && *shell) ? shell : "/bin/sh";
+}
+
+int FakeRunner::run(const std::string& command_line, const std::string& working_directory) {
+    calls.push_back({command_line, working_directory});
+    if (fail_with != 0) throw Failure(fail_with, "fake program failure");
+    return exit_status;
 }
 
 int ShellRunner::run(const std::string& command_line, const std::string& working_directory) {

@@ -33,12 +33,10 @@ public:
     struct Call {
         std::string command_line, working_directory;
     };
-    int run(const std::string& command_line, const std::string& working_directory = {}) override {
-        calls.push_back({command_line, working_directory});
-        return exit_status;
-    }
+    int run(const std::string& command_line, const std::string& working_directory = {}) override;
     std::vector<Call> calls;
     int exit_status = 0;
+    int fail_with = 0;  // a failure category to throw instead of running
 };
 
 }  // namespace korvalis

@@ -1,0 +1,216 @@
+#include "console/curses_terminal.h"
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <ncursesw/curses.h>
+
+#include "console/cp437.h"
+#include "console/key_decoder.h"
+
+namespace korvalis {
+namespace {
+
+CursesTerminal* active_terminal = nullptr;
+
+// PC colour order (blue 1, red 4) against the curses order (red 1, blue 4).
+constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// How long the bytes after an ESC may take to arrive before ESC counts alone.
+constexpr int escape_wait_ms = 30;
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() = default;
+
+CursesTerminal::~CursesTerminal() { stop(); }
+
+void CursesTerminal::start() {
+    if (started_) return;
+    std::setlocale(LC_ALL, "");
+    if (!isendwin() && stdscr != nullptr) {
+        reset_prog_mode();
+    } else if (stdscr == nullptr) {
+        initscr();
+    } else {
+        refresh();
+    }
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, FALSE);  // escape sequences are decoded by our own table
+    meta(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    curs_set(0);
+    init_colours();
+    started_ = true;
+    active_terminal = this;
+    have_last_ = false;
+}
+
+void CursesTerminal::stop() {
+    if (!started_) return;
+    curs_set(1);
+    attrset(A_NORMAL);
+    erase();
+    refresh();
+    endwin();
+    started_ = false;
+    if (active_terminal == this) active_terminal = nullptr;
+}
+
+void restore_terminal_for_exit() {
+    if (active_terminal != nullptr) active_terminal->stop();
+}
+
+void CursesTerminal::init_colours() {
+    colours_ok_ = has_colors() && start_color() == OK;
+    if (!colours_ok_) return;
+    colour_count_ = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8 + 1) ? 16 : 8;
+    if (COLOR_PAIRS < 8 * 8 + 1) {
+        colours_ok_ = false;
+        return;
+    }
+    for (int fg = 0; fg < colour_count_; ++fg) {
+        for (int bg = 0; bg < 8; ++bg) {
+            const short curses_fg = static_cast<short>(curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 ? 8 : 0));
+            init_pair(static_cast<short>(fg * 8 + bg + 1), curses_fg, curses_colour_of[static_cast<std::size_t>(bg)]);
+        }
+    }
+}
+
+void CursesTerminal::draw_too_small() {
+    erase();
+    attrset(A_NORMAL);
+    const std::string message = "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(COLS) + " x " +
+                                std::to_string(LINES) + ")";
+    mvaddnstr(0, 0, message.c_str(), COLS > 0 ? COLS : 1);
+    refresh();
+}
+
+void CursesTerminal::present(const Screen& screen) {
+    if (!started_) return;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+        resizeterm(size.ws_row, size.ws_col);
+        have_last_ = false;
+    }
+    if (LINES < screen_rows || COLS < screen_columns) {
+        if (large_enough_ || !have_last_) draw_too_small();
+        large_enough_ = false;
+        have_last_ = true;
+        return;
+    }
+    if (!large_enough_) {
+        large_enough_ = true;
+        have_last_ = false;
+    }
+    if (!have_last_) erase();
+    for (int row = 1; row <= screen_rows; ++row) {
+        for (int column = 1; column <= screen_columns; ++column) {
+            const Cell& cell = screen.cell(row, column);
+            if (have_last_ && last_.cell(row, column) == cell) continue;
+            const int fg = cell.foreground & 15;
+            attr_t attributes = (cell.foreground & 16) ? A_BLINK : A_NORMAL;
+            short pair = 0;
+            if (colours_ok_) {
+                const int shown_fg = colour_count_ == 16 ? fg : (fg & 7);
+                if (colour_count_ == 8 && fg >= 8) attributes |= A_BOLD;
+                pair = static_cast<short>(shown_fg * 8 + (cell.background & 7) + 1);
+            } else {
+                if (fg >= 8) attributes |= A_BOLD;
+                if (cell.background != 0) attributes |= A_REVERSE;
+            }
+            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+            cchar_t shown{};
+            setcchar(&shown, text, attributes, pair, nullptr);
+            mvadd_wch(row - 1, column - 1, &shown);
+        }
+    }
+    last_ = screen;
+    have_last_ = true;
+    if (screen.cursor_visible()) {
+        move(screen.cursor_row() - 1, screen.cursor_column() - 1);
+        curs_set(1);
+    } else {
+        curs_set(0);
+    }
+    refresh();
+}
+
+std::optional<Key> CursesTerminal::decode_escape_sequence() {
+    std::string bytes = "\x1b";
+    wtimeout(stdscr, escape_wait_ms);
+    while (escape_sequence_state(bytes) == SequenceState::incomplete) {
+        const int next = wgetch(stdscr);
+        if (next == ERR) break;
+        if (next == KEY_RESIZE) {
+            have_last_ = false;
+            continue;
+        }
+        bytes.push_back(static_cast<char>(next));
+    }
+    nodelay(stdscr, TRUE);
+    if (escape_sequence_state(bytes) != SequenceState::complete) {
+        // ESC alone, or ESC ESC: the user pressed ESC.
+        if (bytes == "\x1b" || bytes == "\x1b\x1b") return Key::character(key_escape);
+        return Key{};
+    }
+    return korvalis::decode_escape_sequence(bytes);
+}
+
+Key CursesTerminal::read_key() {
+    if (!started_) return {};
+    const int first = wgetch(stdscr);
+    if (first == ERR) return {};
+    if (first == KEY_RESIZE) {
+        have_last_ = false;
+        return {};
+    }
+    if (first == 0x1b) return decode_escape_sequence().value_or(Key{});
+    if (first >= 0xC0 && first < 0xF8) {
+        // A UTF-8 character: take its continuation bytes and show it as cp437.
+        std::string utf8(1, static_cast<char>(first));
+        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+        wtimeout(stdscr, escape_wait_ms);
+        while (utf8.size() < length) {
+            const int next = wgetch(stdscr);
+            if (next == ERR || (next & 0xC0) != 0x80) break;
+            utf8.push_back(static_cast<char>(next));
+        }
+        nodelay(stdscr, TRUE);
+        const std::string bytes = cp437(utf8);
+        return bytes.empty() ? Key{} : Key::character(static_cast<unsigned char>(bytes[0]));
+    }
+    return decode_plain_byte(static_cast<unsigned char>(first));
+}
+
+void CursesTerminal::bell() {
+    if (started_) beep();
+}
+
+void CursesTerminal::suspend() {
+    if (!started_) return;
+    def_prog_mode();
+    curs_set(1);
+    endwin();
+    std::fflush(stdout);
+}
+
+void CursesTerminal::resume() {
+    if (!started_) return;
+    reset_prog_mode();
+    nodelay(stdscr, TRUE);
+    clearok(stdscr, TRUE);
+    have_last_ = false;
+    refresh();
+}
+
+}  // namespace korvalis

@@ -1,0 +1,376 @@
+#include "core/app.h"
+
+#include <cmath>
+#include <new>
+
+#include "console/banner.h"
+#include "console/caution_box.h"
+#include "console/frames.h"
+#include "core/screen_calls.h"
+#include "core/settings_file.h"
+#include "core/signals.h"
+#include "platform/failure.h"
+
+namespace korvalis {
+
+namespace {
+constexpr double poll_sleep_seconds = 0.02;  // idle polling stays far below a second and costs no CPU
+constexpr double title_seconds = 3.0;
+}  // namespace
+
+App::App(Console& console, const Platform& platform, ProgramState& state)
+    : console_(console), platform_(platform), state_(state) {}
+
+void App::idle() {
+    platform_.sleeper.sleep(poll_sleep_seconds);
+    if (const int signal_number = pending_signal(); signal_number != 0) throw SignalExit(signal_number);
+}
+
+double App::system_seconds_of_day() const { return std::floor(platform_.clock.now().seconds); }
+
+long App::system_day_number() const {
+    const LocalDateTime now = platform_.clock.now();
+    return day_number_of(now.year, now.month, now.day);
+}
+
+void App::update_instant() { update_current_instant(state_.instant, state_.clock_state, platform_.clock); }
+
+int App::run(const std::vector<std::string>& arguments) {
+    try {
+        if (!start_up(arguments)) return 0;
+        main_loop();
+        end_program();
+        return 0;
+    } catch (const SignalExit&) {
+        // Closing the terminal or an interrupt ends the run as ESC does.
+        clear_pending_signal();
+        end_program();
+        return 0;
+    } catch (const FatalExit&) {
+        return 1;
+    }
+}
+
+void App::set_defaults(const CommandTail& tail) {
+    state_.program_path = tail.program_path;
+    state_.program_directory = tail.program_directory;
+    state_.ice_fa_path = tail.program_path;
+    const std::string base = state_.program_directory + "KORVALIS";
+    state_.settings_file = base + ".INI";
+    state_.star_catalog_file = base + ".CC1";
+    state_.minor_planet_file = base + ".MPC";
+    state_.city_file = base + ".CTY";
+    state_.version_tag = "9117";
+    state_.temperature_c = 20.0;
+    state_.pressure_mb = 1010.0;
+    state_.star_epoch_prefix = "J";
+    state_.star_epoch_jd = 2451545.0;
+    state_.zone_correction = 0.0;
+    state_.daylight_flag = 0;
+    state_.navigation_state = 0;
+    state_.clock_ut_offset_seconds = 100000;
+    make_table_star_target(*this, 0);
+}
+
+bool App::escape_waiting() {
+    const Key key = console_.poll_key();
+    return key.is(key_escape);
+}
+
+bool App::start_up(const std::vector<std::string>& arguments) {
+    Screen& screen = console_.screen();
+    screen.set_colours(colour::white, colour::black);
+    screen.clear();
+    const CommandTail tail = parse_command_tail(arguments);
+    state_.colour_option = tail.colour_option;
+    screen.set_scheme(build_colour_scheme(state_.colour_option));
+    const double start_seconds = platform_.clock.now().seconds;
+
+    screen.set_colours(colour::white, colour::black);
+    screen.clear();
+    draw_title_screen(screen);
+    screen.set_colours(colour::light_red + colour::blink, colour::black);
+    screen.move_cursor(24, 1);
+    screen.print("Initializing data, please wait ...");
+    console_.present();
+
+    load_built_in_tables(*this);
+    if (escape_waiting()) {
+        end_during_start_up();
+        return false;
+    }
+    set_defaults(tail);
+    read_settings(*this);
+    if (!tail.option_given) screen.set_scheme(build_colour_scheme(state_.colour_option));
+    if (escape_waiting()) {
+        end_during_start_up();
+        return false;
+    }
+    // The title stays at least three seconds; a reading across midnight ends the wait.
+    while (std::fabs(platform_.clock.now().seconds - start_seconds) < title_seconds) {
+        if (escape_waiting()) {
+            end_during_start_up();
+            return false;
+        }
+        idle();
+    }
+    const LocalDateTime now = platform_.clock.now();
+    state_.calendar_month = now.month;
+    state_.calendar_year = now.year;
+    return true;
+}
+
+void App::print_farewell() {
+    Screen& screen = console_.screen();
+    screen.set_colours(colour::white, colour::black);
+    screen.print("Thanks for using ");
+    screen.set_colours(colour::light_magenta, colour::black);
+    screen.print("KORVALIS");
+    screen.set_colours(colour::white, colour::black);
+    screen.print("!", true);
+    farewell_lines_.push_back("Thanks for using KORVALIS!");
+    console_.present();
+}
+
+void App::end_during_start_up() {
+    Screen& screen = console_.screen();
+    screen.set_colours(colour::white, colour::black);
+    screen.move_cursor(24, 1);
+    screen.print_spaces(35);
+    screen.move_cursor(24, 1);
+    print_farewell();
+}
+
+void App::end_program() {
+    Screen& screen = console_.screen();
+    state_.simulation_armed = false;
+    if (state_.clock_state != clocks_on) {
+        state_.clock_state = clocks_on;
+        update_instant();
+    }
+    screen.set_colours(colour::white, colour::black);
+    screen.clear();
+    screen.hide_cursor();
+    screen.set_colours(colour::light_magenta, colour::black);
+    screen.move_cursor(6, 18);
+    draw_banner(screen);
+    screen.set_colours(colour::light_red, colour::black);
+    screen.move_cursor(15, 1);
+    if (state_.old_settings_deleted) {
+        screen.bell();
+        const std::string first = "An old version of KORVALIS.INI was deleted and the correct version " +
+                                  state_.version_tag + " ";
+        screen.print(first, true);
+        screen.print("will now be written. ");
+        farewell_lines_.push_back(first);
+        farewell_lines_.push_back("will now be written. ");
+    }
+    write_settings(*this);
+    print_farewell();
+}
+
+void App::draw_clock_state_indicator() {
+    Screen& screen = console_.screen();
+    screen.move_cursor(1, 70);
+    switch (state_.clock_state) {
+        case clocks_on:
+            screen.set_colours(colour::light_green, colour::black);
+            screen.print("Clocks  ON");
+            break;
+        case simulation:
+            screen.set_colours(colour::yellow, colour::black);
+            screen.print("SIMULATION");
+            break;
+        default:
+            screen.set_colours(colour::red + colour::blink, colour::black);
+            screen.print("Clocks OFF");
+            break;
+    }
+}
+
+void App::full_redraw() {
+    Screen& screen = console_.screen();
+    screen.set_colours(colour::white, colour::black);
+    screen.clear();
+    draw_header(screen);
+    show_status(screen, status_normal);
+    draw_clock_state_indicator();
+    draw_clock_panel_labels(*this);
+    state_.zone_offset_seconds = zone_offset_from_site(*this);
+    draw_local_coordinates(*this);
+    update_instant();
+    if (state_.alarm_set) draw_alarm_area(*this, 1);
+}
+
+void App::fall_back_from_unavailable_display() {
+    auto unavailable = [this](int mode) {
+        return (mode == alarm_countdown && !state_.alarm_set) ||
+               (mode == navigation_display && state_.navigation_state < 2);
+    };
+    if (!unavailable(state_.display_mode)) return;
+    state_.display_mode = state_.previous_display_mode;
+    if (unavailable(state_.display_mode)) state_.display_mode = local_time;
+}
+
+void App::area_redraw() {
+    console_.screen().hide_cursor();
+    if (state_.navigation_state == 3) state_.navigation_state = 2;
+    fall_back_from_unavailable_display();
+    draw_display_fixed_part();
+    state_.zone_offset_at_redraw = state_.zone_offset_seconds;
+}
+
+void App::draw_display_fixed_part() {
+    const int mode = state_.display_mode;
+    switch (mode) {
+        case tracking: draw_target_display(*this); break;
+        case local_time: case utc_time: case local_sidereal: case greenwich_sidereal: case dynamical_time:
+        case alarm_countdown: case interval_timer_display:
+            update_instant();
+            draw_clock_legend(*this, mode);
+            break;
+        case calendar_display: draw_calendar_display(*this); break;
+        case date_info: draw_date_info_frame(*this); break;
+        case solar_data:
+            draw_solar_page_frame(*this);
+            update_instant();
+            break;
+        case planet_data: draw_planet_data_frame(*this); break;
+        case navigation_display: {
+            const int kept = state_.navigation_state;
+            state_.navigation_state = state_.big_position_view ? 9 : 10;
+            draw_navigation_display(*this, state_.navigation_state);
+            state_.navigation_state = kept;
+            break;
+        }
+        default: break;
+    }
+}
+
+void App::draw_display_values() {
+    const int mode = state_.display_mode;
+    switch (mode) {
+        case tracking:
+            if (target_number(*this) > 57) update_planet_target(*this);
+            update_target_display(*this);
+            break;
+        case local_time: case utc_time: case local_sidereal: case greenwich_sidereal: case dynamical_time:
+            draw_big_clocks(*this, mode);
+            if (mode == local_time && state_.clock_state == clocks_on) {
+                const double seconds = std::floor(state_.instant.local_seconds);
+                if (std::fmod(seconds, 3600.0) == 0.0) {  // the hourly bell: minute and second both 0
+                    console_.screen().move_cursor(24, 1);
+                    console_.screen().print_text("\a");
+                }
+            }
+            break;
+        case calendar_display: draw_calendar_display(*this); break;
+        case date_info: draw_date_info_values(*this); break;
+        case solar_data: draw_solar_page_values(*this); break;
+        case planet_data: draw_planet_data_values(*this); break;
+        case alarm_countdown: draw_alarm_countdown(*this); break;
+        case navigation_display:
+            if (state_.big_position_view) {
+                draw_big_position(*this);
+            } else {
+                draw_navigation_display(*this, state_.navigation_state);
+                const int kept = state_.navigation_state;
+                state_.navigation_state = 11;
+                draw_navigation_display(*this, 11);
+                state_.navigation_state = kept;
+            }
+            break;
+        default: break;
+    }
+}
+
+void App::check_alarm() {
+    if (!state_.alarm_set) return;
+    const double now = last_poll_second_;
+    if (!(state_.alarm_seconds <= now && now < state_.alarm_seconds + 3600.0)) return;
+    state_.alarm_set = false;
+    if (!state_.interval_timer.running()) {
+        IntervalTimer& timer = state_.interval_timer;
+        timer.state = 1;
+        timer.start_seconds = system_seconds_of_day();
+        timer.start_day = static_cast<double>(system_day_number());
+        timer.accumulated_seconds = 0.0;
+    }
+    state_.alarm_sound_pending = true;
+    draw_alarm_area(*this, 0);
+}
+
+bool App::once_a_second_pass() {
+    ++passes_;
+    update_instant();
+    if ((state_.daylight_mode == 1 || state_.daylight_mode == 2) && daylight_check(*this)) return true;
+    if (state_.navigation_state > 1) {
+        advance_navigation(*this);
+        state_.navigation_state = 3;
+        if (state_.zone_offset_seconds != state_.zone_offset_at_redraw) return true;
+    }
+    draw_clock_panel_values(*this);
+    check_alarm();
+    draw_interval_timer_line(*this);
+    draw_display_values();
+    if (state_.alarm_sound_pending) {
+        platform_.sound.play("MB O2 <G>GFEC+DA2 <B>BAGF+G>C2 DC<BAGFEDA2<B2>C1");
+        state_.alarm_sound_pending = false;
+    }
+    return false;
+}
+
+Continuation App::poll_keys() {
+    for (;;) {
+        console_.screen().move_cursor(24, 1);
+        const Key key = console_.poll_key();
+        if (key.none()) {
+            const double now = read_system_time(platform_.clock, state_.clock_ut_offset_seconds);
+            if (now == last_poll_second_) {
+                idle();
+                continue;
+            }
+            last_poll_second_ = now;
+            IntervalTimer& timer = state_.interval_timer;
+            timer.running_seconds = timer.running()
+                ? system_seconds_of_day() - timer.start_seconds +
+                      (static_cast<double>(system_day_number()) - timer.start_day) * 86400.0
+                : 0.0;
+            return Continuation::pass;
+        }
+        const Continuation next = dispatch_key(key);
+        if (next != Continuation::poll) return next;
+    }
+}
+
+void App::main_loop() {
+    Continuation entry = Continuation::full;
+    last_poll_second_ = read_system_time(platform_.clock, state_.clock_ut_offset_seconds);
+    for (;;) {
+        try {
+            if (entry == Continuation::full) full_redraw();
+            if (entry == Continuation::full || entry == Continuation::area) area_redraw();
+            if (once_a_second_pass()) {
+                entry = Continuation::area;
+                continue;
+            }
+            entry = poll_keys();
+            if (entry == Continuation::exit) return;
+        } catch (const Failure& failure) {
+            // The failure trap: a caller that announced an expected failure sees
+            // its code turn negative; any other failure ends the program.
+            if (state_.expected_failure != 0) {
+                state_.expected_failure = -std::abs(state_.expected_failure);
+                entry = Continuation::full;
+                continue;
+            }
+            show_failure_box(console_, failure.category());
+            throw FatalExit(failure.category());
+        } catch (const std::bad_alloc&) {
+            show_failure_box(console_, failure::out_of_memory);
+            throw FatalExit(failure::out_of_memory);
+        }
+    }
+}
+
+}  // namespace korvalis

@@ -1,0 +1,45 @@
+#include "core/command_tail.h"
+
+#include <array>
+
+namespace korvalis {
+
+int colour_option_of_argument(const std::string& argument) {
+    if (argument.size() != 2 || (argument[0] != '/' && argument[0] != '-')) return -1;
+    switch (argument[1]) {
+        case 'M': case 'm': return 0;
+        case 'R': case 'r': return 2;
+        case 'G': case 'g': return 3;
+        default: return -1;
+    }
+}
+
+CommandTail parse_command_tail(const std::vector<std::string>& arguments) {
+    CommandTail tail;
+    bool seen[4] = {false, false, false, false};
+    bool have_directory = false;
+    for (const auto& argument : arguments) {
+        const int option = colour_option_of_argument(argument);
+        if (option >= 0) {
+            seen[option] = true;
+        } else if (!have_directory) {
+            tail.program_path = argument;
+            have_directory = true;
+        }
+    }
+    // MONO, then RED, then GREEN: the first found wins.
+    for (int option : std::array<int, 3>{0, 2, 3}) {
+        if (seen[option]) {
+            tail.colour_option = option;
+            tail.option_given = true;
+            break;
+        }
+    }
+    std::string directory = tail.program_path;
+    while (!directory.empty() && directory.back() == ' ') directory.pop_back();
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    tail.program_directory = directory;
+    return tail;
+}
+
+}  // namespace korvalis

@@ -1,0 +1,84 @@
+#pragma once
+// The one program-wide state record. Each subsystem's own records are members,
+// declared in the folder that owns them.
+#include <array>
+#include <string>
+
+#include "timekeeping/current_instant.h"
+
+namespace korvalis {
+
+enum DisplayMode : int {
+    tracking = 0, local_time = 1, utc_time = 2, local_sidereal = 3, greenwich_sidereal = 4,
+    dynamical_time = 5, calendar_display = 6, date_info = 7, solar_data = 8, planet_data = 9,
+    alarm_countdown = 10, interval_timer_display = 11, navigation_display = 12
+};
+
+enum ClockState : int { clocks_off = 0, clocks_on = 1, simulation = -1 };
+
+struct IntervalTimer {
+    int state = -1;                  // 1 running, -1 stopped
+    double start_seconds = 0.0;      // whole seconds of the day at start
+    double start_day = 0.0;          // day number at start
+    double accumulated_seconds = 0.0;
+    double running_seconds = 0.0;
+    bool running() const { return state == 1; }
+};
+
+struct ProgramState {
+    int display_mode = local_time;
+    int previous_display_mode = local_time;
+    int clock_state = clocks_on;
+    bool simulation_armed = false;
+    int colour_option = 1;
+    std::array<int, 6> second_clock_selector = {0, 1, 2, 3, 4, 5};  // indexed 1-5
+    int solar_page = 0;
+    int planet_view = 1;
+    int target_view = 1;
+    int calendar_view = 1;
+    int calendar_month = 1;
+    int calendar_year = 2000;
+    bool big_position_view = false;
+    int format_option = 1;
+    IntervalTimer interval_timer;
+    bool alarm_set = false;
+    bool alarm_sound_pending = false;
+    double alarm_seconds = 0.0;
+    std::string alarm_text;
+    int calendar_flag = 1;
+    int navigation_state = 0;
+    long zone_offset_seconds = 0;
+    long zone_offset_at_redraw = 0;
+    std::string program_directory;   // empty or ending in "/"
+    std::string program_path;        // the directory as given on the command line
+    std::string ice_fa_path;
+    std::string star_catalog_file;
+    std::string city_file;
+    std::string minor_planet_file;
+    std::string settings_file;
+    std::string preset_command;
+    std::string version_tag = "9117";
+    int ice_fa_flag = 0;
+    int daylight_flag = 0;
+    int daylight_mode = 0;
+    double zone_correction = 0.0;
+    bool minor_planet_active = false;
+    int location_choice = 0;         // 0 observer, 1 destination
+    int expected_failure = 0;
+    bool old_settings_deleted = false;
+    double temperature_c = 20.0;
+    double pressure_mb = 1010.0;
+    std::string star_epoch_prefix = "J";
+    double star_epoch_jd = 2451545.0;
+    long clock_ut_offset_seconds = 100000;  // 100000: not set
+    int greeting_day = 22, greeting_month = 4;
+
+    CurrentInstant instant;
+
+    // The Target's number and the body slot the stepping keys move through
+    // (0-57 table star, 101-109 planet, 110 comet, 200 minor planet).
+    int target_number = 0;
+    int body_index = 1;
+};
+
+}  // namespace korvalis

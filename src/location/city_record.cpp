@@ -1,0 +1,84 @@
+#include "location/city_record.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "location/text_rules.h"
+
+namespace korvalis {
+
+namespace {
+
+// Drops trailing zeros (and a bare point) and the zero before a point.
+std::string tidy_number(std::string text) {
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0" || text.empty()) return "0";
+    if (text.starts_with("0.")) text.erase(0, 1);
+    if (text.starts_with("-0.")) text.erase(1, 1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<CityRecord> parse_city_line(std::string_view line) {
+    line = trim_blanks(line);
+    if (line.empty() || line.size() > city_line_limit) return std::nullopt;
+
+    CityRecord record;
+    std::string_view numbers;
+    if (line.front() == '"') {
+        const std::size_t close = line.find('"', 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        record.name = std::string(line.substr(1, close - 1));
+        const std::string_view rest = trim_blanks(line.substr(close + 1));
+        if (rest.empty() || rest.front() != ',') return std::nullopt;
+        numbers = rest.substr(1);
+    } else {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        record.name = std::string(trim_blanks(line.substr(0, comma)));
+        numbers = line.substr(comma + 1);
+    }
+
+    const std::vector<std::string_view> fields = split_fields(numbers, ',');
+    if (fields.size() < 2 || fields.size() > 3) return std::nullopt;
+    if (!parse_decimal_field(fields[0], record.longitude) || !parse_decimal_field(fields[1], record.latitude)) {
+        return std::nullopt;
+    }
+    if (std::fabs(record.longitude) > 180 || std::fabs(record.latitude) > 90) return std::nullopt;
+    if (fields.size() == 3) {
+        double elevation = 0;
+        if (!parse_decimal_field(fields[2], elevation) || std::fabs(elevation) > 1e6) return std::nullopt;
+        record.elevation_m = static_cast<float>(elevation);
+    }
+    return record;
+}
+
+std::string city_coordinate_text(double degrees) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    return tidy_number(text);
+}
+
+std::string city_elevation_text(float metres) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed);
+    return tidy_number(std::string(text, result.ptr));
+}
+
+std::string city_line_of(const CityRecord& record) {
+    std::string name;
+    for (char c : record.name) {
+        if (c == '"') c = '\'';
+        if (static_cast<unsigned char>(c) >= ' ') name += c;  // a line end would split the record
+    }
+    return '"' + name + "\"," + city_coordinate_text(record.longitude) + ',' + city_coordinate_text(record.latitude) +
+           ',' + city_elevation_text(record.elevation_m) + "\r\n";
+}
+
+}  // namespace korvalis

@@ -1,0 +1,42 @@
+#include "location/city_search.h"
+
+#include "location/text_rules.h"
+
+namespace korvalis {
+
+CityQuery city_query_of(std::string_view entry) {
+    const std::string upper = ascii_upper(trim_blanks(entry));
+    if (upper.starts_with('-')) return {CityMatchRule::after_comma_in_name, ", " + upper.substr(1)};
+    if (upper.starts_with('/')) return {CityMatchRule::anywhere_in_name, upper.substr(1)};
+    return {CityMatchRule::name_starts_with, upper};
+}
+
+bool city_name_matches(const CityQuery& query, std::string_view name) {
+    const std::string upper = ascii_upper(name);
+    if (query.rule == CityMatchRule::name_starts_with) return upper.starts_with(query.text);
+    return upper.find(query.text) != std::string::npos;
+}
+
+CitySearch::CitySearch(std::unique_ptr<std::istream> in, CityQuery query)
+    : in_(std::move(in)), lines_(*in_), query_(std::move(query)) {}
+
+CitySearchStep CitySearch::next(const CancelPoll& cancel_requested, const ShowCount& show_count) {
+    for (;;) {
+        if (cancel_requested && cancel_requested()) return {CitySearchStep::Kind::cancelled, {}, count_};
+        const auto line = lines_.next_line();
+        if (!line) return {CitySearchStep::Kind::end_of_file, {}, count_};
+        const bool show = count_ % 50 == 0;
+        ++count_;
+        if (show && show_count) show_count(count_);
+        const auto record = city_record_of(*line);
+        if (record && city_name_matches(query_, record->name)) {
+            return {CitySearchStep::Kind::match, *record, count_};
+        }
+    }
+}
+
+CitySearch start_city_search(const std::string& path, std::string_view entry) {
+    return CitySearch(open_city_file_for_reading(path), city_query_of(entry));
+}
+
+}  // namespace korvalis

@@ -1,2 +1,0 @@
-// location: filled by the screens and computations of this folder.
-namespace korvalis {}

@@ -1,2 +1,0 @@
-// timekeeping: filled by the screens and computations of this folder.
-namespace korvalis {}

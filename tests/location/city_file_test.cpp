@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "city_file_fixture.h"
+#include "location/city_file.h"
+#include "platform/failure.h"
+
+namespace korvalis {
+namespace {
+
+using testing::CityFileTest;
+
+std::vector<CityLineReader::Line> lines_of(const std::string& bytes) {
+    std::istringstream in(bytes);
+    CityLineReader reader(in);
+    std::vector<CityLineReader::Line> lines;
+    while (auto line = reader.next_line()) lines.push_back(*line);
+    return lines;
+}
+
+TEST(CityLineReader, SplitsAtLineEndsWithOrWithoutCarriageReturn) {
+    const auto lines = lines_of("A\r\nB\nC\r\n\r\nD");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, "A");
+    EXPECT_EQ(lines[1].text, "B");
+    EXPECT_EQ(lines[2].text, "C");
+    EXPECT_EQ(lines[3].text, "");
+    EXPECT_EQ(lines[4].text, "D") << "a last line without its line end is still a line";
+    for (const auto& line : lines) EXPECT_FALSE(line.too_long);
+    EXPECT_TRUE(lines_of("").empty());
+}
+
+TEST(CityLineReader, ReadsPastAnOverLongLineAndKeepsTheNextRecord) {
+    const std::string longest(city_line_limit, 'x');
+    const auto lines = lines_of(longest + "\r\n" + std::string(100000, 'y') + "\r\n\"Rome\",12.4833,41.9,20\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].too_long) << "the limit itself is allowed";
+    EXPECT_EQ(lines[0].text, longest);
+    EXPECT_TRUE(lines[1].too_long);
+    EXPECT_EQ(lines[1].text.size(), city_line_limit);
+    EXPECT_FALSE(city_record_of(lines[1]));
+    EXPECT_EQ(city_record_of(lines[2]), (CityRecord{"Rome", 12.4833, 41.9, 20}));
+}
+
+TEST_F(CityFileTest, AFileThatCannotBeReadThrowsItsFailureCategory) {
+    std::filesystem::create_directory(path("A_DIRECTORY"));
+    write_file("not a folder", "A_FILE");
+    struct Case {
+        std::string path;
+        int category;
+    } cases[] = {
+        {path("MISSING.CTY"), failure::file_not_found},
+        {path("NO_SUCH_DIR/KORVALIS.CTY"), failure::file_not_found},
+        {path("A_DIRECTORY"), failure::path_file_access_error},
+        {path("A_FILE/KORVALIS.CTY"), failure::path_not_found},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            open_city_file_for_reading(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.category(), c.category);
+        }
+    }
+}
+
+TEST_F(CityFileTest, AnUnreadableFileThrowsPermissionDenied) {
+    const std::string file = write_file("\"Rome\",12.4833,41.9,20\r\n");
+    ::chmod(file.c_str(), 0);
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    try {
+        open_city_file_for_reading(file);
+        ADD_FAILURE() << "opened";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.category(), failure::permission_denied);
+    }
+}
+
+TEST_F(CityFileTest, AppendingCreatesTheFileWithOneExactLine) {
+    append_city_record(path(), CityRecord{"USNO, Washington, DC", -77.066667, 38.921667, 92});
+    EXPECT_EQ(read_file(), "\"USNO, Washington, DC\",-77.066667,38.921667,92\r\n");
+}
+
+TEST_F(CityFileTest, AppendingKeepsEveryEarlierByteAndGivesTheLastRecordItsOwnLine) {
+    const CityRecord added{"NEW PLACE", 1.5, -2.5, 3};
+    const std::string added_line = "\"NEW PLACE\",1.5,-2.5,3\r\n";
+    struct Case {
+        const char* why;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"ends with CR LF", "\"Rome\",12.4833,41.9,20\r\n", "\"Rome\",12.4833,41.9,20\r\n" + added_line},
+        {"ends without a line end", "\"Rome\",12.4833,41.9,20", "\"Rome\",12.4833,41.9,20\r\n" + added_line},
+        {"ends with a lone CR", "\"Rome\",12.4833,41.9,20\r", "\"Rome\",12.4833,41.9,20\r\n" + added_line},
+        {"ends with a bare LF", "\"Rome\",12.4833,41.9,20\n", "\"Rome\",12.4833,41.9,20\n" + added_line},
+        {"empty", "", added_line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        write_file(c.before);
+        append_city_record(path(), added);
+        EXPECT_EQ(read_file(), c.after);
+
+        std::istringstream in(read_file());
+        CityLineReader reader(in);
+        std::vector<CityRecord> records;
+        while (auto line = reader.next_line()) {
+            if (auto record = city_record_of(*line)) records.push_back(*record);
+        }
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back(), added);
+    }
+}
+
+TEST_F(CityFileTest, AppendingToADirectoryOrMissingFolderThrows) {
+    std::filesystem::create_directory(path("A_DIRECTORY"));
+    for (const std::string& target : {path("A_DIRECTORY"), path("NO_SUCH_DIR/KORVALIS.CTY")}) {
+        SCOPED_TRACE(target);
+        EXPECT_THROW(append_city_record(target, CityRecord{"X", 0, 0, 0}), Failure);
+    }
+}
+
+}  // namespace
+}  // namespace korvalis

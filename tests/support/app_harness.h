@@ -1,0 +1,76 @@
+#pragma once
+// The whole program on the scripted terminal and the fake platform: keys are
+// fed at chosen instants of the fake clock, so loop tests never wait or hang.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+#include "core/app.h"
+#include "platform/platform.h"
+
+namespace korvalis::testing {
+
+class AppHarness {
+public:
+    explicit AppHarness(LocalDateTime start = {1991, 12, 20, 43200.0}) {
+        fake.clock.set(start);
+        start_seconds = start.seconds;
+        start_day = days_from_civil(start.year, start.month, start.day);
+    }
+
+    // Seconds of fake time since the harness started.
+    double elapsed() const {
+        const LocalDateTime now = fake.clock.now();
+        return static_cast<double>(days_from_civil(now.year, now.month, now.day) - start_day) * 86400.0 +
+               now.seconds - start_seconds;
+    }
+
+    // A key is handed over once the fake clock has run `at_seconds` from the start.
+    void key_at(double at_seconds, Key key) { schedule.push_back({at_seconds, key}); }
+    void char_at(double at_seconds, int c) { key_at(at_seconds, Key::character(c)); }
+    void scan_at(double at_seconds, int code) { key_at(at_seconds, Key::extended(code)); }
+
+    // Called on every poll that finds no scripted key.
+    std::function<void()> on_idle;
+
+    // Feeds the schedule; after it, and in any case after `limit` seconds,
+    // ESC ends the run.
+    void arm(double limit = 120.0) {
+        terminal.on_idle_read([this, limit] {
+            if (on_idle) on_idle();
+            if (next < schedule.size() && elapsed() >= schedule[next].at) {
+                terminal.push(schedule[next].key);
+                ++next;
+            } else if (elapsed() > limit) {
+                terminal.push_char(key_escape);
+            }
+        });
+    }
+
+    int run(const std::vector<std::string>& arguments = {}) {
+        arm();
+        return app.run(arguments);
+    }
+
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    Screen screen;
+    ScriptedTerminal terminal;
+    ProgramState state;
+    Console console{screen, terminal, [this] { app.idle(); }};
+    App app{console, platform, state};
+
+private:
+    struct Scheduled {
+        double at;
+        Key key;
+    };
+    std::vector<Scheduled> schedule;
+    std::size_t next = 0;
+    double start_seconds = 0.0;
+    long start_day = 0;
+};
+
+}  // namespace korvalis::testing
