@@ -25,6 +25,7 @@ PictureField find_field(const std::string& picture) {
     PictureField field;
     std::size_t start = picture.find('#');
     if (start == std::string::npos) return field;
+    if (start > 0 && picture[start - 1] == '.') --start;  // a field of decimals only
     if (start > 0 && picture[start - 1] == '+') {
         --start;
         field.plus = true;

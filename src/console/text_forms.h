@@ -16,7 +16,8 @@ inline constexpr int format_decimal_units = -1;    // DDD.dddddd° and HH.hhhhhh
 // A numeric picture: literals around one field of "#" digit positions, with
 // an optional leading "+", one "." and "," positions before the point. The
 // picture is written in UTF-8 (as in source text); the result is cp437. A value
-// too wide for its field comes out as "%" and the whole number.
+// too wide for its field comes out as "%" and the whole number. A value
+// exactly half way between two printable ones rounds away from zero.
 std::string format_picture(std::string_view picture_utf8, double value);
 
 // 00 to 99; other values are taken modulo 100.
