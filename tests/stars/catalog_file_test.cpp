@@ -64,6 +64,16 @@ TEST_F(CatalogFileTest, ATruncatedLastRecordIsCountedButNeverRead) {
     EXPECT_FALSE(opening.file->read_record(2));
 }
 
+TEST_F(CatalogFileTest, AStrayByteAfterTheLastRecordIsIgnored) {
+    const CatalogBytes whole = encode_catalog_record(star_record("ALP ORI", "BETELGEU", "", 5.9, 7.4));
+    const std::string bytes(reinterpret_cast<const char*>(whole.data()), whole.size());
+    CatalogOpening opening = open_catalog(raw_file(bytes + "\n"));  // 47 bytes
+    ASSERT_EQ(opening.status, CatalogOpenStatus::opened);
+    EXPECT_EQ(opening.file->record_count(), 1);
+    EXPECT_EQ(trimmed_text(opening.file->read_record(1)->name), "BETELGEU");
+    EXPECT_FALSE(opening.file->read_record(2));
+}
+
 TEST_F(CatalogFileTest, AFileShorterThanOneRecordHoldsNone) {
     CatalogOpening opening = open_catalog(raw_file("ALP  ORI"));
     ASSERT_EQ(opening.status, CatalogOpenStatus::opened);
