@@ -1,2 +1,0 @@
-// stars: filled by the screens and computations of this folder.
-namespace korvalis {}
