@@ -61,10 +61,9 @@ void App::set_defaults(const CommandTail& tail) {
     state_.minor_planet_file = base + ".MPC";
     state_.city_file = base + ".CTY";
     state_.version_tag = "9117";
-    state_.temperature_c = 20.0;
-    state_.pressure_mb = 1010.0;
-    state_.star_epoch_prefix = "J";
-    state_.star_epoch_jd = 2451545.0;
+    state_.local_conditions = LocalConditions{};
+    state_.local_site = default_local_site();
+    state_.targets = start_up_target_state();
     state_.zone_correction = 0.0;
     state_.daylight_flag = 0;
     state_.navigation_state = 0;
@@ -251,7 +250,7 @@ void App::draw_display_values() {
     const int mode = state_.display_mode;
     switch (mode) {
         case tracking:
-            if (target_number(*this) > 57) update_planet_target(*this);
+            if (current_target_number(*this) > 57) update_planet_target(*this);
             update_target_display(*this);
             break;
         case local_time: case utc_time: case local_sidereal: case greenwich_sidereal: case dynamical_time:

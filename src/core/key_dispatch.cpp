@@ -132,7 +132,7 @@ Continuation App::dispatch_extended(int scan_code) {
         case scan::alt_f(5):
             make_table_star_target(*this, 0);
             state_.display_mode = tracking;
-            state_.minor_planet_active = false;
+            state_.targets.minor_planet_active = false;
             return Continuation::area;
         case scan::alt_f(6):
             enter_local_conditions(*this);

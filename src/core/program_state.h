@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "location/local_conditions.h"
+#include "location/site.h"
+#include "stars/target.h"
 #include "timekeeping/current_instant.h"
 
 namespace korvalis {
@@ -62,23 +65,33 @@ struct ProgramState {
     int daylight_flag = 0;
     int daylight_mode = 0;
     double zone_correction = 0.0;
-    bool minor_planet_active = false;
     int location_choice = 0;         // 0 observer, 1 destination
     int expected_failure = 0;
     bool old_settings_deleted = false;
-    double temperature_c = 20.0;
-    double pressure_mb = 1010.0;
-    std::string star_epoch_prefix = "J";
-    double star_epoch_jd = 2451545.0;
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
 
+    // ---- Time scales, zones and the entry of times and dates ----
     CurrentInstant instant;
 
-    // The Target's number and the body slot the stepping keys move through
-    // (0-57 table star, 101-109 planet, 110 comet, 200 minor planet).
-    int target_number = 0;
-    int body_index = 1;
+    // ---- The observer, the destination and the local conditions ----
+    Site local_site = default_local_site();
+    Site destination;
+    LocalConditions local_conditions;
+
+    // ---- Calendar screens, alarm and timer ----
+
+    // ---- Stars and the Target ----
+    TargetState targets = start_up_target_state();
+
+    // ---- Solar-system bodies ----
+    int body_index = 1;  // the body slot the stepping keys move through, 1-9
+
+    // ---- Navigation ----
+
+    // ---- Ephemeris ----
+
+    // ---- Settings file and program options ----
 };
 
 }  // namespace korvalis

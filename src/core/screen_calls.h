@@ -55,7 +55,7 @@ void refresh_instant_texts(App& app);
 void derive_ut_from_local(App& app);
 
 // The Target and the bodies the stepping keys move through.
-int target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
+int current_target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
 void make_table_star_target(App& app, int index);
 int current_body(App& app);  // 1-9
 void select_body(App& app, int body);

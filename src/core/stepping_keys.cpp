@@ -29,7 +29,7 @@ void App::step_body(int direction, bool in_tracking_display) {
     // Arriving at the comet slot puts Halley's epoch back unless a minor planet
     // holds the slot: Up from 8 in either display, Down only in the tracking one.
     const bool arrived_at_comet = body == 9 && (direction > 0 ? from == 8 : in_tracking_display);
-    if (arrived_at_comet && !state_.minor_planet_active) reset_comet_epoch(*this);
+    if (arrived_at_comet && !state_.targets.minor_planet_active) reset_comet_epoch(*this);
     select_body(*this, body);
 }
 
@@ -43,7 +43,7 @@ Continuation App::stepping_key(int key) {
     }
 
     if (mode == tracking) {
-        const int index = target_number(*this);
+        const int index = current_target_number(*this);
         const bool table_star = index >= 0 && index <= 99;
         switch (key) {
             case scan::up:

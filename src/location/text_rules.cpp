@@ -71,13 +71,6 @@ std::vector<std::string_view> split_fields(std::string_view text, char separator
     }
 }
 
-double leading_number(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    double value = 0;
-    std::size_t length = 0;
-    return read_number(text, value, length) ? value : 0.0;
-}
-
 bool parse_decimal_field(std::string_view text, double& value) {
     text = trim_blanks(text);
     std::size_t length = 0;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/typed_number.h"
+
 namespace korvalis {
 
 std::string_view trim_blanks(std::string_view text);
@@ -13,11 +15,6 @@ std::string ascii_upper(std::string_view text);
 // The fields of a line between separators; one field for a line without any.
 std::vector<std::string_view> split_fields(std::string_view text, char separator);
 
-// The number at the start of a line, as a typed entry reads it ("1000F" is
-// 1000, "29.92IN" is 29.92): blanks, a sign, digits with one point, and an
-// exponent only when digits follow it. No number, or one too large for a
-// double, gives 0.
-double leading_number(std::string_view text);
 
 // A whole field that must be one decimal number (blanks around it allowed,
 // exponent allowed); false for anything else, including inf and nan.

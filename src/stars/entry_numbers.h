@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/typed_number.h"
+
 namespace korvalis {
 
-// The number that begins the text (sign, digits, point, exponent with E or D),
-// after leading blanks; 0 when the text does not begin with one. Values too
-// large for a double come back as infinity, never as a wrapped number.
-double leading_number(std::string_view text);
 
 // x rounded to the nearest integer, halves to the even neighbour.
 double round_half_even(double x);

@@ -256,12 +256,12 @@ TEST_F(KeyTable, ShiftF9RunsThePresetCommandOnlyWhenOneIsSet) {
 }
 
 TEST_F(KeyTable, AltF5LoadsPolarisAndTracksIt) {
-    h.state.target_number = 23;
-    h.state.minor_planet_active = true;
+    h.state.targets.target.number = 23;
+    h.state.targets.minor_planet_active = true;
     press_scan(scan::alt_f(5));
-    EXPECT_EQ(h.state.target_number, 0);
+    EXPECT_EQ(h.state.targets.target.number, 0);
     EXPECT_EQ(h.state.display_mode, tracking);
-    EXPECT_FALSE(h.state.minor_planet_active);
+    EXPECT_FALSE(h.state.targets.minor_planet_active);
 }
 
 TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
@@ -290,9 +290,9 @@ class TrackingSteps : public KeyTable, public ::testing::WithParamInterface<Star
 
 TEST_P(TrackingSteps, MoveThroughTheStarTable) {
     press('0');
-    h.state.target_number = GetParam().from;
+    h.state.targets.target.number = GetParam().from;
     EXPECT_EQ(press_scan(GetParam().key), Continuation::area);
-    EXPECT_EQ(h.state.target_number, GetParam().to);
+    EXPECT_EQ(h.state.targets.target.number, GetParam().to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, TrackingSteps,
@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Stars, TrackingSteps,
 
 TEST_F(KeyTable, TrackingStepsIgnoreCatalogTargetsAndMoveBodies) {
     press('0');
-    h.state.target_number = -9999;
+    h.state.targets.target.number = -9999;
     EXPECT_EQ(press_scan(scan::up), Continuation::poll);
-    EXPECT_EQ(h.state.target_number, -9999);
-    h.state.target_number = 109;
+    EXPECT_EQ(h.state.targets.target.number, -9999);
+    h.state.targets.target.number = 109;
     h.state.body_index = 8;
     press_scan(scan::up);
     EXPECT_EQ(h.state.body_index, 9);

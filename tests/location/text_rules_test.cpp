@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "location/text_rules.h"
@@ -13,7 +14,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfATypedLine) {
         {"1000F", 1000},  {"  29.92IN", 29.92}, {"-12.5", -12.5}, {"+7", 7},    {".5", 0.5},
         {"-.5", -0.5},    {"1E3", 1000},        {"1.5e-1x", 0.15}, {"2E", 2},   {"3E+", 3},
         {"4EF", 4},       {"12 34", 12},        {"", 0},           {"F100", 0}, {"-", 0},
-        {".", 0},         {"INF", 0},           {"NAN", 0},        {"1E999", 0}, {"0x10", 0},
+        {".", 0},         {"INF", 0},           {"NAN", 0},        {"1E999", HUGE_VAL}, {"2D1", 20}, {"0x10", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.line), c.value) << c.line;
 }
