@@ -51,14 +51,6 @@ void draw_clock_legend(App& app, int display_mode) {
 
 void draw_big_clocks(App&, int) {}
 
-bool set_time_and_date(App&) { return false; }
-
-void apply_entered_julian_date(App& app, double jd) {
-    app.state().instant.jd = jd;
-    app.state().clock_state = clocks_off;
-}
-
-void refresh_instant_texts(App&) {}
 void derive_ut_from_local(App&) {}
 
 }  // namespace korvalis

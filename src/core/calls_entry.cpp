@@ -1,0 +1,16 @@
+// F3 and the other entries of times and dates that move the instant.
+#include "core/app.h"
+#include "core/screen_calls.h"
+
+namespace korvalis {
+
+bool set_time_and_date(App&) { return false; }
+
+void apply_entered_julian_date(App& app, double jd) {
+    app.state().instant.jd = jd;
+    app.state().clock_state = clocks_off;
+}
+
+void refresh_instant_texts(App&) {}
+
+}  // namespace korvalis
