@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+// Which ProgramState field each value of the settings file belongs to.
+#include "core/program_state.h"
+#include "core/settings_record.h"
+
+namespace korvalis {
+
+// The values to write, from the running program. Values that no part of the
+// running program holds yet come back as they were read at start-up.
+StoredSettings settings_of(const ProgramState& state);
+
+// Puts what was read into the program. When line 1 could not be read the
+// fields read keep their values and nothing else changes; the stored colour
+// option is taken only from a file read to its end, and only when the
+// command line chose none (colour option 1).
+void apply_settings(const ParsedSettings& parsed, ProgramState& state);
+
+
+// Line 3's time of the save: the UTC date DD-MM-YYYY, a blank and the UTC
+// time HH:MM:SS of the local instant less the zone offset.
+std::string utc_save_stamp(const CurrentInstant& instant, long zone_offset_seconds);
+
+}  // namespace korvalis
