@@ -34,7 +34,7 @@ void read_settings(App& app) {
 void write_settings(App& app, const WriteStep& write_step) {
     ProgramState& state = app.state();
     StoredSettings settings = settings_of(state);
-    settings.saved_utc = utc_save_stamp(state.instant, state.zone_offset_seconds);
+    settings.saved_utc = state.instant.ut_date_text + " " + state.instant.ut_time_text;
     try {
         write_file_replacing(state.settings_file, format_settings(settings), write_step);
     } catch (const Failure&) {

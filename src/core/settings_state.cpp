@@ -1,8 +1,6 @@
 #include "core/settings_state.h"
 
-#include <cmath>
-
-#include "console/text_forms.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 
@@ -51,6 +49,7 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.zone_correction = s.zone_correction;
     state.daylight_flag = s.daylight_flag;
     if (parsed.outcome == SettingsOutcome::unreadable) return;
+    state.zone_hours = zone_hours_of(state.daylight_flag, state.zone_correction);
 
     for (int display = 1; display <= 5; ++display)
         state.second_clock_selector[static_cast<std::size_t>(display)] =
@@ -77,17 +76,6 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.clock_ut_offset_seconds = s.clock_ut_offset_seconds;
     state.daylight_mode = s.daylight_mode;
     if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
-}
-
-
-std::string utc_save_stamp(const CurrentInstant& instant, long zone_offset_seconds) {
-    const double seconds = std::floor(instant.local_seconds) - static_cast<double>(zone_offset_seconds);
-    const double whole_days = std::floor(seconds / 86400.0);
-    const LocalDateTime utc =
-        civil_from_days(days_from_civil(instant.local_year, instant.local_month, instant.local_day) +
-                            static_cast<long>(whole_days),
-                        seconds - whole_days * 86400.0);
-    return date_text(utc.day, utc.month, utc.year) + " " + time_of_day_text(utc.seconds, 0, 1, "0");
 }
 
 }  // namespace korvalis

@@ -18,8 +18,4 @@ StoredSettings settings_of(const ProgramState& state);
 void apply_settings(const ParsedSettings& parsed, ProgramState& state);
 
 
-// Line 3's time of the save: the UTC date DD-MM-YYYY, a blank and the UTC
-// time HH:MM:SS of the local instant less the zone offset.
-std::string utc_save_stamp(const CurrentInstant& instant, long zone_offset_seconds);
-
 }  // namespace korvalis
