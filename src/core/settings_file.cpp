@@ -17,13 +17,14 @@ void read_settings(App& app) {
     apply_settings(parsed, state);
     if (parsed.outcome != SettingsOutcome::old_version) return;
 
+    // The copy is made before anything can end the run (a signal while the
+    // caution waits writes the settings file), and the file is deleted only
+    // once it is safe, so a version change never destroys a user's settings.
+    const bool copied = copy_file_replacing(state.settings_file, old_settings_copy_name(state.settings_file));
     Screen& screen = app.screen();
     screen.move_cursor(25, 1);
     screen.print_spaces(60);
     show_caution(app.console(), 40);
-    // The file is deleted only once a copy of it is safe, so a version change
-    // never destroys a user's settings.
-    const bool copied = copy_file_replacing(state.settings_file, old_settings_copy_name(state.settings_file));
     if (!copied || !delete_file(state.settings_file)) {
         show_caution(app.console(), 41);
         return;
@@ -37,6 +38,8 @@ void write_settings(App& app, const WriteStep& write_step) {
     settings.saved_utc = state.instant.ut_date_text + " " + state.instant.ut_time_text;
     try {
         write_file_replacing(state.settings_file, format_settings(settings), write_step);
+        if (state.old_settings_deleted)
+            app.add_farewell_line("(The old file was kept as " + old_settings_copy_name("KORVALIS.INI") + ".)");
     } catch (const Failure&) {
         Screen& screen = app.screen();
         screen.set_colours(colour::light_red + colour::blink, colour::black);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "platform/failure.h"
@@ -68,7 +69,14 @@ std::optional<std::string> read_file_start(const std::string& path, std::size_t 
 
 void write_file_replacing(const std::string& path, std::string_view contents, const WriteStep& write_step) {
     const WriteStep& step = write_step ? write_step : WriteStep(posix_write);
-    TemporaryFile file(path + ".tmp");
+    // A link is followed, so the file it names is the one replaced.
+    std::error_code no_link;
+    const std::filesystem::path target = std::filesystem::is_symlink(path, no_link)
+                                             ? std::filesystem::canonical(path, no_link)
+                                             : std::filesystem::path(path);
+    const std::string final_path = no_link ? path : target.string();
+    // One temporary name per process, so two running programs never write into one file.
+    TemporaryFile file(final_path + ".tmp" + std::to_string(::getpid()));
     if (file.descriptor() < 0) throw_errno_failure("cannot create " + file.path());
     std::size_t written = 0;
     while (written < contents.size()) {
@@ -82,7 +90,7 @@ void write_file_replacing(const std::string& path, std::string_view contents, co
     }
     if (::fsync(file.descriptor()) != 0) throw_errno_failure("cannot flush " + file.path());
     if (!file.close()) throw_errno_failure("cannot close " + file.path());
-    if (std::rename(file.path().c_str(), path.c_str()) != 0) throw_errno_failure("cannot replace " + path);
+    if (std::rename(file.path().c_str(), final_path.c_str()) != 0) throw_errno_failure("cannot replace " + path);
     file.keep();
 }
 

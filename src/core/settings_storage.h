@@ -19,8 +19,8 @@ std::optional<std::string> read_file_start(const std::string& path, std::size_t 
 // put a failing one in.
 using WriteStep = std::function<long(int descriptor, const char* data, std::size_t size)>;
 
-// Writes `contents` to `path`.tmp beside `path`, flushes it to the disk and
-// renames it over `path`. On any failure the temporary file is removed, `path`
+// Writes `contents` to a temporary file beside `path`, flushes it to the disk
+// and renames it over `path` (over the file a link there names). On any failure the temporary file is removed, `path`
 // is untouched and a Failure with the category of the error is thrown.
 void write_file_replacing(const std::string& path, std::string_view contents, const WriteStep& write_step = {});
 

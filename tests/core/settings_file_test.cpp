@@ -240,9 +240,35 @@ TEST(SettingsFile, AnOldVersionIsReportedKeptAsACopyDeletedAndNotedAtTheEnd) {
     EXPECT_EQ(run.h.screen.row_text(15, 1, 72),
               "An old version of KORVALIS.INI was deleted and the correct version 9117 ");
     EXPECT_EQ(run.h.screen.row_text(16, 1, 21), "will now be written. ");
+    EXPECT_EQ(run.h.app.farewell_lines()[2], "(The old file was kept as KORVALIS.INI.OLD.)");
     const ParsedSettings rewritten = parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{});
     EXPECT_EQ(rewritten.outcome, SettingsOutcome::complete);
     EXPECT_EQ(rewritten.values.site_name, " Old Site ");
+}
+
+TEST(SettingsFile, ASignalWhileCaution40WaitsStillLeavesTheCopy) {
+    ScratchDirectory directory;
+    const std::string old_file = "\" Old Site \",10.5,20.25,0,1\n1,2,3\n";
+    write_text(directory.file("KORVALIS.INI"), old_file);
+    AppHarness h;
+    h.terminal.on_idle_read([&] {
+        if (h.terminal.last_frame().row_text(23, 1, 29).find("Old version") != std::string::npos)
+            raise_pending_signal_for_test(SIGTERM);
+    });
+    EXPECT_EQ(h.app.run({directory.str() + "/"}), 0);
+    EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), old_file);
+    EXPECT_EQ(parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{}).outcome,
+              SettingsOutcome::complete);
+}
+
+TEST(SettingsFile, ALinkedSettingsFileReplacesTheFileItNames) {
+    ScratchDirectory directory;
+    fs::create_directories(directory.file("real"));
+    write_text(directory.file("real/settings"), "old");
+    fs::create_symlink(directory.file("real/settings"), directory.file("KORVALIS.INI"));
+    write_file_replacing(directory.file("KORVALIS.INI"), "new");
+    EXPECT_TRUE(fs::is_symlink(directory.file("KORVALIS.INI")));
+    EXPECT_EQ(file_text(directory.file("real/settings")), "new");
 }
 
 TEST(SettingsFile, AFileThatCannotBeDeletedGivesCaution41AndNoNotice) {
@@ -313,7 +339,8 @@ TEST(SettingsFile, AFailureMidWriteLeavesTheOldFileIntact) {
     });
     EXPECT_GT(written, 0u);
     EXPECT_EQ(file_text(directory.file("KORVALIS.INI")), previous);
-    EXPECT_FALSE(fs::exists(directory.file("KORVALIS.INI.tmp")));
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.str()), fs::directory_iterator{}), 1);
     EXPECT_EQ(run.h.screen.row_text(15, 1, 26), "Error writing KORVALIS.INI");
     EXPECT_EQ(run.h.screen.pending_bells(), 1);
 }
