@@ -95,9 +95,11 @@ void write_file_replacing(const std::string& path, std::string_view contents, co
 }
 
 bool copy_file_replacing(const std::string& path, const std::string& copy_path) {
+    // A file too large to copy whole is not copied at all, so no copy is
+    // ever a cut-off one.
     constexpr std::size_t copy_limit = std::size_t{64} << 20;
-    const auto contents = read_file_start(path, copy_limit);
-    if (!contents) return false;
+    const auto contents = read_file_start(path, copy_limit + 1);
+    if (!contents || contents->size() > copy_limit) return false;
     try {
         write_file_replacing(copy_path, *contents);
         return true;

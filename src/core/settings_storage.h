@@ -24,8 +24,8 @@ using WriteStep = std::function<long(int descriptor, const char* data, std::size
 // is untouched and a Failure with the category of the error is thrown.
 void write_file_replacing(const std::string& path, std::string_view contents, const WriteStep& write_step = {});
 
-// Copies a file over `copy_path` (through a rename, so a half-made copy never
-// replaces an older one); false when it cannot.
+// Copies a file of up to 64 MiB over `copy_path` (through a rename, so a
+// half-made copy never replaces an older one); false when it cannot.
 bool copy_file_replacing(const std::string& path, const std::string& copy_path);
 
 // False when the file cannot be deleted.

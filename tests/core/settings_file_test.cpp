@@ -271,6 +271,17 @@ TEST(SettingsFile, ALinkedSettingsFileReplacesTheFileItNames) {
     EXPECT_EQ(file_text(directory.file("real/settings")), "new");
 }
 
+TEST(SettingsFile, AFileTooLargeToCopyWholeIsNotCopied) {
+    ScratchDirectory directory;
+    write_text(directory.file("big"), "x");
+    fs::resize_file(directory.file("big"), (std::uintmax_t{64} << 20) + 1);
+    EXPECT_FALSE(copy_file_replacing(directory.file("big"), directory.file("big.OLD")));
+    EXPECT_FALSE(fs::exists(directory.file("big.OLD")));
+    fs::resize_file(directory.file("big"), 1000);
+    EXPECT_TRUE(copy_file_replacing(directory.file("big"), directory.file("big.OLD")));
+    EXPECT_EQ(fs::file_size(directory.file("big.OLD")), 1000u);
+}
+
 TEST(SettingsFile, AFileThatCannotBeDeletedGivesCaution41AndNoNotice) {
     ScratchDirectory directory;
     write_text(directory.file("KORVALIS.INI"), "\" Old Site \",10.5,20.25,0,1\n1,2,3\n");
