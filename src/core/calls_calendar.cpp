@@ -1,15 +1,84 @@
 // The calendar and date-information displays, the alarm and the interval timer.
+#include <cmath>
+
+#include "astro/epochs.h"
+#include "console/big_digits.h"
+#include "console/colours.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "timekeeping/alarm.h"
+#include "timekeeping/calendar_page.h"
+#include "timekeeping/date_info.h"
+#include "timekeeping/delta_t.h"
+#include "timekeeping/interval_timer_display.h"
 
 namespace korvalis {
 
-void draw_alarm_area(App&, int) {}
-void draw_interval_timer_line(App&) {}
-void draw_calendar_display(App&) {}
-void draw_date_info_frame(App&) {}
-void draw_date_info_values(App&) {}
-void draw_alarm_countdown(App&) {}
+namespace {
+
+// The UT side of the instant, from the local date and the zone offset.
+DateInfoInstant date_info_instant(const ProgramState& s) {
+    const CurrentInstant& now = s.instant;
+    const CalendarRule rule = calendar_rule_from_flag(s.calendar_flag);
+    DateInfoInstant info;
+    info.jd = now.jd - static_cast<double>(s.zone_offset_seconds) / 86400.0;
+    const CalendarDate ut = calendar_from_julian_date(info.jd, rule);
+    info.ut_year = ut.year;
+    info.ut_month = ut.month;
+    info.ut_day = ut.day;
+    info.ut_seconds = std::round(ut.day_fraction * 86400.0 * 1000.0) / 1000.0;
+    info.local_year = now.local_year;
+    info.local_month = now.local_month;
+    info.local_day = now.local_day;
+    info.zone_offset_seconds = s.zone_offset_seconds;
+    info.calendar_flag = s.calendar_flag;
+    info.delta_t = delta_t_seconds(info.jd, rule);
+    info.julian_epoch = julian_epoch_from_jd(info.jd);
+    info.besselian_epoch = besselian_epoch_from_jd(info.jd);
+    return info;
+}
+
+double clock_seconds_of_day(App& app) {
+    return read_system_time(app.platform().clock, app.state().clock_ut_offset_seconds);
+}
+
+}  // namespace
+
+void draw_alarm_area(App& app, int mode) { draw_alarm_area(app.screen(), mode, app.state().alarm_text); }
+
+void draw_interval_timer_line(App& app) {
+    ProgramState& s = app.state();
+    const IntervalTimer& timer = s.interval_timer;
+    draw_interval_timer(app.screen(), s.display_mode, {timer.accumulated_seconds + timer.running_seconds, timer.running()},
+                        s.last_hundreds_digit);
+    if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));
+}
+
+void draw_calendar_display(App& app) {
+    const ProgramState& s = app.state();
+    draw_calendar_frame(app.screen());
+    draw_calendar_page(app.screen(), {s.instant.local_day, s.instant.local_month, s.instant.local_year, s.calendar_month,
+                                      s.calendar_year, s.calendar_view, s.calendar_flag, s.greeting_day,
+                                      s.greeting_month});
+}
+
+void draw_date_info_frame(App& app) {
+    draw_date_info_frame(app.screen(), app.state().calendar_flag, date_info_instant(app.state()).ut_year);
+}
+
+void draw_date_info_values(App& app) { draw_date_info_values(app.screen(), date_info_instant(app.state())); }
+
+void draw_alarm_countdown(App& app) {
+    ProgramState& s = app.state();
+    if (!s.alarm_set) return;
+    Screen& screen = app.screen();
+    s.alarm_countdown_text = draw_alarm_countdown(screen, s.alarm_seconds, clock_seconds_of_day(app));
+    if (s.display_mode != alarm_countdown) return;
+    screen.set_colours(colour::light_red, colour::blue);
+    screen.move_cursor(7, 6);
+    draw_big_time(screen, s.alarm_countdown_text);
+}
+
 void enter_alarm_or_timer(App&) {}
 
 }  // namespace korvalis
