@@ -4,6 +4,7 @@
 #include "astro/epochs.h"
 #include "console/big_digits.h"
 #include "console/colours.h"
+#include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "timekeeping/alarm.h"
@@ -79,6 +80,38 @@ void draw_alarm_countdown(App& app) {
     draw_big_time(screen, s.alarm_countdown_text);
 }
 
-void enter_alarm_or_timer(App&) {}
+void enter_alarm_or_timer(App& app) {
+    ProgramState& s = app.state();
+    Screen& screen = app.screen();
+    draw_alarm_area(app, alarm_area_entry);
+    screen.move_cursor(14, 3);
+    screen.show_cursor();
+    const TimeEntry entry =
+        enter_time(app.console(), "Enter ALARM or TIMER time:  ", colour::bright_white, colour::yellow, colour::cyan);
+    screen.hide_cursor();
+    switch (entry.kind) {
+        case time_nothing:
+            s.alarm_set = false;
+            draw_alarm_area(app, alarm_area_cleared);
+            return;
+        case time_tdt: {
+            // T (or E) here is the interval timer's local start time, not dynamical time.
+            const LocalDateTime now = app.platform().clock.now();
+            const TimerStart start = timer_start_of_entry(entry.hours, day_number_of(now.year, now.month, now.day),
+                                                          std::floor(now.seconds));
+            s.interval_timer.state = 1;
+            s.interval_timer.start_seconds = start.start_seconds;
+            s.interval_timer.start_day = start.start_day;
+            if (s.alarm_set) draw_alarm_area(app, alarm_area_shown);
+            return;
+        }
+        default:
+            s.alarm_seconds = alarm_seconds_of_entry(entry.kind, entry.hours, s.zone_offset_seconds);
+            s.alarm_set = true;
+            s.alarm_text = time_of_day_text(s.alarm_seconds, 0, 1, "0");
+            draw_alarm_area(app, alarm_area_shown);
+            return;
+    }
+}
 
 }  // namespace korvalis

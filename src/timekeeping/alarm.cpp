@@ -65,7 +65,7 @@ void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text) {
 }
 
 double alarm_seconds_of_entry(int kind, double hours, long zone_offset_seconds) {
-    if (kind == entry_ut) return wrapped_into_day(std::floor(hours * 3600.0 + static_cast<double>(zone_offset_seconds)));
+    if (kind == time_ut) return wrapped_into_day(std::floor(hours * 3600.0 + static_cast<double>(zone_offset_seconds)));
     // Wrapped too, so that "25:00" rings at the 01:00:00 it shows.
     return wrapped_into_day(std::floor(hours * 3600.0 + 0.5));
 }

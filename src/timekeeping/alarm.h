@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/screen.h"
+#include "timekeeping/time_entry.h"
 
 namespace korvalis {
 
@@ -16,9 +17,6 @@ inline constexpr int alarm_area_entry = 2;
 // is kept); mode 0 empties `alarm_text`. Modes 0 and 2 blank rows 23-25 from
 // column 54.
 void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text);
-
-// The kinds of a typed time (the suffix decides).
-inline constexpr int entry_nothing = 0, entry_local = 1, entry_ut = 2, entry_timer_start = 3;
 
 // Whole seconds of the local day of a local (kind 1) or UT (kind 2) alarm time.
 double alarm_seconds_of_entry(int kind, double hours, long zone_offset_seconds);

@@ -8,21 +8,17 @@ namespace korvalis {
 
 namespace {
 
-constexpr int sunday = 1, monday = 2, tuesday = 3, friday = 6, thursday = 5;
+constexpr int monday = 2, tuesday = 3, thursday = 5, friday = 6;
 
 bool weekday_in(const DayOfMonth& d, int month, int weekday, int first, int last) {
     return d.month == month && d.weekday == weekday && d.day >= first && d.day <= last;
 }
 
-// The days the clocks go forward and back in the United States.
-bool daylight_begins(const DayOfMonth& d) {
-    return d.year <= 2006 ? weekday_in(d, 4, sunday, 1, 7) : weekday_in(d, 3, sunday, 8, 14);
-}
-bool daylight_ends(const DayOfMonth& d) {
-    return d.year <= 2006 ? weekday_in(d, 10, sunday, 25, 31) : weekday_in(d, 11, sunday, 1, 7);
-}
-
 bool on(const DayOfMonth& d, int month, int day) { return d.month == month && d.day == day; }
+
+// The clocks' own change days, so the calendar and the clocks always agree.
+bool daylight_begins(const DayOfMonth& d, const MonthEvents& m) { return on(d, m.daylight.begin_month, m.daylight.begin_day); }
+bool daylight_ends(const DayOfMonth& d, const MonthEvents& m) { return on(d, m.daylight.end_month, m.daylight.end_day); }
 
 struct HolidayRule {
     bool (*applies)(const DayOfMonth&, const MonthEvents&);
@@ -42,7 +38,7 @@ constexpr HolidayRule holiday_rules[] = {
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 2, 22); }, "Washington's Birthday",
      colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 3, 17); }, "St. Patrick's Day", colour::light_green},
-    {[](const DayOfMonth& d, const MonthEvents&) { return daylight_begins(d); }, "Begin Daylight Savings Time",
+    {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_begins(d, m); }, "Begin Daylight Savings Time",
      colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 4, 1); }, "APRIL FOOL'S DAY!", keep_day_colour},
     {[](const DayOfMonth& d, const MonthEvents& m) {
@@ -60,11 +56,11 @@ constexpr HolidayRule holiday_rules[] = {
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 7, 4); }, "INDEPENDENCE DAY!", colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 9, monday, 1, 7); }, "Labor Day",
      colour::light_green},
-    {[](const DayOfMonth& d, const MonthEvents&) { return daylight_ends(d) && !on(d, 10, 31); },
+    {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_ends(d, m) && !on(d, 10, 31); },
      "End Daylight Savings Time", colour::light_green},
-    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 10, 31) && daylight_ends(d); },
+    {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && daylight_ends(d, m); },
      "HALLOWEEN; End Daylight Savings Time", keep_day_colour},
-    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 10, 31) && !daylight_ends(d); }, "HALLOWEEN!",
+    {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && !daylight_ends(d, m); }, "HALLOWEEN!",
      colour::light_green},
     // The Tuesday after the first Monday of November.
     {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 11, tuesday, 2, 8); }, "ELECTION DAY!",
@@ -82,6 +78,7 @@ MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_da
     events.greeting_day = greeting_day;
     events.greeting_month = greeting_month;
     events.grid_view = grid_view;
+    events.daylight = daylight_change_days(year);
     if (month == 3 || month == 4) events.easter = easter_sunday(year);
     else events.easter = {0, 0};
     static constexpr const char* season_names[] = {"Vernal Equinox: ", "Summer Solstice: ", "Autumnal Equinox: ",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "timekeeping/calendar.h"
+#include "timekeeping/daylight_rule.h"
 
 namespace korvalis {
 
@@ -28,6 +29,7 @@ struct MonthEvents {
     MonthDay easter;                      // of the year, for March and April
     std::optional<SeasonInstant> season;  // the equinox or solstice of the month
     std::string season_text;              // "Vernal Equinox: ..." etc.
+    DaylightChangeDays daylight;          // the clocks' change days of the year
     int greeting_day = 0, greeting_month = 0;
     bool grid_view = true;                // the greeting shows only in the grid
 };
