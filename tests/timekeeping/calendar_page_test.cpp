@@ -200,9 +200,9 @@ TEST_F(CalendarPage, FebruaryOfALeapYearHas29Days) {
     EXPECT_EQ(cell_text(6 + 29), "    ");
     draw(2, 1900);  // no leap day in the Gregorian 1900
     EXPECT_EQ(cell_text(4 + 28), "    ");
-    draw(2, 1900, calendar_grid_view, 0);  // but the Julian one has it, from a Wednesday
-    EXPECT_EQ(cell_text(3), "   1");
-    EXPECT_EQ(cell_text(3 + 28), "  29");
+    draw(2, 1900, calendar_grid_view, 0);  // but the Julian one has it, from a Tuesday (Gregorian 13th)
+    EXPECT_EQ(cell_text(2), "   1");
+    EXPECT_EQ(cell_text(2 + 28), "  29");
 }
 
 TEST_F(CalendarPage, President1994AndElections1992And1988ListOnTheirRealDays) {
