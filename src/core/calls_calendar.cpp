@@ -10,37 +10,34 @@
 #include "timekeeping/alarm.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/date_info.h"
-#include "timekeeping/delta_t.h"
 #include "timekeeping/interval_timer_display.h"
 
 namespace korvalis {
 
 namespace {
 
-// The UT side of the instant, from the local date and the zone offset.
 DateInfoInstant date_info_instant(const ProgramState& s) {
     const CurrentInstant& now = s.instant;
-    const CalendarRule rule = calendar_rule_from_flag(s.calendar_flag);
     DateInfoInstant info;
-    info.jd = now.jd - static_cast<double>(s.zone_offset_seconds) / 86400.0;
-    const CalendarDate ut = calendar_from_julian_date(info.jd, rule);
-    info.ut_year = ut.year;
-    info.ut_month = ut.month;
-    info.ut_day = ut.day;
-    info.ut_seconds = std::round(ut.day_fraction * 86400.0 * 1000.0) / 1000.0;
+    info.jd = now.jd;
+    info.delta_t = now.delta_t;
+    info.julian_epoch = julian_epoch_from_jd(now.jd);
+    info.besselian_epoch = besselian_epoch_from_jd(now.jd);
+    info.ut_year = now.ut_year;
+    info.ut_month = now.ut_month;
+    info.ut_day = now.ut_day;
+    info.ut_seconds = now.ut_seconds;
     info.local_year = now.local_year;
     info.local_month = now.local_month;
     info.local_day = now.local_day;
     info.zone_offset_seconds = s.zone_offset_seconds;
     info.calendar_flag = s.calendar_flag;
-    info.delta_t = delta_t_seconds(info.jd, rule);
-    info.julian_epoch = julian_epoch_from_jd(info.jd);
-    info.besselian_epoch = besselian_epoch_from_jd(info.jd);
     return info;
 }
 
 double clock_seconds_of_day(App& app) {
-    return read_system_time(app.platform().clock, app.state().clock_ut_offset_seconds);
+    const ProgramState& s = app.state();
+    return read_system_time(app.platform().clock, s.clock_ut_offset_seconds, s.zone_offset_seconds);
 }
 
 }  // namespace
@@ -50,6 +47,7 @@ void draw_alarm_area(App& app, int mode) { draw_alarm_area(app.screen(), mode, a
 void draw_interval_timer_line(App& app) {
     ProgramState& s = app.state();
     const IntervalTimer& timer = s.interval_timer;
+    draw_interval_timer_field(app.screen());
     draw_interval_timer(app.screen(), s.display_mode, {timer.accumulated_seconds + timer.running_seconds, timer.running()},
                         s.last_hundreds_digit);
     if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));

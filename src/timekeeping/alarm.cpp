@@ -5,14 +5,11 @@
 #include "console/colours.h"
 #include "console/frames.h"
 #include "console/text_forms.h"
+#include "timekeeping/seconds_of_day.h"
 
 namespace korvalis {
 
 namespace {
-
-constexpr double seconds_per_day = 86400.0;
-
-double wrapped_into_day(double seconds) { return seconds - seconds_per_day * std::floor(seconds / seconds_per_day); }
 
 void blank_alarm_rows(Screen& screen) {
     screen.set_colours(colour::bright_white, colour::black);
@@ -65,19 +62,19 @@ void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text) {
 }
 
 double alarm_seconds_of_entry(int kind, double hours, long zone_offset_seconds) {
-    if (kind == time_ut) return wrapped_into_day(std::floor(hours * 3600.0 + static_cast<double>(zone_offset_seconds)));
+    if (kind == time_ut) return normalize_seconds(std::floor(hours * 3600.0 + static_cast<double>(zone_offset_seconds)));
     // Wrapped too, so that "25:00" rings at the 01:00:00 it shows.
-    return wrapped_into_day(std::floor(hours * 3600.0 + 0.5));
+    return normalize_seconds(std::floor(hours * 3600.0 + 0.5));
 }
 
 TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds) {
-    TimerStart start{wrapped_into_day(std::floor(hours * 3600.0 + 0.5)), static_cast<double>(day_number)};
+    TimerStart start{normalize_seconds(std::floor(hours * 3600.0 + 0.5)), static_cast<double>(day_number)};
     if (start.start_seconds > clock_seconds) start.start_day -= 1.0;
     return start;
 }
 
 std::string draw_alarm_countdown(Screen& screen, double alarm_seconds, double now) {
-    const double r = wrapped_into_day(alarm_seconds - now - 0.5);
+    const double r = normalize_seconds(alarm_seconds - now - 0.5);
     const std::string text = time_of_day_text(r, 0, 1, "0");
     const int fg = r > 3600.0  ? colour::white
                    : r > 300.0 ? colour::bright_white

@@ -92,6 +92,8 @@ TEST_F(RunningProgram, DateInformationShowsTheLocalDayOfTheYear) {
     keys(0.0, "7");
     const Screen& s = run_for(1.5);
     EXPECT_EQ(s.row_text(3, 2, 27), "[ JULIAN DATE INFORMATION ]");
+    EXPECT_EQ(s.row_text(4, 32, 13), "1991 DEC  20.");  // local noon is on the same UT day in every zone
+    EXPECT_EQ(s.row_text(12, 38, 6), "91354.");
     EXPECT_EQ(s.row_text(13, 32, 18), "354    1991 DEC 20");
     EXPECT_EQ(s.row_text(15, 31, 4), "9151");  // the 51st week, Sunday-based, of 1991
 }
@@ -110,9 +112,12 @@ TEST_F(RunningProgram, AlarmEntryInLocalTime) {
 }
 
 TEST_F(RunningProgram, AlarmEntryInUniversalTimeAtUtcMinus8) {
-    h.on_idle = [this] { h.state.zone_offset_seconds = -8 * 3600; };
+    h.state.local_site.longitude = -120.0;  // Pacific standard time
+    h.state.daylight_flag = 0;
+    h.state.zone_correction = 0.0;
     alarm_dialog("16:00U");
     run_for(1.5);
+    EXPECT_EQ(h.state.zone_offset_seconds, -8 * 3600);
     EXPECT_EQ(h.state.alarm_text, "08:00:00");
 }
 
