@@ -214,6 +214,16 @@ TEST_F(RunningProgram, SStartsAStoppedTimerAndStopsItAgain) {
     EXPECT_EQ(s.row_text(15, 17, 16), "TIMER IS HOLDING");
 }
 
+TEST_F(RunningProgram, PageUpInTheTimerDisplayAddsADay) {
+    keys(0.0, "t");
+    keys(0.5, "s");
+    scan(0.5, scan::page_up);
+    scan(0.2, scan::page_up);
+    const Screen& s = run_for(1.5);
+    EXPECT_EQ(s.row_text(24, 34, 8), "  02  00");
+    EXPECT_EQ(s.row_text(7, 33, 4), "DAYS");
+}
+
 TEST_F(RunningProgram, CountdownDisplayShowsTheTimeLeftInBigDigits) {
     alarm_dialog("12:10");
     keys(0.5, "a");
