@@ -95,8 +95,9 @@ void draw_date_info_frame(Screen& screen, int calendar_flag, int ut_year) {
 }
 
 void draw_date_info_values(Screen& screen, const DateInfoInstant& t) {
+    // The picture's own leading blank parts the month from the day.
     const std::string ut_date = year_digits(t.ut_day, t.ut_month, t.ut_year) + " " + month_abbreviation(t.ut_month) +
-                                " " + format_picture("###.######", t.ut_day + t.ut_seconds / seconds_per_day);
+                                format_picture("###.######", t.ut_day + t.ut_seconds / seconds_per_day);
     if (t.ut_year > 0) {
         screen.set_colours(colour::bright_white, colour::brown);
         print_at(screen, 4, 32, ut_date);

@@ -92,7 +92,7 @@ TEST_F(RunningProgram, DateInformationShowsTheLocalDayOfTheYear) {
     keys(0.0, "7");
     const Screen& s = run_for(1.5);
     EXPECT_EQ(s.row_text(3, 2, 27), "[ JULIAN DATE INFORMATION ]");
-    EXPECT_EQ(s.row_text(4, 32, 13), "1991 DEC  20.");  // local noon is on the same UT day in every zone
+    EXPECT_EQ(s.row_text(4, 32, 12), "1991 DEC 20.");  // local noon is on the same UT day in every zone
     EXPECT_EQ(s.row_text(12, 38, 6), "91354.");
     EXPECT_EQ(s.row_text(13, 32, 18), "354    1991 DEC 20");
     EXPECT_EQ(s.row_text(15, 31, 4), "9151");  // the 51st week, Sunday-based, of 1991

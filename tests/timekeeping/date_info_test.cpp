@@ -75,7 +75,7 @@ TEST_F(DateInfoPage, JulianDate2448000Point5) {
     DateInfoInstant t = at_midnight(2448000.5);  // 1990 April 19, 0h UT
     t.delta_t = 57.0;
     draw(t);
-    EXPECT_EQ(screen.row_text(4, 32, 19), "1990 APR  19.000000");
+    EXPECT_EQ(screen.row_text(4, 32, 19), "1990 APR 19.000000║");  // ends inside the frame
     EXPECT_EQ(screen.cell(4, 32).foreground, colour::bright_white);
     EXPECT_EQ(screen.row_text(5, 35, 15), " 2448000.500000");
     EXPECT_EQ(screen.row_text(6, 35, 15), "   48000.000000");  // MJD
