@@ -4,6 +4,7 @@
 #include "location/local_conditions_screen.h"
 #include "location/local_coordinates_window.h"
 #include "location/location_entry.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 
@@ -13,11 +14,14 @@ constexpr int navigation_running = 3;
 
 // Every change of the observer's place made here starts the zone from the
 // longitude again, without the user's correction.
-void reset_zone_correction(ProgramState& state) { state.zone_correction = 0.0; }
+void reset_zone_correction(ProgramState& state) {
+    state.zone_correction = 0.0;
+    state.zone_hours = zone_hours_of(state.daylight_flag, state.zone_correction);
+}
 
 }  // namespace
 
-long zone_offset_from_site(App& app) { return app.state().zone_offset_seconds; }
+long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 
 void draw_local_coordinates(App& app) {
     ProgramState& s = app.state();
