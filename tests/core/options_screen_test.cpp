@@ -351,7 +351,9 @@ TEST_F(OptionsScreen, AltF3RunsTheClockSetterBetweenBlankedBottomRows) {
     ASSERT_EQ(h.fake.runner.calls.size(), 1u);
     EXPECT_EQ(h.fake.runner.calls[0].command_line, "HWTIMSET");
     EXPECT_EQ(h.fake.runner.calls[0].working_directory, "");
-    EXPECT_EQ(h.screen.row_text(23, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(h.screen.row_text(23, 1, 32), std::string(32, ' '));
+    // The interval-timer box is drawn again over the blanked rows.
+    EXPECT_NE(h.screen.row_text(23, 33, 20).find("INT TIMER"), std::string::npos);
 }
 
 class IceFaPrograms : public OptionsScreen {
