@@ -6,6 +6,7 @@
 
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "navigation/navigation_state.h"
 #include "stars/target.h"
 #include "timekeeping/current_instant.h"
 
@@ -88,6 +89,7 @@ struct ProgramState {
     int body_index = 1;  // the body slot the stepping keys move through, 1-9
 
     // ---- Navigation ----
+    NavigationState navigation;
 
     // ---- Ephemeris ----
 
