@@ -55,7 +55,10 @@ ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const St
         ++outcome.passes;
         const ReductionSums s = one_pass(nav, sights, table, epoch_jd, conditions, outcome.last_star);
         double g = s.a * s.c - s.b * s.b;
-        if (g < 1e-20) g = 1e-20;  // parallel lines of position stay finite
+        if (g < 1e-20) {  // parallel lines of position stay finite
+            g = 1e-20;
+            outcome.parallel_lines = true;
+        }
         const double longitude = nav.fix_longitude;
         const double latitude = nav.fix_latitude;
         const double cos_latitude = std::cos(latitude * degrees_to_radians);
@@ -65,8 +68,9 @@ ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const St
         const double north = new_latitude - latitude;
         const double shift_nm = 60.0 * std::sqrt(east * east + north * north);
 
-        // Sights that give no fix at all keep the last estimate that was a number.
-        if (!std::isfinite(shift_nm)) return outcome;
+        // Sights that lead off the globe or to no number at all keep the last
+        // estimate that was a place.
+        if (!std::isfinite(shift_nm) || std::fabs(new_latitude) > 90.0) return outcome;
         double reduced = normalize_degrees(new_longitude);
         if (reduced > 180.0) reduced -= 360.0;
         nav.fix_longitude = reduced;

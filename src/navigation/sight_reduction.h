@@ -43,7 +43,10 @@ inline constexpr double settled_shift_nm = static_cast<double>(0.1f);
 
 struct ReductionOutcome {
     int passes = 0;
-    bool settled = false;  // false: stopped by the pass limit or a shift that is not a number
+    // false: stopped by the pass limit, or a pass led beyond a pole or to no
+    // number, in which case the fix stays at the last estimate that was a place.
+    bool settled = false;
+    bool parallel_lines = false;  // some pass found the lines of position parallel
     int last_star = -1;    // the star of the last sight reduced
 };
 
