@@ -33,8 +33,9 @@ void list_visible_stars(NavigationContext& context) {
     const ObservingConditions conditions = observing_conditions_of(state);
     const auto list = visible_stars(state.targets.star_table, state.targets.epoch_jd, state.instant.jd,
                                     state.local_site.longitude, state.local_site.latitude, conditions);
-    // The Target is left at the last star looked at, as the list was made.
-    make_table_star_target(state.targets, last_table_star);
+    // The Target is left at the last star looked at: the twentieth entry
+    // when the list filled up, else the last of the table.
+    make_table_star_target(state.targets, list.size() == most_visible_stars ? list.back().star : last_table_star);
     draw_visible_stars(screen, list);
     show_status(screen, status_blank);
     screen.show_cursor();

@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeDateCase{"a date alone keeps the fix's time", "", "1,1,1992", 2448622.5 + 0.75},
                       TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}));
 
+TEST_F(NavigationData, ATimeWithoutAnyFixDateIsTakenOnTodaysUtDate) {
+    n.state.clock_ut_offset_seconds = 0;
+    n.then_type(" ", false);
+    n.then_type("-70");
+    n.then_type("41");
+    n.then_type("6");
+    n.then_return();
+    for (int i = 0; i < 4; ++i) n.then_return();
+    n.then_scan(scan::f10);
+    navigation(n.context, 1);
+    // Today is 1991 December 20 (JD 2448610.5 at 0h), not the date of JD 0.
+    EXPECT_NEAR(n.state.navigation.fix_jd, 2448610.5 + 0.25, 1e-9);
+}
+
 TEST_F(NavigationData, DestinationByNameAndCoordinates) {
     n.then_type("nantucket lightship and beyond");
     n.then_type("-69,30");
