@@ -2,7 +2,10 @@
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "stars/star_table.h"
+#include "stars/table_epoch_screen.h"
 #include "stars/target_display.h"
+#include "stars/target_selection_screens.h"
+#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
@@ -44,8 +47,28 @@ void update_target_display(App& app) {
     draw_target_values(app.screen(), state.tracking, state.targets.target, shown);
 }
 
-void target_selection_menu(App&) {}
-void enter_star_table_epoch(App&) {}
+void target_selection_menu(App& app) {
+    ProgramState& state = app.state();
+    const TrackingObserver observer = observer_of(state);
+    SelectionContext context{
+        .console = app.console(),
+        .targets = state.targets,
+        .horizon = state.tracking.horizon,
+        .latitude = observer.latitude,
+        .lmst_seconds = lmst_seconds_of(gmst_seconds_of(state.instant.jd), observer.longitude),
+        .conditions = observer.conditions,
+        .navigation_state = state.navigation_state,
+        .catalog_file = state.star_catalog_file,
+        .format_option = state.format_option,
+    };
+    if (target_selection_menu(context) == MenuOutcome::cancelled) state.display_mode = state.previous_display_mode;
+}
+
+void enter_star_table_epoch(App& app) {
+    ProgramState& state = app.state();
+    set_star_table_epoch(app.console(), state.targets, state.tracking.precession, state.instant.jd,
+                         static_cast<CalendarRule>(state.calendar_flag));
+}
 
 int current_target_number(App& app) { return app.state().targets.target.number; }
 
