@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "stars/selection_context.h"
 
 namespace korvalis::star_test {
 
@@ -35,6 +36,9 @@ struct ScreenScript {
     }
     void key(int scan_code) { terminal.push_scan(scan_code); }
     void character(int c) { terminal.push_char(c); }
+    // Empty polls for a catalog scan, which looks for SPACE before every
+    // record; keys after them are read once the scan is over.
+    void scan_polls() { terminal.push_idle(100); }
     void end() { terminal.end_script(); }
     std::string text(int row, int column, int length) const { return screen.row_text(row, column, length); }
 
@@ -42,5 +46,19 @@ struct ScreenScript {
     CautionRecordingTerminal terminal;
     Console console{screen, terminal, [] {}};
 };
+
+// The observer at Washington with the clocks stopped at 8h20m sidereal time.
+inline SelectionContext selection_context_on(ScreenScript& script, TargetState& targets, HorizonCache& horizon,
+                                             std::string catalog_file = "") {
+    return {.console = script.console,
+            .targets = targets,
+            .horizon = horizon,
+            .latitude = 38.921667,
+            .lmst_seconds = 30000.0,
+            .conditions = {92.0, 20.0, 1010.0},
+            .navigation_state = 0,
+            .catalog_file = std::move(catalog_file),
+            .format_option = 1};
+}
 
 }  // namespace korvalis::star_test

@@ -20,30 +20,18 @@ namespace {
 
 using star_test::arcsecond;
 using star_test::ScreenScript;
+using star_test::selection_context_on;
 
 constexpr int caution_illegal_ra = 4;
 constexpr int caution_illegal_altitude = 6;
 constexpr int caution_illegal_azimuth = 7;
 constexpr int caution_star_not_found = 12;
 
-// The observer at Washington with the clocks stopped at 8h20m sidereal time.
-SelectionContext context_on(ScreenScript& script, TargetState& targets, HorizonCache& horizon) {
-    return {.console = script.console,
-            .targets = targets,
-            .horizon = horizon,
-            .latitude = 38.921667,
-            .lmst_seconds = 30000.0,
-            .conditions = {92.0, 20.0, 1010.0},
-            .navigation_state = 0,
-            .catalog_file = "",
-            .format_option = 1};
-}
-
 class SelectionScreens : public ::testing::Test {
 protected:
     SelectionScreens() { make_table_star_target(targets, 10); }
 
-    SelectionContext context() { return context_on(s, targets, horizon); }
+    SelectionContext context() { return selection_context_on(s, targets, horizon); }
 
     ScreenScript s;
     TargetState targets = start_up_target_state();
@@ -72,7 +60,7 @@ TEST_F(SelectionScreens, StarByNameOrNumber) {
         script.lines({c.typed});
         if (c.star < 0) script.lines({""});  // RETURN closes the caution box
         script.end();
-        SelectionContext ctx = context_on(script, state, horizon);
+        SelectionContext ctx = selection_context_on(script, state, horizon);
         EXPECT_EQ(select_star_by_name_or_number(ctx), c.star >= 0);
         EXPECT_EQ(state.target.number, c.star >= 0 ? c.star : 10) << "a refused entry leaves the Target";
         EXPECT_EQ(script.terminal.cautions, c.star >= 0 ? std::vector<int>{} : std::vector<int>{caution_star_not_found});
@@ -160,7 +148,7 @@ TEST_F(SelectionScreens, HorizonPositionRangesAndCautions) {
         script.lines({c.altitude, c.azimuth});
         script.end();
         TargetState state = start_up_target_state();
-        SelectionContext ctx = context_on(script, state, horizon);
+        SelectionContext ctx = selection_context_on(script, state, horizon);
         const SkyPoint point = enter_horizon_position(ctx);
         EXPECT_EQ(script.terminal.cautions, c.cautions);
         HorizonCache cache;
