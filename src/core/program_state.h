@@ -74,6 +74,9 @@ struct ProgramState {
 
     // ---- Time scales, zones and the entry of times and dates ----
     CurrentInstant instant;
+    double zone_hours = 0.0;                  // daylight_flag + zone_correction
+    std::string local_zone_abbreviation;      // set with the legend of the local-time display
+    std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();
