@@ -5,7 +5,6 @@
 #include "stars/table_epoch_screen.h"
 #include "stars/target_display.h"
 #include "stars/target_selection_screens.h"
-#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
@@ -37,7 +36,8 @@ void draw_target_display(App& app) {
 
 void update_target_display(App& app) {
     ProgramState& state = app.state();
-    const TrackingInstant instant = tracking_instant_of(state.instant.jd);
+    const CurrentInstant& now = state.instant;
+    const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
     reduce_tracked_target(state.tracking, state.targets, instant, observer_of(state));
     TrackingShown shown;
     shown.style = state.target_view;
@@ -55,7 +55,7 @@ void target_selection_menu(App& app) {
         .targets = state.targets,
         .horizon = state.tracking.horizon,
         .latitude = observer.latitude,
-        .lmst_seconds = lmst_seconds_of(gmst_seconds_of(state.instant.jd), observer.longitude),
+        .lmst_seconds = state.instant.lmst_seconds,
         .conditions = observer.conditions,
         .navigation_state = state.navigation_state,
         .catalog_file = state.star_catalog_file,

@@ -1,6 +1,5 @@
 #include "stars/target_display.h"
 
-#include <cmath>
 #include <string>
 
 #include "astro/epoch_label.h"
@@ -10,8 +9,6 @@
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "stars/hour_angles.h"
-#include "timekeeping/delta_t.h"
-#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
@@ -19,13 +16,6 @@ namespace {
 
 constexpr int hours_column = 37;
 constexpr int degrees_column = 35;
-
-// Seconds of the UT day of a Julian Date (days begin at 0h, half a day after
-// the Julian Date's own noon).
-double ut_seconds_of(double jd) {
-    const double from_midnight = jd - 0.5;
-    return (from_midnight - std::floor(from_midnight)) * 86400.0;
-}
 
 void put_text(Screen& screen, int row, int column, std::string_view utf8) {
     screen.move_cursor(row, column);
@@ -68,20 +58,14 @@ void draw_chart_field(Screen& screen, const TrackingDisplay& display) {
 
 }  // namespace
 
-TrackingInstant tracking_instant_of(double jd_ut) {
-    return {jd_ut, delta_t_seconds(jd_ut), gmst_seconds_of(jd_ut)};
-}
-
 void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets, const TrackingInstant& instant,
                            const TrackingObserver& observer) {
-    const SolarInstant solar_instant{instant.jd, ut_seconds_of(instant.jd), instant.delta_t_seconds,
-                                     instant.gmst_seconds};
+    const SolarInstant solar_instant{instant.jd, instant.ut_seconds, instant.delta_t_seconds, instant.gmst_seconds};
     update_solar_data(solar_instant, observer.longitude, targets.epoch_jd, display.solar, display.sun,
                       display.precession);
 
     const Target& target = targets.target;
-    const ReductionInstant reduction{instant.jd, instant.delta_t_seconds,
-                                     lmst_seconds_of(instant.gmst_seconds, observer.longitude), display.solar.last};
+    const ReductionInstant reduction{instant.jd, instant.delta_t_seconds, instant.lmst_seconds, display.solar.last};
     EquatorialPlace apparent{display.apparent_ra_hours, display.apparent_dec_degrees};
     if (is_reduced_from_mean_place(target.number))
         apparent = apparent_place_of_star(display.precession, target, targets.epoch_jd, reduction);

@@ -44,11 +44,13 @@ struct TrackingDisplay {
     SunOfDate sun;
 };
 
-// What one pass reduces for.
+// What one pass reduces for: the current instant's time scales.
 struct TrackingInstant {
     double jd = 0;              // Julian Date of UT
+    double ut_seconds = 0;      // of the UT day
     double delta_t_seconds = 0;
     double gmst_seconds = 0;
+    double lmst_seconds = 0;
 };
 
 struct TrackingObserver {
@@ -56,10 +58,6 @@ struct TrackingObserver {
     double latitude = 0;
     ObservingConditions conditions;
 };
-
-// The instant of a Julian Date of UT alone: Delta T and the mean sidereal
-// time follow from it.
-TrackingInstant tracking_instant_of(double jd_ut);
 
 // Refreshes the solar record (apparent sidereal time) and reduces the Target:
 // a star-like Target (number 57 or below) from its mean place with its own

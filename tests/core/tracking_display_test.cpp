@@ -12,6 +12,7 @@
 #include "core/screen_calls.h"
 #include "stars/star_table.h"
 #include "support/app_harness.h"
+#include "timekeeping/delta_t.h"
 #include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
@@ -28,11 +29,20 @@ protected:
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
         h.state.display_mode = tracking;
-        h.state.instant.jd = 2448610.75;  // 1991 December 20, 6h UT
         h.state.local_site.longitude = -77.066667;
         h.state.local_site.latitude = 38.921667;
         h.state.local_site.elevation_m = 92.0f;
         h.state.format_option = format_decimal_units;  // values read back as numbers
+        set_instant(2448610.75);  // 1991 December 20, 6h UT
+    }
+    // The time scales of an instant as the clocks hold them.
+    void set_instant(double jd) {
+        CurrentInstant& now = h.state.instant;
+        now.jd = jd;
+        now.ut_seconds = (jd - 0.5 - std::floor(jd - 0.5)) * 86400.0;
+        now.delta_t = delta_t_seconds(jd);
+        now.gmst_seconds = gmst_seconds_of(jd);
+        now.lmst_seconds = lmst_seconds_of(now.gmst_seconds, h.state.local_site.longitude);
     }
     void select(int star) { make_table_star_target(h.app, star); }
     void show() {
@@ -187,7 +197,7 @@ TEST_F(TrackingDisplayTest, EveryPassReducesAgain) {
     select(49);
     show();
     const double first = h.state.tracking.apparent_hour_angle_hours;
-    h.state.instant.jd += 1.0 / 24.0;
+    set_instant(h.state.instant.jd + 1.0 / 24.0);
     update_target_display(h.app);
     EXPECT_NEAR(normalize_hours(h.state.tracking.apparent_hour_angle_hours - first), 1.0027379, 1e-5);
 }
