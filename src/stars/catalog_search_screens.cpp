@@ -21,12 +21,6 @@ namespace korvalis {
 
 namespace {
 
-constexpr int caution_illegal_ra = 4;
-constexpr int caution_illegal_dec = 5;
-constexpr int caution_catalog_not_found = 10;
-constexpr int caution_search_cancelled = 11;
-constexpr int caution_star_not_found = 12;
-
 // The catalog opened for one search, or nothing after caution 10. A file
 // that is there but cannot be read is a failure of the program's files.
 std::optional<CatalogFile> open_for_search(SelectionContext& context) {
@@ -34,7 +28,7 @@ std::optional<CatalogFile> open_for_search(SelectionContext& context) {
     switch (opening.status) {
         case CatalogOpenStatus::opened: return std::move(opening.file);
         case CatalogOpenStatus::missing:
-        case CatalogOpenStatus::empty: show_caution(context.console, caution_catalog_not_found); return {};
+        case CatalogOpenStatus::empty: show_caution(context.console, selection_caution::catalog_not_found); return {};
         case CatalogOpenStatus::unreadable: break;
     }
     throw Failure(opening.failure_category, "star catalog " + context.catalog_file);
@@ -83,14 +77,14 @@ void search_by_entry(SelectionContext& context) {
     const CatalogSearchResult result = search_catalog_by_entry(*file, query, scan_hooks(context));
     switch (result.outcome) {
         case CatalogSearchOutcome::found: accept_record(context, result.record_number, result.record); return;
-        case CatalogSearchOutcome::cancelled: show_caution(context.console, caution_search_cancelled); return;
+        case CatalogSearchOutcome::cancelled: show_caution(context.console, selection_caution::search_cancelled); return;
         case CatalogSearchOutcome::not_found: break;
     }
     print_on_selection_window(screen, 13, 3, colour::yellow,
                               "The catalog has " + std::to_string(file->record_count()) +
                                   " stars listed. KORVALIS");
     print_on_selection_window(screen, 14, 3, colour::yellow, "could not find the requested star Name/Number!");
-    show_caution(context.console, caution_star_not_found);
+    show_caution(context.console, selection_caution::star_not_found);
 }
 
 void show_nearby_list(SelectionContext& context, const NearbyStarList& list) {
@@ -130,7 +124,7 @@ void search_nearest(SelectionContext& context, int kind) {
     show_scan_texts(screen);
     const NearestCatalogStar nearest = find_nearest_catalog_star(*file, centre, want_list, scan_hooks(context));
     if (nearest.outcome == CatalogSearchOutcome::cancelled) {
-        show_caution(context.console, caution_search_cancelled);
+        show_caution(context.console, selection_caution::search_cancelled);
         return;
     }
     if (nearest.outcome == CatalogSearchOutcome::found) accept_record(context, nearest.record_number, nearest.record);
@@ -147,7 +141,7 @@ void search_nearest(SelectionContext& context, int kind) {
     const std::optional<CatalogRecord> record =
         choice.kind == ListChoiceKind::record ? file->read_record(choice.record_number) : std::nullopt;
     if (!record || !is_usable_catalog_record(*record)) {
-        show_caution(context.console, caution_star_not_found);
+        show_caution(context.console, selection_caution::star_not_found);
         return;
     }
     accept_record(context, choice.record_number, *record);
@@ -164,7 +158,7 @@ SkyPoint enter_equatorial_position(SelectionContext& context) {
                                            colour::bright_white, colour::magenta);
         ra = entry.hours;
         if (is_valid_right_ascension(ra)) break;
-        show_caution(context.console, caution_illegal_ra);
+        show_caution(context.console, selection_caution::illegal_right_ascension);
         blank_selection_row(screen, 10);
     }
     double dec = 0;
@@ -174,7 +168,7 @@ SkyPoint enter_equatorial_position(SelectionContext& context) {
         const AngleEntry entry = enter_angle(context.console);
         dec = entry.result == angle_entered ? entry.value : 0.0;
         if (is_valid_declination(dec)) break;
-        show_caution(context.console, caution_illegal_dec);
+        show_caution(context.console, selection_caution::illegal_declination);
         blank_selection_row(screen, 11);
     }
     screen.hide_cursor();

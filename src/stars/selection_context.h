@@ -24,6 +24,12 @@ struct SelectionContext {
     int format_option = 1;
 };
 
+// The cautions of the selection screens.
+namespace selection_caution {
+inline constexpr int illegal_right_ascension = 4, illegal_declination = 5, illegal_altitude = 6,
+                     illegal_azimuth = 7, catalog_not_found = 10, search_cancelled = 11, star_not_found = 12;
+}  // namespace selection_caution
+
 // The window every selection screen is drawn in.
 inline constexpr std::string_view selection_window_title = " SET TARGET COORDINATES ";
 

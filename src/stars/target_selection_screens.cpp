@@ -20,12 +20,6 @@ namespace korvalis {
 
 namespace {
 
-constexpr int caution_illegal_ra = 4;
-constexpr int caution_illegal_dec = 5;
-constexpr int caution_illegal_altitude = 6;
-constexpr int caution_illegal_azimuth = 7;
-constexpr int caution_star_not_found = 12;
-
 struct MenuLine {
     int row;
     std::string_view key;
@@ -132,17 +126,17 @@ bool select_star_by_name_or_number(SelectionContext& context) {
     const std::string entry = upper_case(read_line_at(context, 7, "Enter STAR NAME or STAR NUMBER: "));
     const auto star = find_table_star_by_name_or_number(context.targets.star_table, entry);
     if (!star) {
-        show_caution(context.console, caution_star_not_found);
+        show_caution(context.console, selection_caution::star_not_found);
         return false;
     }
     return make_table_star_target(context.targets, *star);
 }
 
 SkyPoint enter_horizon_position(SelectionContext& context) {
-    const double altitude = angle_in_range(context, 10, "Enter ALTITUDE (degrees):  ", caution_illegal_altitude,
+    const double altitude = angle_in_range(context, 10, "Enter ALTITUDE (degrees):  ", selection_caution::illegal_altitude,
                                            is_valid_altitude);
     const double azimuth =
-        angle_in_range(context, 11, "Enter AZIMUTH (degrees):   ", caution_illegal_azimuth, is_valid_azimuth);
+        angle_in_range(context, 11, "Enter AZIMUTH (degrees):   ", selection_caution::illegal_azimuth, is_valid_azimuth);
     const SkyPoint point = sky_point_from_horizon(context.horizon, altitude, azimuth, context.latitude,
                                                   context.lmst_seconds, context.conditions);
     context.console.screen().set_colours(colour::yellow, colour::magenta);
@@ -179,7 +173,7 @@ void enter_manual_target(SelectionContext& context) {
             target.ra_hours = ra;
             break;
         }
-        show_caution(context.console, caution_illegal_ra);
+        show_caution(context.console, selection_caution::illegal_right_ascension);
         blank_selection_row(screen, 5);
     }
 
@@ -194,7 +188,7 @@ void enter_manual_target(SelectionContext& context) {
             target.dec_degrees = dec;
             break;
         }
-        show_caution(context.console, caution_illegal_dec);
+        show_caution(context.console, selection_caution::illegal_declination);
         blank_selection_row(screen, 5);
     }
 

@@ -18,10 +18,6 @@ using star_test::ScreenScript;
 using star_test::selection_context_on;
 using star_test::star_record;
 
-constexpr int caution_catalog_not_found = 10;
-constexpr int caution_search_cancelled = 11;
-constexpr int caution_star_not_found = 12;
-
 class CatalogScreens : public star_test::CatalogFolder {
 protected:
     void SetUp() override {
@@ -72,7 +68,7 @@ TEST_F(CatalogScreens, SearchByNameDesignationOrNumber) {
         search_catalog(ctx, catalog_search_by_entry);
         EXPECT_EQ(state.target.number, c.record > 0 ? -c.record : 0);
         EXPECT_EQ(script.terminal.cautions,
-                  c.record > 0 ? std::vector<int>{} : std::vector<int>{caution_star_not_found});
+                  c.record > 0 ? std::vector<int>{} : std::vector<int>{selection_caution::star_not_found});
     }
 }
 
@@ -109,7 +105,7 @@ TEST_F(CatalogScreens, NotFoundReportsTheCount) {
 TEST_F(CatalogScreens, RecordNumberPastTheEndIsNotScanned) {
     s.lines({"58 ORI", ""});
     search(catalog_search_by_entry, file);
-    EXPECT_EQ(s.terminal.cautions, std::vector<int>{caution_star_not_found});
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::star_not_found});
     EXPECT_EQ(s.text(8, 10, 21), std::string(21, ' '));
     EXPECT_EQ(s.text(10, 32, 13), "58   ORI     ");
 }
@@ -126,7 +122,7 @@ TEST_F(CatalogScreens, SpaceCancelsTheScan) {
     s.character(' ');
     s.lines({""});
     search(catalog_search_by_entry, file);
-    EXPECT_EQ(s.terminal.cautions, std::vector<int>{caution_search_cancelled});
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::search_cancelled});
     EXPECT_EQ(targets.target.number, 10);
 }
 
@@ -136,7 +132,7 @@ TEST_F(CatalogScreens, MissingOrEmptyCatalog) {
     const auto missing = path("MISSING.CC1");
     s.lines({"vega", ""});
     search(catalog_search_by_entry, missing);
-    EXPECT_EQ(s.terminal.cautions, std::vector<int>{caution_catalog_not_found});
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::catalog_not_found});
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     ScreenScript again;
@@ -145,7 +141,7 @@ TEST_F(CatalogScreens, MissingOrEmptyCatalog) {
     again.end();
     SelectionContext ctx = selection_context_on(again, targets, horizon, empty.string());
     search_catalog(ctx, catalog_search_by_ra_dec);
-    EXPECT_EQ(again.terminal.cautions, std::vector<int>{caution_catalog_not_found});
+    EXPECT_EQ(again.terminal.cautions, std::vector<int>{selection_caution::catalog_not_found});
     EXPECT_TRUE(std::filesystem::exists(empty));
     EXPECT_EQ(targets.target.number, 10);
 }
@@ -185,8 +181,8 @@ TEST_F(CatalogScreens, ListPromptChoosesAnotherRecord) {
     const ListPromptCase cases[] = {
         {"1", -1, {}},
         {"-3", -3, {}},   // the absolute value names the record
-        {"5", -2, {caution_star_not_found}},
-        {"0", -2, {caution_star_not_found}},
+        {"5", -2, {selection_caution::star_not_found}},
+        {"0", -2, {selection_caution::star_not_found}},
     };
     for (const ListPromptCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -208,7 +204,7 @@ TEST_F(CatalogScreens, TypedPositionIsCheckedAndTheListCanBeDeclined) {
     s.character('N');
     s.scan_polls();
     search(catalog_search_by_ra_dec, file);
-    EXPECT_EQ(s.terminal.cautions, (std::vector<int>{4, 5}));
+    EXPECT_EQ(s.terminal.cautions, (std::vector<int>{selection_caution::illegal_right_ascension, selection_caution::illegal_declination}));
     EXPECT_EQ(targets.target.number, -3);
     EXPECT_EQ(s.text(13, 3, 31), "Show nearby star list [Y/n]: NO");
     EXPECT_EQ(s.text(6, 3, 41), "star using Right Ascension & Declination:");

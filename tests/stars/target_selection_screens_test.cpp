@@ -22,11 +22,6 @@ using star_test::arcsecond;
 using star_test::ScreenScript;
 using star_test::selection_context_on;
 
-constexpr int caution_illegal_ra = 4;
-constexpr int caution_illegal_altitude = 6;
-constexpr int caution_illegal_azimuth = 7;
-constexpr int caution_star_not_found = 12;
-
 class SelectionScreens : public ::testing::Test {
 protected:
     SelectionScreens() { make_table_star_target(targets, 10); }
@@ -63,7 +58,7 @@ TEST_F(SelectionScreens, StarByNameOrNumber) {
         SelectionContext ctx = selection_context_on(script, state, horizon);
         EXPECT_EQ(select_star_by_name_or_number(ctx), c.star >= 0);
         EXPECT_EQ(state.target.number, c.star >= 0 ? c.star : 10) << "a refused entry leaves the Target";
-        EXPECT_EQ(script.terminal.cautions, c.star >= 0 ? std::vector<int>{} : std::vector<int>{caution_star_not_found});
+        EXPECT_EQ(script.terminal.cautions, c.star >= 0 ? std::vector<int>{} : std::vector<int>{selection_caution::star_not_found});
     }
 }
 
@@ -140,7 +135,7 @@ TEST_F(SelectionScreens, HorizonPositionRangesAndCautions) {
         {"-90", "359.9", {}, -90, 359.9},
         {"", "", {}, 0, 0},  // nothing typed counts as 0
         // A refused entry, RETURN for its box, then the entry again.
-        {"90.5\r\r45", "360\r\r180", {caution_illegal_altitude, caution_illegal_azimuth}, 45, 180},
+        {"90.5\r\r45", "360\r\r180", {selection_caution::illegal_altitude, selection_caution::illegal_azimuth}, 45, 180},
     };
     for (const HorizonCase& c : cases) {
         SCOPED_TRACE(std::string(c.altitude) + " / " + c.azimuth);
@@ -190,7 +185,7 @@ TEST_F(SelectionScreens, ManualTargetTakesCheckedValues) {
     SelectionContext ctx = context();
     enter_manual_target(ctx);
     // RA 24 is refused; the Target's own 4.6 h would do, but 12:30 was typed.
-    EXPECT_EQ(s.terminal.cautions, std::vector<int>{caution_illegal_ra});
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::illegal_right_ascension});
     const Target& t = targets.target;
     EXPECT_EQ(t.number, target_number::typed);
     EXPECT_NEAR(t.ra_hours, 12.5, 1e-12);
@@ -233,7 +228,7 @@ TEST_F(SelectionScreens, ManualDeclinationBeyondThePoleIsAskedAgain) {
     s.end();
     SelectionContext ctx = context();
     enter_manual_target(ctx);
-    EXPECT_EQ(s.terminal.cautions, std::vector<int>{5});
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::illegal_declination});
     EXPECT_EQ(targets.target.dec_degrees, -90.0);
     EXPECT_NEAR(targets.target.ra_hours, 1.0, arcsecond);
 }
