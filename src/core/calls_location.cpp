@@ -4,7 +4,7 @@
 
 namespace korvalis {
 
-long zone_offset_from_site(App& app) { return app.state().zone_offset_seconds; }
+long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 void draw_local_coordinates(App&) {}
 void enter_location(App&, bool) {}
 void enter_local_conditions(App&) {}
