@@ -1,41 +1,30 @@
 // Navigation: the F10 menu, dead reckoning and display 12.
-#include <algorithm>
-#include <cctype>
-
-#include "console/caution_box.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "navigation/navigation_screens.h"
-#include "stars/star_table.h"
-#include "timekeeping/line_editor.h"
+#include "stars/target_selection_screens.h"
 
 namespace korvalis {
 
 namespace {
 
-constexpr int caution_no_such_star = 12;
-
-// The star prompt of the target selection, inside the navigation window.
+// The star prompt of the target selection; the navigation state (above 100
+// while sights are entered) keeps the navigation window on the screen.
 std::optional<int> prompt_for_table_star(App& app) {
-    Screen& screen = app.screen();
-    screen.set_colours(colour::yellow, colour::magenta);
-    screen.move_cursor(5, 3);
-    screen.print("Select USNO Standard Navigational Star");
-    screen.set_colours(colour::bright_white, colour::magenta);
-    screen.move_cursor(7, 3);
-    screen.print("Enter STAR NAME or STAR NUMBER: ");
-    screen.set_colours(colour::yellow, colour::magenta);
-    std::string entry = edit_line(app.console(), 0);
-    std::transform(entry.begin(), entry.end(), entry.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    TargetState& targets = app.state().targets;
-    const std::optional<std::int32_t> star = find_table_star_by_name_or_number(targets.star_table, entry);
-    if (!star) {
-        show_caution(app.console(), caution_no_such_star);
-        return std::nullopt;
-    }
-    make_table_star_target(targets, *star);
-    return *star;
+    ProgramState& state = app.state();
+    SelectionContext context{
+        .console = app.console(),
+        .targets = state.targets,
+        .horizon = state.tracking.horizon,
+        .latitude = state.local_site.latitude,
+        .lmst_seconds = state.instant.lmst_seconds,
+        .conditions = observing_conditions_of(state),
+        .navigation_state = state.navigation_state,
+        .catalog_file = state.star_catalog_file,
+        .format_option = state.format_option,
+    };
+    if (!select_star_by_name_or_number(context)) return std::nullopt;
+    return state.targets.target.number;
 }
 
 NavigationContext context_of(App& app) {

@@ -155,6 +155,26 @@ TEST_F(NavigationInTheProgram, SpaceAtTheOffsetScreenWhenDisabledPutsTheObserver
     EXPECT_EQ(h.state.local_site.latitude, 47.25);
 }
 
+TEST_F(NavigationInTheProgram, StarSightsAskForTheirStarsInTheNavigationWindow) {
+    h.state.clock_ut_offset_seconds = 0;
+    h.terminal.push_scan(scan::f4);
+    h.terminal.push_char(key_return);       // begin
+    h.terminal.push_char(key_return);       // no index error
+    h.terminal.push_text("NOSUCHSTAR\r");   // caution 12 ...
+    h.terminal.push_char(key_return);       // ... closed
+    h.terminal.push_text("49\r");           // Vega
+    h.terminal.push_text("20\r30\r");      // time and altitude
+    h.terminal.push_text("50\r20.1\r40\r");  // a second sight
+    h.terminal.push_char(key_return);       // the empty entry ends the sights
+    h.terminal.push_char('x');              // the fix is discarded
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::f10));
+    // The reduction leaves the Target on the star of the last sight.
+    EXPECT_EQ(h.state.targets.target.number, 50);
+    EXPECT_EQ(h.state.navigation_state, 0);
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
+}
+
 TEST_F(NavigationInTheProgram, ReturnAtTheMenuPutsTheRunningStateBack) {
     under_way();
     h.state.navigation_state = 3;
