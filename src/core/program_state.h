@@ -7,7 +7,9 @@
 #include "core/settings_record.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "navigation/navigation_state.h"
 #include "stars/target.h"
+#include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
 
@@ -91,11 +93,13 @@ struct ProgramState {
 
     // ---- Stars and the Target ----
     TargetState targets = start_up_target_state();
+    TrackingDisplay tracking;  // display 0: the values of the last pass and its caches
 
     // ---- Solar-system bodies ----
     int body_index = 1;  // the body slot the stepping keys move through, 1-9
 
     // ---- Navigation ----
+    NavigationState navigation;
 
     // ---- Ephemeris ----
 
