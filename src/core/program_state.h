@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "core/settings_record.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
 #include "navigation/navigation_state.h"
@@ -104,10 +103,6 @@ struct ProgramState {
     // ---- Ephemeris ----
 
     // ---- Settings file and program options ----
-    // The settings file as read at start-up: the values no part of the running
-    // program holds yet (the navigation fix, course and drift) are written
-    // back from here, so a run loses none of them.
-    StoredSettings settings_as_read;
 };
 
 }  // namespace korvalis

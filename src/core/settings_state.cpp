@@ -5,7 +5,7 @@
 namespace korvalis {
 
 StoredSettings settings_of(const ProgramState& state) {
-    StoredSettings s = state.settings_as_read;
+    StoredSettings s;
     s.site_name = state.local_site.name;
     s.longitude = state.local_site.longitude;
     s.latitude = state.local_site.latitude;
@@ -32,6 +32,13 @@ StoredSettings settings_of(const ProgramState& state) {
     s.preset_command = state.preset_command;
     s.elevation_m = state.local_site.elevation_m;
     s.navigation_state = state.navigation_state;
+    s.fix_jd = state.navigation.fix_jd;
+    s.fix_longitude = state.navigation.fix_longitude;
+    s.fix_latitude = state.navigation.fix_latitude;
+    s.course = state.navigation.course;
+    s.speed = state.navigation.speed_knots;
+    s.drift_direction = state.navigation.drift_direction;
+    s.drift_speed = state.navigation.drift_speed_knots;
     s.destination_name = state.destination.name;
     s.destination_longitude = state.destination.longitude;
     s.destination_latitude = state.destination.latitude;
@@ -42,7 +49,6 @@ StoredSettings settings_of(const ProgramState& state) {
 
 void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     const StoredSettings& s = parsed.values;
-    state.settings_as_read = s;
     state.local_site.name = site_name_for_storage(s.site_name);
     state.local_site.longitude = s.longitude;
     state.local_site.latitude = s.latitude;
@@ -70,6 +76,13 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.preset_command = s.preset_command;
     state.local_site.elevation_m = s.elevation_m;
     state.navigation_state = s.navigation_state;
+    state.navigation.fix_jd = s.fix_jd;
+    state.navigation.fix_longitude = s.fix_longitude;
+    state.navigation.fix_latitude = s.fix_latitude;
+    state.navigation.course = s.course;
+    state.navigation.speed_knots = s.speed;
+    state.navigation.drift_direction = s.drift_direction;
+    state.navigation.drift_speed_knots = s.drift_speed;
     state.destination.name = site_name_for_storage(s.destination_name);
     state.destination.longitude = s.destination_longitude;
     state.destination.latitude = s.destination_latitude;

@@ -7,8 +7,8 @@
 
 namespace korvalis {
 
-// The values to write, from the running program. Values that no part of the
-// running program holds yet come back as they were read at start-up.
+// The values to write, from the running program (the version tag and the
+// time of the save are the writer's own).
 StoredSettings settings_of(const ProgramState& state);
 
 // Puts what was read into the program. When line 1 could not be read the

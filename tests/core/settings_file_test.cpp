@@ -122,13 +122,13 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
         s.destination = {" Bermuda, Hamilton ", -64.78, 32.29, 0.0f};
         s.clock_ut_offset_seconds = 3600;
         s.daylight_mode = 1;
-        s.settings_as_read.fix_jd = 2448610.25;
-        s.settings_as_read.fix_longitude = -30.5;
-        s.settings_as_read.fix_latitude = 40.125;
-        s.settings_as_read.course = 270.0;
-        s.settings_as_read.speed = 7.5f;
-        s.settings_as_read.drift_direction = 45.0;
-        s.settings_as_read.drift_speed = 1.25f;
+        s.navigation.fix_jd = 2448610.25;
+        s.navigation.fix_longitude = -30.5;
+        s.navigation.fix_latitude = 40.125;
+        s.navigation.course = 270.0;
+        s.navigation.speed_knots = 7.5f;
+        s.navigation.drift_direction = 45.0;
+        s.navigation.drift_speed_knots = 1.25f;
         written = s;
         run.h.app.end_program();
     }
@@ -159,14 +159,13 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
     EXPECT_EQ(r.destination, written.destination);
     EXPECT_EQ(r.clock_ut_offset_seconds, written.clock_ut_offset_seconds);
     EXPECT_EQ(r.daylight_mode, written.daylight_mode);
-    const StoredSettings& kept = r.settings_as_read;
-    EXPECT_EQ(kept.fix_jd, 2448610.25);
-    EXPECT_EQ(kept.fix_longitude, -30.5);
-    EXPECT_EQ(kept.fix_latitude, 40.125);
-    EXPECT_EQ(kept.course, 270.0);
-    EXPECT_EQ(kept.speed, 7.5f);
-    EXPECT_EQ(kept.drift_direction, 45.0);
-    EXPECT_EQ(kept.drift_speed, 1.25f);
+    EXPECT_EQ(r.navigation.fix_jd, 2448610.25);
+    EXPECT_EQ(r.navigation.fix_longitude, -30.5);
+    EXPECT_EQ(r.navigation.fix_latitude, 40.125);
+    EXPECT_EQ(r.navigation.course, 270.0);
+    EXPECT_EQ(r.navigation.speed_knots, 7.5f);
+    EXPECT_EQ(r.navigation.drift_direction, 45.0);
+    EXPECT_EQ(r.navigation.drift_speed_knots, 1.25f);
 }
 
 TEST(SettingsFile, ARunningTimerKeepsRunningAcrossARestart) {
