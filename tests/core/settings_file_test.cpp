@@ -367,6 +367,16 @@ TEST(SettingsFile, AFileThatCannotBeWrittenShowsTheErrorBeforeTheFarewell) {
     EXPECT_EQ(run.h.app.farewell_lines().front(), "Error writing KORVALIS.INI");
 }
 
+TEST(SettingsFile, AFatalFailureEndsWithoutWritingTheSettings) {
+    ScratchDirectory directory;
+    AppHarness h;
+    h.fake.runner.fail_with = 53;  // KORVAFON's start fails as a missing file
+    h.char_at(4.0, 'E');
+    h.char_at(5.0, key_return);
+    EXPECT_EQ(h.run({directory.str() + "/"}), 1);
+    EXPECT_FALSE(fs::exists(directory.file("KORVALIS.INI")));
+}
+
 TEST(SettingsFile, SigtermAndSighupEndTheRunWithTheSettingsWritten) {
     for (int signal_number : {SIGTERM, SIGHUP}) {
         ScratchDirectory directory;
