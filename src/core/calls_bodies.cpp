@@ -1,22 +1,82 @@
 // The planets, the comet and the minor planets as targets; display 9.
+#include <cmath>
+
+#include "astro/solar_data.h"
+#include "bodies/body_target.h"
+#include "bodies/planet_data_views.h"
+#include "bodies/planet_selection.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "timekeeping/delta_t.h"
+#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
-void update_planet_target(App&) {}
-void draw_planet_data_frame(App&) {}
-void draw_planet_data_values(App&) {}
-void planet_selection(App&) {}
-void describe_body_target(App&) {}
+namespace {
+
+constexpr double seconds_per_day = 86400.0;
+
+// The instant's Julian Date of UT: the clocks' date and time less the zone.
+double ut_jd_of(const ProgramState& s) {
+    return s.instant.jd - static_cast<double>(s.zone_offset_seconds) / seconds_per_day;
+}
+
+PlanetViewContext view_context(const ProgramState& s) {
+    return {s.body_index, s.body_index == comet_body && s.targets.minor_planet_active, s.format_option,
+            calendar_rule_from_flag(s.calendar_flag)};
+}
+
+void print_planet_view(App& app) {
+    ProgramState& s = app.state();
+    if (s.planet_view == 0) print_orbital_data(app.screen(), s.bodies, view_context(s));
+    else print_position_data(app.screen(), s.bodies, s.targets, view_context(s));
+}
+
+}  // namespace
+
+void update_planet_target(App& app) {
+    ProgramState& s = app.state();
+    if (s.body_index < 1 || s.body_index > comet_body) return;
+    const double jd = ut_jd_of(s);
+    const double ut_seconds = (jd + 0.5 - std::floor(jd + 0.5)) * seconds_per_day;
+    const double gmst = gmst_seconds_of(jd);
+    update_solar_data({jd, ut_seconds, delta_t_seconds(jd, calendar_rule_from_flag(s.calendar_flag)), gmst},
+                      s.local_site.longitude, s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
+    update_body_target(s.body_index, s.bodies, s.targets, jd, lmst_seconds_of(gmst, s.local_site.longitude));
+    if (s.display_mode == planet_data) print_planet_view(app);
+}
+
+void draw_planet_data_frame(App& app) {
+    ProgramState& s = app.state();
+    if (s.body_index == 0) planet_selection(app);
+    describe_body_target(app);
+    if (s.planet_view == 0) draw_orbital_data_frame(app.screen(), s.bodies, view_context(s));
+    else draw_position_data_frame(app.screen(), s.bodies, s.targets, view_context(s));
+}
+
+void draw_planet_data_values(App& app) { update_planet_target(app); }
+
+void planet_selection(App& app) {
+    ProgramState& s = app.state();
+    BodyChoice choice{s.body_index, s.bodies, s.targets, s.minor_planet_file, calendar_rule_from_flag(s.calendar_flag),
+                      s.format_option};
+    app.save_clocks();
+    planet_selection(app.console(), choice);
+    app.restore_clocks();
+}
+
+void describe_body_target(App& app) {
+    ProgramState& s = app.state();
+    describe_body_target(s.body_index, s.bodies, s.targets);
+}
 
 int current_body(App& app) { return app.state().body_index; }
 
 void select_body(App& app, int body) {
     app.state().body_index = body;
-    app.state().targets.target.number = body <= 2 ? 100 + body : body <= 8 ? 101 + body : 110;
+    describe_body_target(app);
 }
 
-void reset_comet_epoch(App&) {}
+void reset_comet_epoch(App& app) { app.state().bodies.minor_planet.elements_jd = halley_record.elements_jd; }
 
 }  // namespace korvalis

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bodies/body_state.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
 #include "stars/target.h"
@@ -85,7 +86,8 @@ struct ProgramState {
     TargetState targets = start_up_target_state();
 
     // ---- Solar-system bodies ----
-    int body_index = 1;  // the body slot the stepping keys move through, 1-9
+    int body_index = 0;  // 1-8 the planets, 9 the comet slot; 0 until a body is chosen
+    BodyState bodies;
 
     // ---- Navigation ----
 
