@@ -105,7 +105,9 @@ void print_orbital_data(Screen& screen, const BodyState& bodies, const PlanetVie
         value(screen, 16, 42, format_picture("##.##", mp.blue_magnitude));
     } else {
         value(screen, 14, value_column, format_picture("####.##", e.diameter_1au) + double_quote);
-        value(screen, 15, value_column, format_picture("####.##", e.magnitude_1au));
+        // One column right of the other values and one digit shorter: the
+        // point stays under the diameter's and the label keeps its colon.
+        value(screen, 15, value_column + 1, format_picture("###.##", e.magnitude_1au));
     }
 }
 
