@@ -6,18 +6,13 @@
 #include "astro/angles.h"
 #include "astro/epochs.h"
 #include "bodies/body_apparent_place.h"
+#include "stars/entry_numbers.h"
 
 namespace korvalis {
 
 namespace {
 
 constexpr char diamond = '\x04';                    // the separator of body names
-
-std::string upper_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 bool is_body_number(int body) { return body >= 1 && body <= comet_body; }
 

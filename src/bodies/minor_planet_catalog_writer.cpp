@@ -7,15 +7,11 @@
 #include <system_error>
 
 #include "platform/failure.h"
+#include "stars/entry_numbers.h"
 
 namespace korvalis {
 
 namespace {
-
-std::string upper_case(std::string text) {
-    for (char& c : text) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 MinorPlanetRecord missing_record() {
     MinorPlanetRecord r;

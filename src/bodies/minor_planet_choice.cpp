@@ -7,18 +7,13 @@
 #include "bodies/body_target.h"
 #include "bodies/kepler.h"
 #include "console/typed_number.h"
+#include "stars/entry_numbers.h"
 
 namespace korvalis {
 
 namespace {
 
 constexpr double julian_epochs_after = 1950.0;
-
-std::string upper_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 }  // namespace
 

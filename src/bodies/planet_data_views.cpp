@@ -1,9 +1,11 @@
 #include "bodies/planet_data_views.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "astro/angles.h"
 #include "astro/epoch_label.h"
+#include "bodies/body_screen_text.h"
 #include "bodies/body_target.h"
 #include "console/colours.h"
 #include "console/frames.h"
@@ -18,19 +20,21 @@ constexpr int value_column = 35;
 constexpr char double_quote = '"';
 
 void label(Screen& screen, int row, int column, std::string_view utf8) {
-    screen.set_colours(colour::bright_white, colour::red);
-    screen.move_cursor(row, column);
-    screen.print(utf8);
+    print_on_red(screen, row, column, colour::bright_white, utf8);
 }
 
 void value(Screen& screen, int row, int column, std::string_view cp437_text) {
-    screen.set_colours(colour::yellow, colour::red);
-    screen.move_cursor(row, column);
-    screen.print_text(cp437_text);
+    print_bytes_on_red(screen, row, column, colour::yellow, cp437_text);
 }
 
 void angle(Screen& screen, int row, double degrees, const PlanetViewContext& context, int column = value_column) {
     value(screen, row, column, angle_text(degrees, context.format_option));
+}
+
+// Labels of the rows from 5 down, at the label column.
+void draw_labels(Screen& screen, std::initializer_list<std::string_view> labels) {
+    int row = 5;
+    for (std::string_view text : labels) label(screen, row++, label_column, text);
 }
 
 // The date of the elements a body 9 view names: the comet's table date, or
@@ -62,15 +66,9 @@ void print_instant_epoch(Screen& screen, int row, int column, const BodyState& b
 
 void draw_orbital_data_frame(Screen& screen, const BodyState& bodies, const PlanetViewContext& context) {
     draw_view_frame(screen, bodies, context, "Orbital Data");
-    label(screen, 5, label_column, "M Mean Anomaly:");
-    label(screen, 6, label_column, "L Mean Longitude:");
-    label(screen, 7, label_column, "n Mean Daily Motion in Long:");
-    label(screen, 8, label_column, "π Longitude of Perihelion:");
-    label(screen, 9, label_column, "w Argument of Perihelion:");
-    label(screen, 10, label_column, "e Eccentricity:");
-    label(screen, 11, label_column, "i Inclination:");
-    label(screen, 12, label_column, "Ω Longitude of Ascending Node:");
-    label(screen, 13, label_column, "a Semi-Major Axis (AU):");
+    draw_labels(screen, {"M Mean Anomaly:", "L Mean Longitude:", "n Mean Daily Motion in Long:",
+                         "π Longitude of Perihelion:", "w Argument of Perihelion:", "e Eccentricity:",
+                         "i Inclination:", "Ω Longitude of Ascending Node:", "a Semi-Major Axis (AU):"});
     if (context.minor_planet) {
         label(screen, 14, label_column, "q Perihelion Distance (AU):");
         label(screen, 15, label_column, "T Perihelion Date:");
@@ -114,14 +112,9 @@ void print_orbital_data(Screen& screen, const BodyState& bodies, const PlanetVie
 void draw_position_data_frame(Screen& screen, const BodyState& bodies, const TargetState& targets,
                               const PlanetViewContext& context) {
     draw_view_frame(screen, bodies, context, "Position Data");
-    label(screen, 5, label_column, "Heliocentric Longitude:");
-    label(screen, 6, label_column, "Heliocentric Latitude:");
-    label(screen, 7, label_column, "Heliocentric Radius (AU):");
-    label(screen, 8, label_column, "Appar Geocentric Longitude:");
-    label(screen, 9, label_column, "Appar Geocentric Latitude:");
-    label(screen, 10, label_column, "Geocentric Distance (AU):");
-    label(screen, 11, label_column, "Apparent Right Ascen [J1988.9]:");
-    label(screen, 12, label_column, "Apparent Declination [J1988.9]:");
+    draw_labels(screen, {"Heliocentric Longitude:", "Heliocentric Latitude:", "Heliocentric Radius (AU):",
+                         "Appar Geocentric Longitude:", "Appar Geocentric Latitude:", "Geocentric Distance (AU):",
+                         "Apparent Right Ascen [J1988.9]:", "Apparent Declination [J1988.9]:"});
     const std::string table_epoch = epoch_label_text(targets.epoch_jd, targets.epoch_prefix);
     screen.set_colours(colour::bright_white, colour::red);
     screen.move_cursor(13, label_column);

@@ -14,6 +14,8 @@
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "stars/entry_numbers.h"
+#include "bodies/body_screen_text.h"
 
 namespace korvalis {
 
@@ -29,17 +31,8 @@ constexpr int longest_searched_name = 16;
 constexpr char arrow = '\x10';
 constexpr std::string_view selection_title = " MINOR PLANET SELECTION ";
 
-void text_at(Screen& screen, int row, int column, int foreground, std::string_view utf8) {
-    screen.set_colours(foreground, colour::red);
-    screen.move_cursor(row, column);
-    screen.print(utf8);
-}
-
-void bytes_at(Screen& screen, int row, int column, int foreground, std::string_view cp437_text) {
-    screen.set_colours(foreground, colour::red);
-    screen.move_cursor(row, column);
-    screen.print_text(cp437_text);
-}
+constexpr auto text_at = print_on_red;
+constexpr auto bytes_at = print_bytes_on_red;
 
 void blank(Screen& screen, int row, int column, int count) {
     screen.set_colours(colour::bright_white, colour::red);
@@ -49,11 +42,6 @@ void blank(Screen& screen, int row, int column, int count) {
 
 std::string without_trailing_blanks(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-std::string upper_case(std::string text) {
-    for (char& c : text) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 

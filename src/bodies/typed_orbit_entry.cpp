@@ -11,6 +11,7 @@
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "bodies/body_screen_text.h"
 
 namespace korvalis {
 
@@ -19,17 +20,8 @@ namespace {
 constexpr int entry_column = 30;
 constexpr int entry_width = 20;
 
-void text_at(Screen& screen, int row, int column, int foreground, std::string_view utf8) {
-    screen.set_colours(foreground, colour::red);
-    screen.move_cursor(row, column);
-    screen.print(utf8);
-}
-
-void bytes_at(Screen& screen, int row, int column, int foreground, std::string_view cp437_text) {
-    screen.set_colours(foreground, colour::red);
-    screen.move_cursor(row, column);
-    screen.print_text(cp437_text);
-}
+constexpr auto text_at = print_on_red;
+constexpr auto bytes_at = print_bytes_on_red;
 
 // A typed date "D,M,Y" (blanks, commas or points between the numbers) as a
 // Julian Date with the day's fraction; nothing for an empty or incomplete one.
