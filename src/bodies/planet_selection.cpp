@@ -5,7 +5,6 @@
 
 #include "astro/angles.h"
 #include "bodies/body_target.h"
-#include "bodies/dialog_line.h"
 #include "bodies/minor_planet_catalog.h"
 #include "bodies/minor_planet_choice.h"
 #include "bodies/typed_orbit_entry.h"
@@ -14,6 +13,7 @@
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "timekeeping/line_editor.h"
 #include "stars/entry_numbers.h"
 #include "bodies/body_screen_text.h"
 
@@ -75,6 +75,17 @@ void draw_header_page(CatalogSession& s) {
     bytes_at(screen, 10, 30, colour::yellow, " " + std::to_string(s.first));
     bytes_at(screen, 11, 30, colour::yellow, " " + std::to_string(s.last));
     bytes_at(screen, 12, 30, colour::yellow, " " + std::to_string(h.total));
+}
+
+// A line typed in yellow at (row, column), on a row cleared before.
+std::string read_line_at(Console& console, int row, int column) {
+    Screen& screen = console.screen();
+    screen.set_colours(colour::yellow, colour::red);
+    screen.move_cursor(row, column);
+    screen.show_cursor();
+    std::string line = edit_line(console, 0);
+    screen.hide_cursor();
+    return line;
 }
 
 void clear_request_rows(Screen& screen) {
@@ -170,7 +181,7 @@ std::optional<std::string> request_name(CatalogSession& s) {
         clear_request_rows(screen);
         text_at(screen, 14, 3, colour::bright_white, "Enter Minor Planet NAME:");
         text_at(screen, 15, 3, colour::bright_white, "[Press RETURN to cancel]");
-        const std::string typed = read_dialog_line(s.console, 14, 31, longest_searched_name + 1);
+        const std::string typed = read_line_at(s.console, 14, 31);
         if (typed.empty()) return std::nullopt;
         if (static_cast<int>(typed.size()) <= longest_searched_name) return upper_case(typed);
         show_caution(s.console, number_not_in_file);
@@ -201,7 +212,7 @@ int catalog_dialog(Console& console, BodyChoice& choice, int status) {
         clear_request_rows(screen);
         text_at(screen, 14, 3, colour::bright_white, "Enter Minor Planet NUMBER:");
         text_at(screen, 15, 3, colour::bright_white, "[Press RETURN to enter NAME or cancel]");
-        const std::string typed = read_dialog_line(console, 14, 31, 10);
+        const std::string typed = read_line_at(console, 14, 31);
         if (typed.empty()) {
             const std::optional<std::string> name = request_name(s);
             if (!name) return status;

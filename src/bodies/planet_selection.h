@@ -16,6 +16,7 @@ struct BodyChoice {
     BodyState& bodies;
     TargetState& targets;
     std::string minor_planet_file;
+    double now_jd = 2451545.0;  // the instant (UT), for dates typed relative to it
     CalendarRule calendar_rule = CalendarRule::gregorian_from_1582;
     int format_option = 1;
 };

@@ -5,12 +5,14 @@
 
 #include "astro/epochs.h"
 #include "bodies/body_target.h"
-#include "bodies/dialog_line.h"
 #include "bodies/minor_planet_choice.h"
 #include "console/colours.h"
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "timekeeping/angle_entry.h"
+#include "timekeeping/date_entry.h"
+#include "timekeeping/line_editor.h"
 #include "bodies/body_screen_text.h"
 
 namespace korvalis {
@@ -23,49 +25,36 @@ constexpr int entry_width = 20;
 constexpr auto text_at = print_on_red;
 constexpr auto bytes_at = print_bytes_on_red;
 
-// A typed date "D,M,Y" (blanks, commas or points between the numbers) as a
-// Julian Date with the day's fraction; nothing for an empty or incomplete one.
-std::optional<double> typed_date(std::string_view text, CalendarRule rule) {
-    double parts[3] = {};
-    std::size_t at = 0;
-    for (double& part : parts) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == ',' || text[at] == '/')) ++at;
-        if (at >= text.size()) return std::nullopt;
-        part = leading_number(text.substr(at));
-        while (at < text.size() && text[at] != ',' && text[at] != ' ' && text[at] != '/') ++at;
-    }
-    const double day = parts[0];
-    if (!(day >= 1.0 && day < 32.0) || !(parts[1] >= 1.0 && parts[1] <= 12.0) || !std::isfinite(parts[2]) ||
-        parts[2] == 0.0)
-        return std::nullopt;
-    const double whole = std::floor(day);
-    return julian_date_from_calendar(static_cast<int>(whole), static_cast<int>(parts[1]), static_cast<int>(parts[2]),
-                                     rule) +
-           (day - whole);
-}
-
-// A typed angle: degrees, then optional minutes and seconds.
-std::optional<double> typed_angle(std::string_view text) {
-    if (text.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
-    double parts[3] = {};
-    std::size_t at = 0;
-    for (double& part : parts) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == ',' || text[at] == ':')) ++at;
-        if (at >= text.size()) break;
-        part = leading_number(text.substr(at));
-        while (at < text.size() && text[at] != ' ' && text[at] != ',' && text[at] != ':') ++at;
-    }
-    const bool negative = text.find('-') != std::string_view::npos;
-    const double magnitude = std::fabs(parts[0]) + std::fabs(parts[1]) / 60.0 + std::fabs(parts[2]) / 3600.0;
-    return negative ? -magnitude : magnitude;
-}
-
 std::optional<double> typed_number(std::string_view text) {
     if (text.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
     return leading_number(text);
 }
 
-std::string read_entry(Console& console, int row) { return read_dialog_line(console, row, entry_column, entry_width); }
+// A line typed at the entry column of `row`, over the value shown there.
+std::string read_entry(Console& console, int row) {
+    console.screen().set_colours(colour::yellow, colour::red);
+    console.screen().move_cursor(row, entry_column);
+    return edit_line(console, entry_width);
+}
+
+std::optional<double> read_angle(Console& console, int row) {
+    console.screen().set_colours(colour::yellow, colour::red);
+    console.screen().move_cursor(row, entry_column);
+    const AngleEntry entry = enter_angle(console);
+    if (entry.result != angle_entered) return std::nullopt;
+    return entry.value;
+}
+
+// A date typed after its label (printed again as the prompt); nothing when
+// none was typed, it was refused, or it is 0.
+std::optional<double> read_date(Console& console, const BodyChoice& choice, int row, int column,
+                                std::string_view label) {
+    console.screen().move_cursor(row, column);
+    const DateEntry entry = enter_date(console, label, colour::bright_white, colour::yellow, colour::red,
+                                       choice.now_jd, choice.calendar_rule);
+    if (entry.kind == date_nothing || entry.value == 0.0) return std::nullopt;
+    return entry.value;
+}
 
 }  // namespace
 
@@ -116,9 +105,8 @@ int typed_orbit_dialog(Console& console, BodyChoice& choice, int status) {
     bytes_at(screen, 6, entry_column, yellow, typed.epoch_text);
     if (const std::string epoch = read_entry(console, 6); !epoch.empty()) typed.epoch_text = epoch;
 
-    text_at(screen, 7, 6, white, "Elements Date (D,M,Y):  ");
     if (typed.elements_jd != 0.0) bytes_at(screen, 7, entry_column, yellow, date_text(typed.elements_jd));
-    if (const auto t0 = typed_date(read_entry(console, 7), choice.calendar_rule)) typed.elements_jd = *t0;
+    if (const auto t0 = read_date(console, choice, 7, 6, "Elements Date (D,M,Y):  ")) typed.elements_jd = *t0;
 
     text_at(screen, 10, 6, yellow, "Enter 'M' for M = Mean Anomaly, OR");
     text_at(screen, 11, 6, yellow, "Enter 'T' for T = Perihelion Date: ");
@@ -138,14 +126,13 @@ int typed_orbit_dialog(Console& console, BodyChoice& choice, int status) {
     }
 
     if (by_perihelion_date) {
-        text_at(screen, 8, 3, white, "T  Perihelion Date (D,M,Y):");
         if (typed.perihelion_jd != 0.0) bytes_at(screen, 8, entry_column, yellow, date_text(typed.perihelion_jd));
-        if (const auto t = typed_date(read_entry(console, 8), choice.calendar_rule)) typed.perihelion_jd = *t;
+        if (const auto t = read_date(console, choice, 8, 3, "T  Perihelion Date (D,M,Y):")) typed.perihelion_jd = *t;
     } else {
         text_at(screen, 8, 3, white, "M  Mean Anomaly:          ");
         if (typed.mean_anomaly != 0.0)
             bytes_at(screen, 8, entry_column, yellow, angle_text(typed.mean_anomaly, choice.format_option));
-        if (const auto m = typed_angle(read_entry(console, 8))) typed.mean_anomaly = *m;
+        if (const auto m = read_angle(console, 8)) typed.mean_anomaly = *m;
     }
     const struct {
         int row;
@@ -157,7 +144,7 @@ int typed_orbit_dialog(Console& console, BodyChoice& choice, int status) {
     for (const auto& a : angles) {
         text_at(screen, a.row, 3, white, a.label);
         if (*a.value != 0.0) bytes_at(screen, a.row, entry_column, yellow, angle_text(*a.value, choice.format_option));
-        if (const auto v = typed_angle(read_entry(console, a.row))) *a.value = *v;
+        if (const auto v = read_angle(console, a.row)) *a.value = *v;
     }
     text_at(screen, 12, 3, white, "e  Eccentricity:          ");
     if (typed.eccentricity != 0.0)

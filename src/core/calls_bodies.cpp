@@ -1,25 +1,14 @@
 // The planets, the comet and the minor planets as targets; display 9.
-#include <cmath>
-
 #include "astro/solar_data.h"
 #include "bodies/body_target.h"
 #include "bodies/planet_data_views.h"
 #include "bodies/planet_selection.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
-#include "timekeeping/delta_t.h"
-#include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
 
 namespace {
-
-constexpr double seconds_per_day = 86400.0;
-
-// The instant's Julian Date of UT: the clocks' date and time less the zone.
-double ut_jd_of(const ProgramState& s) {
-    return s.instant.jd - static_cast<double>(s.zone_offset_seconds) / seconds_per_day;
-}
 
 PlanetViewContext view_context(const ProgramState& s) {
     return {s.body_index, s.body_index == comet_body && s.targets.minor_planet_active, s.format_option,
@@ -37,12 +26,10 @@ void print_planet_view(App& app) {
 void update_planet_target(App& app) {
     ProgramState& s = app.state();
     if (s.body_index < 1 || s.body_index > comet_body) return;
-    const double jd = ut_jd_of(s);
-    const double ut_seconds = (jd + 0.5 - std::floor(jd + 0.5)) * seconds_per_day;
-    const double gmst = gmst_seconds_of(jd);
-    update_solar_data({jd, ut_seconds, delta_t_seconds(jd, calendar_rule_from_flag(s.calendar_flag)), gmst},
-                      s.local_site.longitude, s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
-    update_body_target(s.body_index, s.bodies, s.targets, jd, lmst_seconds_of(gmst, s.local_site.longitude));
+    const CurrentInstant& now = s.instant;
+    update_solar_data({now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds}, s.local_site.longitude,
+                      s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
+    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds);
     if (s.display_mode == planet_data) print_planet_view(app);
 }
 
@@ -58,8 +45,8 @@ void draw_planet_data_values(App& app) { update_planet_target(app); }
 
 void planet_selection(App& app) {
     ProgramState& s = app.state();
-    BodyChoice choice{s.body_index, s.bodies, s.targets, s.minor_planet_file, calendar_rule_from_flag(s.calendar_flag),
-                      s.format_option};
+    BodyChoice choice{s.body_index, s.bodies,         s.targets, s.minor_planet_file,
+                      s.instant.jd, calendar_rule_from_flag(s.calendar_flag), s.format_option};
     app.save_clocks();
     planet_selection(app.console(), choice);
     app.restore_clocks();

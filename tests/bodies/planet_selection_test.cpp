@@ -53,7 +53,7 @@ protected:
     }
 
     void run() {
-        BodyChoice choice{body_index, bodies, targets, file.string(), CalendarRule::gregorian_from_1582, 1};
+        BodyChoice choice{body_index, bodies, targets, file.string(), 2448610.5, CalendarRule::gregorian_from_1582, 1};
         planet_selection(console, choice);
         EXPECT_TRUE(steps.empty()) << "the dialog ended before every step was taken";
     }
