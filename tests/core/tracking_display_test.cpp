@@ -224,7 +224,7 @@ TEST(TrackingDisplayLive, HourAngleRunsWithTheClock) {
     };
     h.char_at(70.0, key_escape);
     h.run();
-    EXPECT_NE(title.find("Polaris"), std::string::npos);
+    EXPECT_NE(title.find("Polaris"), std::string::npos) << h.terminal.last_frame().dump();
     ASSERT_EQ(first.size(), 11u);
     ASSERT_EQ(later.size(), 11u);
     // HH:MM:SS.ss; a minute of time is 60.164 s of sidereal time.
