@@ -6,9 +6,11 @@
 
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "navigation/navigation_state.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
+#include "timekeeping/instant_entry.h"
 
 namespace korvalis {
 
@@ -77,6 +79,7 @@ struct ProgramState {
     double zone_hours = 0.0;                  // daylight_flag + zone_correction
     std::string local_zone_abbreviation;      // set with the legend of the local-time display
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
+    InstantEntryFlags instant_entry;          // how F3's time and date were typed
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();
@@ -84,6 +87,8 @@ struct ProgramState {
     LocalConditions local_conditions;
 
     // ---- Calendar screens, alarm and timer ----
+    std::string alarm_countdown_text;  // hh:mm:ss left to the alarm
+    int last_hundreds_digit = -1;      // of the timer's days last drawn big; -1 after a negative total
 
     // ---- Stars and the Target ----
     TargetState targets = start_up_target_state();
@@ -93,6 +98,7 @@ struct ProgramState {
     int body_index = 1;  // the body slot the stepping keys move through, 1-9
 
     // ---- Navigation ----
+    NavigationState navigation;
 
     // ---- Ephemeris ----
 
