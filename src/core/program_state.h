@@ -7,7 +7,9 @@
 #include "bodies/body_state.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "navigation/navigation_state.h"
 #include "stars/target.h"
+#include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
 
@@ -91,12 +93,14 @@ struct ProgramState {
 
     // ---- Stars and the Target ----
     TargetState targets = start_up_target_state();
+    TrackingDisplay tracking;  // display 0: the values of the last pass and its caches
 
     // ---- Solar-system bodies ----
     int body_index = 0;  // 1-8 the planets, 9 the comet slot; 0 until a body is chosen
     BodyState bodies;
 
     // ---- Navigation ----
+    NavigationState navigation;
 
     // ---- Ephemeris ----
 

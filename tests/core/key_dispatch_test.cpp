@@ -269,6 +269,7 @@ TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
         press('7');
         press_scan(scan::f4);
         const double jd = h.state.instant.jd;
+        if (key == scan::f10) h.terminal.push_char(key_return);  // leaves the navigation menu
         press_scan(key);
         EXPECT_EQ(h.state.display_mode, date_info);
         EXPECT_EQ(h.state.clock_state, clocks_off);
