@@ -30,6 +30,11 @@ void update_planet_target(App& app) {
     update_solar_data({now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds}, s.local_site.longitude,
                       s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
     update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds);
+    // The tracking display reduces only star-like targets; a body's place of
+    // the instant is handed to it here, earlier in the same pass.
+    s.tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
+    s.tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
+    s.tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
     if (s.display_mode == planet_data) print_planet_view(app);
 }
 

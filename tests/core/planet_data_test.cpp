@@ -91,6 +91,22 @@ TEST_F(PlanetDisplay, PInTheTrackingDisplayMakesThePlanetTheTarget) {
     EXPECT_NEAR(h.state.targets.target.magnitude, 1.26, 0.05);
 }
 
+// The tracking display follows a planet live: Jupiter stood at 11 h 04 m
+// on 1991 December 20 (worked example of the planet chain: 11.07319 h at 0h UT).
+TEST_F(PlanetDisplay, TheTrackingDisplayFollowsAPlanet) {
+    Screen tracked;
+    h.char_at(4.0, '0');
+    h.char_at(5.0, 'p');
+    h.char_at(6.0, 'j');
+    snapshot_at(8.5, tracked);
+    run(9.0);
+    EXPECT_NE(tracked.row_text(3, 1, 50).find("JUPITER"), std::string::npos) << tracked.dump();
+    EXPECT_EQ(tracked.row_text(9, 37, 6), "11:04:") << tracked.dump();
+    EXPECT_NEAR(h.state.tracking.apparent_ra_hours, 11.073, 0.003);
+    EXPECT_NEAR(h.state.tracking.apparent_dec_degrees, 7.16, 0.02);
+    EXPECT_DOUBLE_EQ(h.state.tracking.apparent_ra_hours, h.state.bodies.place.apparent_ra_hours);
+}
+
 TEST_F(PlanetDisplay, AMissingMinorPlanetCatalogAsksAgainAndCreatesNothing) {
     h.char_at(4.0, 'p');
     h.char_at(5.0, 'x');
