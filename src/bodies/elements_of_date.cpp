@@ -26,7 +26,7 @@ OrbitalElements elements_of_date(int body, double t_1900) {
     // the fast inner planets' longitudes exact far from 1900.
     e.mean_longitude = normalize_degrees(l[0] + 360.0 * fraction(l[1] * t_1900) + (l[2] + l[3] * t_1900) * t_1900 * t_1900);
     e.daily_motion = body == comet_body
-                         ? gaussian_daily_motion / (row.semi_major_axis * std::sqrt(row.semi_major_axis))
+                         ? daily_motion_of(row.semi_major_axis)
                          : l[1] * degrees_per_day_per_revolution_per_century + (l[2] + l[3]) / 36525.0;
     e.perihelion_longitude = polynomial(row.perihelion_longitude, t_1900);
     e.eccentricity = polynomial(row.eccentricity, t_1900);
@@ -41,6 +41,10 @@ OrbitalElements elements_of_date(int body, double t_1900) {
 void elements_of_date(double t_1900, bool minor_planet_active, OrbitalElementsTable& elements) {
     const int last = minor_planet_active ? comet_body - 1 : comet_body;
     for (int body = 1; body <= last; ++body) elements[body] = elements_of_date(body, t_1900);
+}
+
+double daily_motion_of(double semi_major_axis) {
+    return gaussian_daily_motion / (semi_major_axis * std::sqrt(semi_major_axis));
 }
 
 std::string_view planet_name(int body) {

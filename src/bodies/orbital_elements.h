@@ -43,6 +43,10 @@ OrbitalElements elements_of_date(int body, double t_1900);
 // values come back whenever it does not.
 void elements_of_date(double t_1900, bool minor_planet_active, OrbitalElementsTable& elements);
 
+// Mean daily motion in degrees per day of an orbit of semi-major axis a AU
+// (the Gaussian constant, the mass of the body neglected).
+double daily_motion_of(double semi_major_axis);
+
 // "Mercury" ... "Pluto" for bodies 1-8; any other number gives "Pluto".
 std::string_view planet_name(int body);
 

@@ -1,22 +1,74 @@
 // The planets, the comet and the minor planets as targets; display 9.
+#include "astro/solar_data.h"
+#include "bodies/body_target.h"
+#include "bodies/planet_data_views.h"
+#include "bodies/planet_selection.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 
 namespace korvalis {
 
-void update_planet_target(App&) {}
-void draw_planet_data_frame(App&) {}
-void draw_planet_data_values(App&) {}
-void planet_selection(App&) {}
-void describe_body_target(App&) {}
+namespace {
+
+PlanetViewContext view_context(const ProgramState& s) {
+    return {s.body_index, s.body_index == comet_body && s.targets.minor_planet_active, s.format_option,
+            calendar_rule_from_flag(s.calendar_flag)};
+}
+
+void print_planet_view(App& app) {
+    ProgramState& s = app.state();
+    if (s.planet_view == 0) print_orbital_data(app.screen(), s.bodies, view_context(s));
+    else print_position_data(app.screen(), s.bodies, s.targets, view_context(s));
+}
+
+}  // namespace
+
+void update_planet_target(App& app) {
+    ProgramState& s = app.state();
+    if (s.body_index < 1 || s.body_index > comet_body) return;
+    const CurrentInstant& now = s.instant;
+    update_solar_data({now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds}, s.local_site.longitude,
+                      s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
+    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds);
+    // The tracking display reduces only star-like targets; a body's place of
+    // the instant is handed to it here, earlier in the same pass.
+    s.tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
+    s.tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
+    s.tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
+    if (s.display_mode == planet_data) print_planet_view(app);
+}
+
+void draw_planet_data_frame(App& app) {
+    ProgramState& s = app.state();
+    if (s.body_index == 0) planet_selection(app);
+    describe_body_target(app);
+    if (s.planet_view == 0) draw_orbital_data_frame(app.screen(), s.bodies, view_context(s));
+    else draw_position_data_frame(app.screen(), s.bodies, s.targets, view_context(s));
+}
+
+void draw_planet_data_values(App& app) { update_planet_target(app); }
+
+void planet_selection(App& app) {
+    ProgramState& s = app.state();
+    BodyChoice choice{s.body_index, s.bodies,         s.targets, s.minor_planet_file,
+                      s.instant.jd, calendar_rule_from_flag(s.calendar_flag), s.format_option};
+    app.save_clocks();
+    planet_selection(app.console(), choice);
+    app.restore_clocks();
+}
+
+void describe_body_target(App& app) {
+    ProgramState& s = app.state();
+    describe_body_target(s.body_index, s.bodies, s.targets);
+}
 
 int current_body(App& app) { return app.state().body_index; }
 
 void select_body(App& app, int body) {
     app.state().body_index = body;
-    app.state().targets.target.number = body <= 2 ? 100 + body : body <= 8 ? 101 + body : 110;
+    describe_body_target(app);
 }
 
-void reset_comet_epoch(App&) {}
+void reset_comet_epoch(App& app) { app.state().bodies.minor_planet.elements_jd = halley_record.elements_jd; }
 
 }  // namespace korvalis

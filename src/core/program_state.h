@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bodies/body_state.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
 #include "navigation/navigation_state.h"
@@ -95,7 +96,8 @@ struct ProgramState {
     TrackingDisplay tracking;  // display 0: the values of the last pass and its caches
 
     // ---- Solar-system bodies ----
-    int body_index = 1;  // the body slot the stepping keys move through, 1-9
+    int body_index = 0;  // 1-8 the planets, 9 the comet slot; 0 until a body is chosen
+    BodyState bodies;
 
     // ---- Navigation ----
     NavigationState navigation;

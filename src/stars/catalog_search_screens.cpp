@@ -1,5 +1,6 @@
 #include "stars/catalog_search_screens.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,19 +35,6 @@ std::optional<CatalogFile> open_for_search(SelectionContext& context) {
     throw Failure(opening.failure_category, "star catalog " + context.catalog_file);
 }
 
-// The count and the SPACE bar of a scan. Other keys pressed meanwhile are
-// dropped, as a scan takes no other input.
-CatalogScanHooks scan_hooks(SelectionContext& context) {
-    Console& console = context.console;
-    return {
-        [&console] { return console.poll_key().is(' '); },
-        [&console](std::int64_t records) {
-            print_on_selection_window(console.screen(), 8, 35, colour::light_green, "");
-            console.screen().print_text(format_picture("###,###", static_cast<double>(records)));
-        },
-    };
-}
-
 void show_scan_texts(Screen& screen) {
     print_on_selection_window(screen, 8, 10, colour::light_green, "Now searching record:");
     print_on_selection_window(screen, 15, 3, colour::yellow, "Press SPACE BAR to cancel search");
@@ -74,7 +62,7 @@ void search_by_entry(SelectionContext& context) {
     if (!file) return;
 
     if (query.wanted_record == 0) show_scan_texts(screen);
-    const CatalogSearchResult result = search_catalog_by_entry(*file, query, scan_hooks(context));
+    const CatalogSearchResult result = search_catalog_by_entry(*file, query, catalog_scan_hooks(context.console));
     switch (result.outcome) {
         case CatalogSearchOutcome::found: accept_record(context, result.record_number, result.record); return;
         case CatalogSearchOutcome::cancelled: show_caution(context.console, selection_caution::search_cancelled); return;
@@ -122,7 +110,7 @@ void search_nearest(SelectionContext& context, int kind) {
     if (!file) return;
     show_status(screen, status_searching);
     show_scan_texts(screen);
-    const NearestCatalogStar nearest = find_nearest_catalog_star(*file, centre, want_list, scan_hooks(context));
+    const NearestCatalogStar nearest = find_nearest_catalog_star(*file, centre, want_list, catalog_scan_hooks(context.console));
     if (nearest.outcome == CatalogSearchOutcome::cancelled) {
         show_caution(context.console, selection_caution::search_cancelled);
         return;
@@ -148,6 +136,22 @@ void search_nearest(SelectionContext& context, int kind) {
 }
 
 }  // namespace
+
+CatalogScanHooks catalog_scan_hooks(Console& console) {
+    auto poll_due = std::make_shared<bool>(true);
+    return {
+        [&console, poll_due] {
+            if (!*poll_due) return false;
+            *poll_due = false;
+            return console.poll_key().is(' ');
+        },
+        [&console, poll_due](std::int64_t records) {
+            print_on_selection_window(console.screen(), 8, 35, colour::light_green, "");
+            console.screen().print_text(format_picture("###,###", static_cast<double>(records)));
+            *poll_due = true;
+        },
+    };
+}
 
 SkyPoint enter_equatorial_position(SelectionContext& context) {
     Screen& screen = context.console.screen();

@@ -1,6 +1,7 @@
 #pragma once
 // F3, F4 and F5 of the target selection menu: the external star catalog
 // searched by name or number, or for the star nearest to a point of the sky.
+#include "stars/catalog_search.h"
 #include "stars/selection_context.h"
 #include "stars/sky_position.h"
 
@@ -15,6 +16,14 @@ inline constexpr int catalog_search_by_entry = 3;
 // caution 11, nothing found caution 12; a file that is there but cannot be
 // read throws Failure for the failure trap.
 void search_catalog(SelectionContext& context, int kind);
+
+// The count and the SPACE bar of a scan on the console. Each poll of the
+// keyboard shows the screen and is a round trip to the terminal, which for a
+// catalog of a million stars would cost more than the search itself: the
+// keyboard is read when the count is shown, every hundred records (and before
+// the first), so SPACE still stops a scan within a hundred records. Other keys
+// pressed meanwhile are dropped, as a scan takes no other input.
+CatalogScanHooks catalog_scan_hooks(Console& console);
 
 // A typed right ascension (hours) and declination, both asked again until in
 // range (cautions 4 and 5); returned in degrees.

@@ -255,6 +255,7 @@ TEST(MainLoop, KeysFasterThanThePassesAreAllHandledInOrder) {
     h.arm();
     ASSERT_TRUE(h.app.start_up({}));
     const long passes_before = h.app.passes();
+    h.state.body_index = 4;  // a body is chosen, so 9 shows it without asking for one
     // Forty keys arrive at once, well within one second of the clock.
     for (int i = 0; i < 39; ++i) h.terminal.push_char("0123456789"[i % 10]);
     h.terminal.push_char('3');

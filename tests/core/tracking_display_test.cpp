@@ -204,3 +204,36 @@ TEST_F(TrackingDisplayTest, EveryPassReducesAgain) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// On the running program the display follows the clock: a minute later the
+// hour angle has moved on by a minute of sidereal time.
+TEST(TrackingDisplayLive, HourAngleRunsWithTheClock) {
+    testing::AppHarness h;
+    h.scan_at(5.0, scan::alt_f(5));
+    std::string title, first, later;
+    h.on_idle = [&] {
+        const Screen& shown = h.terminal.last_frame();
+        if (h.elapsed() >= 8.0 && first.empty()) {
+            title = shown.row_text(3, 1, 50);
+            first = shown.row_text(11, 37, 11);
+        }
+        if (h.elapsed() >= 68.0 && later.empty()) later = shown.row_text(11, 37, 11);
+    };
+    h.char_at(70.0, key_escape);
+    h.run();
+    EXPECT_NE(title.find("Polaris"), std::string::npos) << h.terminal.last_frame().dump();
+    ASSERT_EQ(first.size(), 11u);
+    ASSERT_EQ(later.size(), 11u);
+    // HH:MM:SS.ss; a minute of time is 60.164 s of sidereal time.
+    auto seconds_of = [](const std::string& t) {
+        return std::stoi(t.substr(0, 2)) * 3600.0 + std::stoi(t.substr(3, 2)) * 60.0 + std::stod(t.substr(6));
+    };
+    EXPECT_NEAR(std::fmod(seconds_of(later) - seconds_of(first) + 86400.0, 86400.0), 60.164, 0.02)
+        << first << " -> " << later;
+}
+
+}  // namespace
+}  // namespace korvalis

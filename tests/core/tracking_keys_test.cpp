@@ -1,7 +1,10 @@
 // The keys that change the Target and the table epoch, on a started program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "core/screen_calls.h"
 #include "stars/star_table.h"
@@ -98,6 +101,39 @@ TEST_F(TrackingKeys, F8ToB1950LabelsTheMeanPlace) {
     EXPECT_EQ(h.state.targets.epoch_prefix, "B");
     draw_target_display(h.app);
     EXPECT_EQ(h.screen.row_text(4, 3, 32), "EQUATORIAL COORDINATES [B1950.0]");
+}
+
+// A missing catalog is reported and not created; the Target stays.
+TEST_F(TrackingKeys, F5F3WithoutACatalog) {
+    const std::filesystem::path missing =
+        std::filesystem::temp_directory_path() / ("korvalis-no-catalog-" + std::to_string(::getpid()) + ".CC1");
+    h.state.star_catalog_file = missing.string();
+    h.terminal.push_scan(scan::f3);
+    type("vega");
+    h.terminal.push_char(key_return);  // closes caution 10
+    press_scan(scan::f5);
+    EXPECT_EQ(target(), 0);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(h.state.display_mode, tracking);
+}
+
+// A catalog that cannot be opened at all ends the program through the
+// failure trap (message 99) without going on.
+TEST(TrackingFailureTrap, UnopenableCatalogEndsTheProgram) {
+    AppHarness h;
+    bool renamed = false;
+    h.on_idle = [&] {
+        if (!renamed && h.elapsed() > 4.0) {
+            h.state.star_catalog_file = std::string(300, 'K') + ".CC1";  // longer than any file name may be
+            renamed = true;
+        }
+    };
+    h.scan_at(5.0, scan::f5);
+    h.scan_at(5.1, scan::f3);
+    for (const char c : std::string("vega\r")) h.char_at(5.2, c);
+    h.char_at(6.0, key_return);  // closes the failure box
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_TRUE(renamed);
 }
 
 }  // namespace

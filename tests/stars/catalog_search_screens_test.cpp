@@ -126,6 +126,20 @@ TEST_F(CatalogScreens, SpaceCancelsTheScan) {
     EXPECT_EQ(targets.target.number, 10);
 }
 
+// The keyboard is read with the count, every hundred records: SPACE pressed
+// during the first hundred stops the scan at the hundredth.
+TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextCount) {
+    std::vector<CatalogRecord> records(250, star_record("", "FILLER", "", 1.0, 1.0));
+    const auto large = catalog(records, "LARGE.CC1");
+    s.lines({"NOSUCH"});
+    s.terminal.push_idle(1);  // nothing pressed at record 0
+    s.character(' ');
+    s.lines({""});
+    search(catalog_search_by_entry, large);
+    EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::search_cancelled});
+    EXPECT_EQ(s.text(8, 35, 7), "    100");
+}
+
 // A missing catalog is reported and never created; an empty one is left as
 // it is.
 TEST_F(CatalogScreens, MissingOrEmptyCatalog) {

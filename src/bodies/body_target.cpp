@@ -1,0 +1,75 @@
+#include "bodies/body_target.h"
+
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/epochs.h"
+#include "bodies/body_apparent_place.h"
+#include "stars/entry_numbers.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr char diamond = '\x04';                    // the separator of body names
+
+bool is_body_number(int body) { return body >= 1 && body <= comet_body; }
+
+}  // namespace
+
+double perihelion_distance(double eccentricity, double semi_major_axis) { return (1.0 - eccentricity) * semi_major_axis; }
+
+double nearest_perihelion_jd(double elements_jd, double mean_anomaly, double daily_motion) {
+    const double from_perihelion = mean_anomaly >= 180.0 ? mean_anomaly - 360.0 : mean_anomaly;
+    return elements_jd - from_perihelion / daily_motion;
+}
+
+void describe_body_target(int body, BodyState& bodies, TargetState& targets) {
+    if (!is_body_number(body)) return;
+    Target& target = targets.target;
+    target.pm_ra = 0.0f;
+    target.pm_dec = 0.0f;
+    target.number = body_target_number(body, targets.minor_planet_active);
+    if (body == comet_body && targets.minor_planet_active) {
+        const MinorPlanetElements& mp = bodies.minor_planet;
+        bodies.body_name = mp.name;
+        target.name = mp.catalog_number != 0
+                          ? "MP " + std::to_string(mp.catalog_number) + " " + diamond + " " + mp.name + " (MP Catalog)"
+                          : mp.name + " (Manual Data)";
+    } else if (body == comet_body) {
+        bodies.body_name = std::string(halley_record.name);
+        target.name = "Comet " + bodies.body_name + " (Automatic)";
+    } else {
+        bodies.body_name = upper_case(planet_name(body));
+        target.name = "Planet #" + std::to_string(target.number - target_number::planet_base) + " " + diamond + " " +
+                      bodies.body_name + " (Automatic)";
+    }
+}
+
+void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds) {
+    if (!is_body_number(body)) return;
+    const SolarData& solar = bodies.solar;
+    const bool minor_planet = targets.minor_planet_active;
+    elements_of_date(solar.t_1900, minor_planet, bodies.elements);
+    if (minor_planet) bodies.elements[comet_body] = minor_planet_elements_of_date(bodies.minor_planet, jd, solar.jde);
+    bodies.place.julian_epoch = julian_epoch_from_jd(jd);
+
+    bodies.position = planet_position(body, solar.t_1900, bodies.elements, bodies.sun);
+    const BodyApparentPlace apparent =
+        body_apparent_place(bodies.position, {bodies.sun.true_longitude, solar.delta_psi, solar.epsilon_true});
+    bodies.place.apparent_ra_hours = apparent.right_ascension;
+    bodies.place.apparent_dec_degrees = apparent.declination;
+
+    Target& target = targets.target;
+    const EquatorialPlace mean =
+        precess(bodies.angles, jd, {apparent.right_ascension, apparent.declination}, {}, targets.epoch_jd);
+    target.ra_hours = mean.right_ascension;
+    target.dec_degrees = mean.declination;
+    bodies.place.mean_hour_angle_hours = normalize_hours(lmst_seconds / 3600.0 - target.ra_hours);
+    target.magnitude = static_cast<float>(
+        body_magnitude(bodies.position, apparent.ecliptic_longitude, bodies.elements[body].magnitude_1au));
+    describe_body_target(body, bodies, targets);
+}
+
+}  // namespace korvalis
