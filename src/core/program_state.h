@@ -85,6 +85,8 @@ struct ProgramState {
     LocalConditions local_conditions;
 
     // ---- Calendar screens, alarm and timer ----
+    std::string alarm_countdown_text;  // hh:mm:ss left to the alarm
+    int last_hundreds_digit = -1;      // of the timer's days last drawn big; -1 after a negative total
 
     // ---- Stars and the Target ----
     TargetState targets = start_up_target_state();
