@@ -188,6 +188,15 @@ TEST_F(LocationScreen, NoMatchOrAnEmptyFileGivesCaution14AndNoChange) {
     }
 }
 
+TEST_F(LocationScreen, DamagedLinesAreCountedButNeverOffered) {
+    write_file("\"Broken,1,2\r\nnot,a,record,x\r\n" + std::string(300, 'z') + "\r\n\"Berlin\",13.4,52.52,34");
+    line("/");
+    key(key_return);
+    EXPECT_EQ(run(), LocationChange::observer);
+    EXPECT_EQ(local, (Site{" Berlin ", 13.4, 52.52, 34}));
+    EXPECT_EQ(shown().row_text(9, 42, 7), "(    4)");
+}
+
 TEST_F(LocationScreen, SpaceDuringTheSearchEndsItWithABell) {
     write_file(three_cities);
     terminal.push_text("CAIRO\r ");
