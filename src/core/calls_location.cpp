@@ -26,7 +26,8 @@ long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 void draw_local_coordinates(App& app) {
     ProgramState& s = app.state();
     const bool running = s.navigation_state == navigation_running;
-    draw_local_coordinates(app.screen(), s.local_site, s.format_option, NavigationView{running, false});
+    draw_local_coordinates(app.screen(), s.local_site, s.format_option,
+                           NavigationView{running, running && s.navigation.speed_knots > 0});
 }
 
 void enter_location(App& app, bool destination) {
