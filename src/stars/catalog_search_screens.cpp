@@ -155,26 +155,14 @@ CatalogScanHooks catalog_scan_hooks(Console& console) {
 
 SkyPoint enter_equatorial_position(SelectionContext& context) {
     Screen& screen = context.console.screen();
-    double ra = 0;
-    for (;;) {
+    const double ra = ask_until_valid(context, selection_caution::illegal_right_ascension, 10, [&] {
         screen.move_cursor(10, 3);
-        const TimeEntry entry = enter_time(context.console, "Enter RIGHT ASCENSION (hours):  ", colour::yellow,
-                                           colour::bright_white, colour::magenta);
-        ra = entry.hours;
-        if (is_valid_right_ascension(ra)) break;
-        show_caution(context.console, selection_caution::illegal_right_ascension);
-        blank_selection_row(screen, 10);
-    }
-    double dec = 0;
-    for (;;) {
-        print_on_selection_window(screen, 11, 3, colour::yellow, "Enter DECLINATION (degrees):    ");
-        screen.set_colours(colour::bright_white, colour::magenta);
-        const AngleEntry entry = enter_angle(context.console);
-        dec = entry.result == angle_entered ? entry.value : 0.0;
-        if (is_valid_declination(dec)) break;
-        show_caution(context.console, selection_caution::illegal_declination);
-        blank_selection_row(screen, 11);
-    }
+        return enter_time(context.console, "Enter RIGHT ASCENSION (hours):  ", colour::yellow, colour::bright_white,
+                          colour::magenta)
+            .hours;
+    }, is_valid_right_ascension);
+    const double dec = enter_angle_in_range(context, 11, "Enter DECLINATION (degrees):    ",
+                                            selection_caution::illegal_declination, is_valid_declination);
     screen.hide_cursor();
     return {15.0 * ra, dec};
 }

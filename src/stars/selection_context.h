@@ -7,6 +7,7 @@
 #include "astro/altitude_correction.h"
 #include "astro/horizon_transform.h"
 #include "astro/precession.h"
+#include "console/caution_box.h"
 #include "console/console.h"
 #include "stars/target.h"
 
@@ -42,5 +43,17 @@ void draw_selection_window(Screen& screen);
 // Blanks the 47 columns of a window row from column 3, where a refused entry
 // is asked again.
 void blank_selection_row(Screen& screen, int row);
+
+// A value read again and again until it passes its check: each refusal shows
+// its caution and blanks the row the prompt is asked again on.
+template <class Read, class Valid>
+double ask_until_valid(SelectionContext& context, int caution, int row, Read read, Valid valid) {
+    for (;;) {
+        const double value = read();
+        if (valid(value)) return value;
+        show_caution(context.console, caution);
+        blank_selection_row(context.console.screen(), row);
+    }
+}
 
 }  // namespace korvalis

@@ -47,21 +47,6 @@ void draw_menu(Screen& screen) {
     print_on_selection_window(screen, 14, 3, colour::yellow, "Enter selection: ");
 }
 
-// An angle asked at a place until it passes its check; nothing typed is 0.
-template <class Valid>
-double angle_in_range(SelectionContext& context, int row, std::string_view prompt, int caution, Valid valid) {
-    Screen& screen = context.console.screen();
-    for (;;) {
-        print_on_selection_window(screen, row, 3, colour::yellow, prompt);
-        screen.set_colours(colour::bright_white, colour::magenta);
-        const AngleEntry entry = enter_angle(context.console);
-        const double value = entry.result == angle_entered ? entry.value : 0.0;
-        if (valid(value)) return value;
-        show_caution(context.console, caution);
-        blank_selection_row(screen, row);
-    }
-}
-
 // A proper motion line: empty, or text that is no number, is 0; so is a
 // number no single-precision field can hold, which would turn the place of
 // date into nonsense.
@@ -79,6 +64,16 @@ std::string read_line_at(SelectionContext& context, int row, std::string_view pr
 }
 
 }  // namespace
+
+double enter_angle_in_range(SelectionContext& context, int row, std::string_view prompt, int caution,
+                            bool (*valid)(double)) {
+    return ask_until_valid(context, caution, row, [&] {
+        print_on_selection_window(context.console.screen(), row, 3, colour::yellow, prompt);
+        context.console.screen().set_colours(colour::bright_white, colour::magenta);
+        const AngleEntry entry = enter_angle(context.console);
+        return entry.result == angle_entered ? entry.value : 0.0;
+    }, valid);
+}
 
 void print_on_selection_window(Screen& screen, int row, int column, int foreground, std::string_view utf8) {
     screen.set_colours(foreground, colour::magenta);
@@ -133,10 +128,10 @@ bool select_star_by_name_or_number(SelectionContext& context) {
 }
 
 SkyPoint enter_horizon_position(SelectionContext& context) {
-    const double altitude = angle_in_range(context, 10, "Enter ALTITUDE (degrees):  ", selection_caution::illegal_altitude,
-                                           is_valid_altitude);
-    const double azimuth =
-        angle_in_range(context, 11, "Enter AZIMUTH (degrees):   ", selection_caution::illegal_azimuth, is_valid_azimuth);
+    const double altitude = enter_angle_in_range(context, 10, "Enter ALTITUDE (degrees):  ",
+                                                 selection_caution::illegal_altitude, is_valid_altitude);
+    const double azimuth = enter_angle_in_range(context, 11, "Enter AZIMUTH (degrees):   ",
+                                                selection_caution::illegal_azimuth, is_valid_azimuth);
     const SkyPoint point = sky_point_from_horizon(context.horizon, altitude, azimuth, context.latitude,
                                                   context.lmst_seconds, context.conditions);
     context.console.screen().set_colours(colour::yellow, colour::magenta);
@@ -160,7 +155,7 @@ void enter_manual_target(SelectionContext& context) {
     draw_selection_window(screen);
     begin_typed_target(target);
 
-    for (;;) {
+    target.ra_hours = ask_until_valid(context, selection_caution::illegal_right_ascension, 5, [&] {
         print_on_selection_window(screen, 5, 3, colour::yellow, "Enter RIGHT ASCENSION (hours); use HH.HHHHHH");
         print_on_selection_window(screen, 6, 3, colour::yellow, "or HH:MM.MMMM or HH:MM:SS.SS format.");
         screen.move_cursor(9, 3);
@@ -168,29 +163,17 @@ void enter_manual_target(SelectionContext& context) {
             enter_time(context.console, "Enter RIGHT ASCENSION:      ", colour::bright_white, colour::yellow,
                        colour::magenta);
         // A time marked U, T or E is no right ascension: the old value stands.
-        const double ra = entry.kind == time_local ? entry.hours : target.ra_hours;
-        if (is_valid_right_ascension(ra)) {
-            target.ra_hours = ra;
-            break;
-        }
-        show_caution(context.console, selection_caution::illegal_right_ascension);
-        blank_selection_row(screen, 5);
-    }
+        return entry.kind == time_local ? entry.hours : target.ra_hours;
+    }, is_valid_right_ascension);
 
-    for (;;) {
+    target.dec_degrees = ask_until_valid(context, selection_caution::illegal_declination, 5, [&] {
         print_on_selection_window(screen, 5, 3, colour::yellow, "Enter DECLINATION (degrees); use DDD.DDDDDD ");
         print_on_selection_window(screen, 6, 3, colour::yellow, "or DDD,MM.MMM or DDD,MM,SS.SS format.");
         print_on_selection_window(screen, 10, 3, colour::bright_white, "Enter DECLINATION (S=neg):  ");
         screen.set_colours(colour::yellow, colour::magenta);
         const AngleEntry entry = enter_angle(context.console);
-        const double dec = entry.result == angle_entered ? entry.value : target.dec_degrees;
-        if (is_valid_declination(dec)) {
-            target.dec_degrees = dec;
-            break;
-        }
-        show_caution(context.console, selection_caution::illegal_declination);
-        blank_selection_row(screen, 5);
-    }
+        return entry.result == angle_entered ? entry.value : target.dec_degrees;
+    }, is_valid_declination);
 
     print_on_selection_window(screen, 5, 3, colour::yellow, "Enter  RA Proper Motion in SECONDS PER JULIAN");
     print_on_selection_window(screen, 6, 3, colour::yellow, "CENTURY (SS.SSS) or RETURN to skip.            ");

@@ -1,5 +1,7 @@
 #pragma once
 // F5: the target selection menu and its table-star and typed-target screens.
+#include <string_view>
+
 #include "stars/selection_context.h"
 #include "stars/sky_position.h"
 
@@ -20,6 +22,11 @@ void find_nearest_table_star(SelectionContext& context);
 // The equatorial position of date an observed altitude and azimuth point at,
 // both asked again until in range (cautions 6 and 7).
 SkyPoint enter_horizon_position(SelectionContext& context);
+
+// An angle typed at a row after its prompt (yellow, entry bright white),
+// nothing typed counting as 0, asked again until `valid` takes it.
+double enter_angle_in_range(SelectionContext& context, int row, std::string_view prompt, int caution,
+                            bool (*valid)(double));
 
 // F6: right ascension, declination, proper motions and a name typed by hand.
 void enter_manual_target(SelectionContext& context);
