@@ -101,6 +101,7 @@ struct ProgramState {
     int ephemeris_equinox = 1;            // 2: mean place of the table epoch, else apparent place of date
     int ephemeris_device = 0;             // 0 screen, 1 printer, 2 file
     std::string ephemeris_file;           // the file of the last ephemeris sent to one
+    int ephemeris_failure = 0;            // failure category of the last ephemeris, 0 when it was written
 
     // ---- Solar data ----
     SolarData solar;

@@ -74,6 +74,10 @@ void navigation_menu_screen(App& app);
 void take_navigation_fix(App& app);  // the observer moves to the current fix
 
 // ---- calls_ephemeris.cpp: F2 ----
+// The dialog fills the ephemeris settings; the table then goes to the screen,
+// the printer or the file. A failing device or file is reported in the
+// failure box and the program goes on.
+void ephemeris_dialog(App& app);
 void generate_ephemeris(App& app);
 
 // ---- calls_options.cpp: ALT-F10 and the outside programs ----
