@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "console/cp437.h"
+#include "timekeeping/seconds_of_day.h"
 
 namespace korvalis {
 namespace {
 
-constexpr double seconds_per_day = 86400.0;
 
 // Where the numeric field sits in a picture and what it asks for.
 struct PictureField {
@@ -89,16 +89,6 @@ std::string grouped_in_threes(const std::string& digits) {
 
 std::string digit(int d) { return std::string(1, static_cast<char>('0' + d)); }
 
-// Seconds reduced into one day: the truncated multiple of a day taken off,
-// then whole days added while below zero.
-double within_one_day(double x) {
-    x -= seconds_per_day * std::trunc(x / seconds_per_day);
-    while (x < 0) x += seconds_per_day;
-    // A value a hair below zero becomes a full day when a day is added.
-    if (x >= seconds_per_day) x -= seconds_per_day;
-    return x;
-}
-
 }  // namespace
 
 std::string format_picture(std::string_view picture_utf8, double value) {
@@ -142,7 +132,7 @@ std::string two_digits_fill(int n, std::string_view fill) {
 
 std::string time_of_day_text(double seconds, int decimals, int kind, std::string_view tens_of_hours_fill) {
     if (decimals < 0) decimals = 0;
-    const double x = within_one_day(seconds + 0.5 * std::pow(10.0, -decimals));
+    const double x = normalize_seconds(seconds + 0.5 * std::pow(10.0, -decimals));
     const auto w = static_cast<long>(std::floor(x));
     const long h10 = w / 36000;
     long r = w - 36000 * h10;

@@ -33,7 +33,17 @@ long App::system_day_number() const {
     return day_number_of(now.year, now.month, now.day);
 }
 
-void App::update_instant() { update_current_instant(state_.instant, state_.clock_state, platform_.clock); }
+void App::update_instant() {
+    InstantSettings settings;
+    settings.clock_state = state_.clock_state;
+    settings.zone_offset_seconds = state_.zone_offset_seconds;
+    settings.clock_ut_offset_seconds = state_.clock_ut_offset_seconds;
+    settings.longitude_degrees = state_.local_site.longitude;
+    settings.target_ra_hours = state_.targets.target.ra_hours;
+    settings.rule = calendar_rule_from_flag(state_.calendar_flag);
+    update_current_instant(state_.instant, settings, platform_.clock);
+    state_.dynamical_time_label = dynamical_time_label(state_.instant.ut_year);
+}
 
 int App::run(const std::vector<std::string>& arguments) {
     try {
@@ -324,7 +334,7 @@ Continuation App::poll_keys() {
         console_.screen().move_cursor(24, 1);
         const Key key = console_.poll_key();
         if (key.none()) {
-            const double now = read_system_time(platform_.clock, state_.clock_ut_offset_seconds);
+            const double now = read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
             if (now == last_poll_second_) {
                 idle();
                 continue;
@@ -344,7 +354,7 @@ Continuation App::poll_keys() {
 
 void App::main_loop() {
     Continuation entry = Continuation::full;
-    last_poll_second_ = read_system_time(platform_.clock, state_.clock_ut_offset_seconds);
+    last_poll_second_ = read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
     for (;;) {
         try {
             if (entry == Continuation::full) full_redraw();

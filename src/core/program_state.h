@@ -13,6 +13,7 @@
 #include "location/site.h"
 #include "stars/target.h"
 #include "timekeeping/current_instant.h"
+#include "timekeeping/instant_entry.h"
 
 namespace korvalis {
 
@@ -78,6 +79,10 @@ struct ProgramState {
 
     // ---- Time scales, zones and the entry of times and dates ----
     CurrentInstant instant;
+    double zone_hours = 0.0;                  // daylight_flag + zone_correction
+    std::string local_zone_abbreviation;      // set with the legend of the local-time display
+    std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
+    InstantEntryFlags instant_entry;          // how F3's time and date were typed
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();

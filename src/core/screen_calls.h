@@ -17,6 +17,14 @@ bool daylight_check(App& app);  // true when the daylight state has just changed
 void draw_clock_legend(App& app, int display_mode);
 void draw_big_clocks(App& app, int display_mode);
 void derive_ut_from_local(App& app);
+// The zone offset of the observer's longitude with the daylight hour and the
+// zone correction (also keeps zone_hours).
+long derive_zone_offset(App& app);
+// Moves this program's view of the computer's clock by whole hours and
+// derives the zone offset and UT again (daylight changes, the options screen).
+void shift_system_clock(App& app, int hours);
+// The labels of precision time page 1 or 2 (display 8).
+void draw_precision_time_labels(App& app, int page);
 
 // ---- calls_entry.cpp: typed times and dates ----
 bool set_time_and_date(App& app);  // true when a time or a date was entered

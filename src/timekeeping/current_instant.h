@@ -1,30 +1,90 @@
 #pragma once
-// The current instant as the clocks show it. The time scales beyond local
-// time (UT, TDT, TAI, sidereal time) are filled by the time-scale computations.
+// The current instant in every time scale the clocks show: local civil time,
+// UT (taken as UT1), UTC, TAI (A.1 before 1972), dynamical time (TDT, ET
+// before 1984), mean sidereal and local mean solar time, and its Julian Date.
 #include <string>
 
 #include "platform/clock.h"
+#include "timekeeping/calendar.h"
 
 namespace korvalis {
 
+// The UT time-zone offset of the computer's clock that means "not set".
+inline constexpr long clock_ut_offset_not_set = 100000;
+
 struct CurrentInstant {
+    // Local civil time and date.
+    double local_seconds = 0.0;
+    int local_hour = 0, local_minute = 0, local_second = 0;  // of the last whole-second clock reading
+    std::string local_time_text = "00:00:00";
+    double local_date_jd = 2451544.5;
     int local_year = 2000, local_month = 1, local_day = 1;
-    double local_seconds = 0.0;      // local time of day
-    double last_local_seconds = 0.0; // the frozen local time while the clocks are OFF
-    double simulation_offset = 0.0;  // SIMULATION: seconds added to the system clock
-    long day_number = 0;             // whole days since JD 2440000.5 of the local date
-    double jd = 2451545.0;
+    std::string local_date_text = "01-01-2000";
+
+    // UT.
+    double ut_seconds = 0.0;
+    double ut_date_jd = 2451544.5;
+    int ut_year = 2000, ut_month = 1, ut_day = 1;
+    std::string ut_date_text = "01-01-2000";
+    std::string ut_time_text = "00:00:00";
+
+    double jd = 2451545.0;       // Julian Date of the instant, UT
+    double djd = 36525.0;        // jd - 2415020 (days from 1900 January 0.5)
+    long day_number = 0;         // whole days since JD 2440000.5 of the local date
+
+    double gmst_seconds = 0.0, lmst_seconds = 0.0, lmt_seconds = 0.0;
+    std::string gmst_text = "00:00:00", lmst_text = "00:00:00", lmt_text = "00:00:00";
+    double target_hour_angle = 0.0;  // hours, [0, 24)
+
+    double delta_t = 0.0;        // TDT (ET) - UT, seconds
+    double tdt_seconds = 0.0;
+    std::string tdt_text = "00:00:00";
+    int tai_minus_utc = 0;       // whole seconds, 0 before 1958
+    double utc_seconds = 0.0;
+    double tai_seconds = 0.0;
+    std::string tai_text = "00:00:00";
+
+    double simulation_offset = 0.0;   // SIMULATION: seconds added to the system clock
+    double last_local_seconds = 0.0;  // SIMULATION: local_seconds of the previous pass
 };
 
-// Whole seconds of the day of the clock reading (honours a set UT time-zone
-// offset of the computer clock).
-double read_system_time(const Clock& clock, long clock_ut_offset_seconds);
+// What the instant is formed from besides the clock.
+struct InstantSettings {
+    int clock_state = 1;                 // 1 ON, 0 OFF, -1 SIMULATION
+    long zone_offset_seconds = 0;        // local civil time minus UT
+    long clock_ut_offset_seconds = clock_ut_offset_not_set;
+    double longitude_degrees = 0.0;      // east positive
+    double target_ra_hours = 0.0;
+    CalendarRule rule = CalendarRule::gregorian_from_1582;
+};
+
+// Whole seconds of the day of the computer's clock, moved from the clock's
+// own zone into the local zone when a UT time-zone offset is set.
+double read_system_time(const Clock& clock, long clock_ut_offset_seconds, long zone_offset_seconds);
+// The same, also setting local_hour, local_minute, local_second and local_time_text.
+double read_system_time(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
+                        long zone_offset_seconds);
+
+// Julian Date of 0h of the local date of the computer's clock (the date moves
+// with the time when a UT time-zone offset carries it over midnight); also
+// sets local_day, local_month, local_year and local_date_text.
+double read_system_date(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
+                        long zone_offset_seconds, CalendarRule rule);
+
+// UT time and date from the local ones, and back.
+void ut_from_local(CurrentInstant& instant, long zone_offset_seconds);
+void local_from_ut(CurrentInstant& instant, long zone_offset_seconds);
 
 // Whole days since Julian Date 2440000.5 of a Gregorian date.
 long day_number_of(int year, int month, int day);
 
-// Follows the clock (ON), the clock plus the simulation offset (SIMULATION)
-// or stands still (OFF).
-void update_current_instant(CurrentInstant& instant, int clock_state, const Clock& clock);
+// Fills every field from the clock state: ON follows the computer's clock,
+// SIMULATION runs at its rate from the frozen instant (the local date moves
+// on at local midnight), OFF keeps the local time and date where they are.
+// The UT values are always recomputed from the local ones.
+void update_current_instant(CurrentInstant& instant, const InstantSettings& settings, const Clock& clock);
+
+// "TDT" after 1971, else "ET".
+const char* dynamical_time_label(int ut_year);
 
 }  // namespace korvalis

@@ -1,5 +1,7 @@
 #include "timekeeping/sidereal_time.h"
 
+#include "timekeeping/seconds_of_day.h"
+
 #include <cmath>
 
 namespace korvalis {
@@ -9,12 +11,6 @@ constexpr double seconds_per_day = 86400.0;
 constexpr double sidereal_per_solar = 1.00273790934;
 constexpr double gsd_at_jd_zero = 0.671104312;
 
-double reduced_to_one_day(double x) {
-    double r = x - seconds_per_day * std::trunc(x / seconds_per_day);
-    while (r < 0) r += seconds_per_day;
-    return r;
-}
-
 }  // namespace
 
 double gmst_seconds_of(double jd) {
@@ -22,11 +18,11 @@ double gmst_seconds_of(double jd) {
     const double s = (jd - j0) * seconds_per_day;
     const double t = (j0 - 2451545) / 36525;
     const double g0 = ((0.093104 - 6.2e-6 * t) * t + 8640184.812866) * t + 24110.54841;
-    return reduced_to_one_day(g0 + sidereal_per_solar * s);
+    return normalize_seconds(g0 + sidereal_per_solar * s);
 }
 
 double lmst_seconds_of(double gmst_seconds, double longitude_degrees) {
-    return reduced_to_one_day(gmst_seconds + 240 * longitude_degrees);
+    return normalize_seconds(gmst_seconds + 240 * longitude_degrees);
 }
 
 double gsd_from_jd(double jd) { return sidereal_per_solar * jd + gsd_at_jd_zero; }

@@ -24,6 +24,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     std::string path(const std::string& name = "KORVALIS.CTY") const { return (directory_ / name).string(); }
+    std::string directory_path() const { return directory_.string(); }
 
     std::string write_file(const std::string& bytes, const std::string& name = "KORVALIS.CTY") const {
         std::ofstream(path(name), std::ios::binary) << bytes;

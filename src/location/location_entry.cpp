@@ -1,0 +1,278 @@
+#include "location/location_entry.h"
+
+#include <optional>
+#include <string_view>
+
+#include "console/caution_box.h"
+#include "console/frames.h"
+#include "console/keys.h"
+#include "console/text_forms.h"
+#include "location/city_file.h"
+#include "location/city_search.h"
+#include "location/manual_entry.h"
+#include "location/text_rules.h"
+#include "timekeeping/angle_entry.h"
+#include "timekeeping/line_editor.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr int caution_city_not_found = 14;
+constexpr int key_space = ' ';
+// The window's interior from column 3.
+constexpr int text_width = 47;
+
+// Keys during a search: SPACE before a record stops it, any other key
+// pressed then is kept for the next question instead of being lost.
+class SearchKeys {
+public:
+    explicit SearchKeys(Console& console) : console_(console) {}
+    bool space_pressed() {
+        if (pending_) return false;
+        const Key key = console_.poll_key();
+        if (key.is(key_space)) return true;
+        if (!key.none()) pending_ = key;
+        return false;
+    }
+    Key wait() {
+        if (pending_) {
+            const Key key = *pending_;
+            pending_.reset();
+            return key;
+        }
+        return console_.wait_key();
+    }
+
+private:
+    Console& console_;
+    std::optional<Key> pending_;
+};
+
+// A path too long for the window keeps its end, where the file's name is.
+std::string fitted_path(const std::string& path) {
+    constexpr std::size_t room = text_width - 3;
+    if (path.size() <= room) return path;
+    return "..." + path.substr(path.size() - (room - 3));
+}
+
+class LocationScreen {
+public:
+    LocationScreen(Console& console, const std::string& city_file, bool for_destination, LocationSites sites,
+                   int format_option)
+        : console_(console), screen_(console.screen()), city_file_(city_file), for_destination_(for_destination),
+          sites_(sites), format_option_(format_option) {
+        const Site& site = for_destination ? sites.destination : sites.local_site;
+        longitude_ = site.longitude;
+        latitude_ = site.latitude;
+        elevation_m_ = for_destination ? 0.0f : site.elevation_m;
+        name_ = site.name;
+    }
+
+    LocationChange run() {
+        const std::string line = ascii_upper(trim_blanks(search_prompt()));
+        blank_rows(10, 15);
+        if (!line.empty()) return search(line);
+        manual_entry();
+        return append_and_accept();
+    }
+
+private:
+    void draw_window_frame() {
+        draw_window(screen_, colour::blue,
+                    std::string(" SET ") + (for_destination_ ? "DESTINATION" : "LOCAL") + " COORDINATES ");
+    }
+    void at(int row, int column, int foreground, std::string_view utf8) {
+        screen_.set_colours(foreground, colour::blue);
+        screen_.move_cursor(row, column);
+        screen_.print(utf8);
+    }
+    void at_bytes(int row, int column, int foreground, std::string_view cp437_text) {
+        screen_.set_colours(foreground, colour::blue);
+        screen_.move_cursor(row, column);
+        screen_.print_text(cp437_text);
+    }
+    void blank_rows(int first, int last) {
+        screen_.set_colours(colour::bright_white, colour::blue);
+        for (int row = first; row <= last; ++row) {
+            screen_.move_cursor(row, 3);
+            screen_.print_spaces(text_width);
+        }
+    }
+    void blank_row(int row) { blank_rows(row, row); }
+    // A line typed in yellow after a prompt.
+    std::string read_line(int row, std::string_view prompt) {
+        blank_row(row);
+        at(row, 3, colour::bright_white, prompt);
+        screen_.set_colours(colour::yellow, colour::blue);
+        return edit_line(console_, 0);
+    }
+
+    std::string search_prompt() {
+        draw_window_frame();
+        at(5, 3, colour::yellow, "Enter CITY NAME to search for in CITY FILE:");
+        at_bytes(6, 6, colour::bright_white, fitted_path(city_file_));
+        at(10, 3, colour::yellow, "Match starts at left of name. Or, prefix input");
+        at(11, 3, colour::yellow, "with '/' to match input anywhere within the");
+        at(12, 3, colour::yellow, "name. Matches are case insensitive.");
+        at(15, 3, colour::yellow + colour::blink, "Press RETURN for MANUAL data entry.");
+        if (for_destination_) at(13, 3, colour::bright_white, "Enter '*' to set DESTINATION = LOCAL.");
+        return read_line(8, "Enter desired name: ");
+    }
+
+    LocationChange search(const std::string& line) {
+        if (!for_destination_) {
+            if (apply_preset_site(line, sites_.local_site)) return LocationChange::observer;
+        } else if (line == "*") {
+            sites_.destination.name = sites_.local_site.name;
+            sites_.destination.longitude = sites_.local_site.longitude;
+            sites_.destination.latitude = sites_.local_site.latitude;
+            return LocationChange::destination;
+        }
+        CitySearch search = start_city_search(city_file_, line);
+        SearchKeys keys(console_);
+        const auto show_count = [&](int count) { at_bytes(9, 42, colour::yellow, format_picture("(#####)", count)); };
+        for (;;) {
+            const CitySearchStep step = search.next([&] { return keys.space_pressed(); }, show_count);
+            if (step.kind == CitySearchStep::Kind::cancelled) {
+                screen_.bell();
+                return LocationChange::none;
+            }
+            if (step.kind == CitySearchStep::Kind::end_of_file) {
+                show_caution(console_, caution_city_not_found);
+                return LocationChange::none;
+            }
+            show_candidate(step);
+            for (;;) {
+                const Key key = keys.wait();
+                if (key.is(key_space)) break;
+                if (key.is(key_escape)) {
+                    screen_.bell();
+                    return LocationChange::none;
+                }
+                if (key.is(key_return)) {
+                    name_ = step.record.name;
+                    longitude_ = step.record.longitude;
+                    latitude_ = step.record.latitude;
+                    elevation_m_ = step.record.elevation_m;
+                    return accept();
+                }
+                screen_.bell();
+            }
+        }
+    }
+
+    void show_candidate(const CitySearchStep& step) {
+        at_bytes(9, 42, colour::yellow, format_picture("(#####)", step.number));
+        at(10, 3, colour::yellow, "CURRENT SELECTION:");
+        screen_.move_cursor(10, 23);
+        screen_.print_spaces(25);
+        at_bytes(10, 23, colour::bright_white, std::string_view(step.record.name).substr(0, 25));
+        at_bytes(11, 23, colour::bright_white, angle_text(step.record.longitude, format_option_) + " Longitude");
+        at_bytes(12, 23, colour::bright_white, angle_text(step.record.latitude, format_option_) + " Latitude");
+        at_bytes(13, 29, colour::bright_white, format_picture("#####.#  Meters", step.record.elevation_m));
+        at(15, 3, colour::yellow, "(Press RETURN to ACCEPT, SPACE to find next.)");
+    }
+
+    // The window with the values entered so far, for each step of the typed entry.
+    void draw_current_values() {
+        draw_window_frame();
+        blank_rows(5, 8);
+        at_bytes(5, 3, colour::yellow, "Current LONGITUDE:  " + angle_text(longitude_, format_option_));
+        at_bytes(6, 3, colour::yellow, "Current LATITUDE:   " + angle_text(latitude_, format_option_));
+        if (for_destination_) {
+            at_bytes(7, 3, colour::yellow, "Current DEST NAME:  " + name_);
+        } else {
+            at_bytes(7, 3, colour::yellow, format_picture("Current ELEVATION: #####.# meters", elevation_m_));
+            at_bytes(8, 3, colour::yellow, "Current LOCAL NAME: " + name_);
+        }
+    }
+
+    void show_angle_help() {
+        at(12, 3, colour::bright_white, "Enter new coordinates in DEGREES; you may use");
+        at(13, 3, colour::bright_white, "DDD.DDDD or DD,MM.MMM or DDD,MM,SS.SS format.");
+        at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
+    }
+
+    // Asks until the angle is empty, "*" or within range.
+    double angle_step(std::string_view prompt, double current, int (*caution_of)(double)) {
+        for (;;) {
+            draw_current_values();
+            show_angle_help();
+            blank_row(10);
+            at(10, 3, colour::bright_white, prompt);
+            screen_.set_colours(colour::yellow, colour::blue);
+            const AngleEntry entry = enter_angle(console_);
+            if (entry.result != angle_nothing) coordinates_entered_ = true;
+            if (entry.result != angle_entered) return current;
+            const int caution = caution_of(entry.value);
+            if (caution == 0) return entry.value;
+            show_caution(console_, caution);
+        }
+    }
+
+    void manual_entry() {
+        longitude_ = angle_step("Enter new LONGITUDE (W=neg):  ", longitude_, longitude_caution);
+        latitude_ = angle_step("Enter new LATITUDE  (S=neg):  ", latitude_, latitude_caution);
+        if (!for_destination_) {
+            draw_current_values();
+            at(12, 3, colour::bright_white, "Add 'F' or 'f' to enter elevation in FEET and");
+            at(13, 3, colour::bright_white, "the elevation will be converted to meters.");
+            at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
+            elevation_m_ = location_elevation_from_entry(read_line(10, "Enter new ELEVATION (meters): "), elevation_m_);
+        }
+        draw_current_values();
+        at(12, 3, colour::bright_white, "Names are limited to 22 characters and will");
+        at(13, 3, colour::bright_white, "automatically be CAPITALIZED.");
+        at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
+        at(9, 26, colour::bright_white, "|" + std::string(site_name_limit, '-') + "|");
+        const std::string typed =
+            read_line(10, for_destination_ ? "Enter DESTINATION NAME: " : "Enter new LOCAL NAME:   ");
+        name_ = location_name_from_entry(typed, coordinates_entered_, name_);
+    }
+
+    LocationChange append_and_accept() {
+        draw_current_values();
+        blank_rows(9, 10);
+        blank_rows(12, 13);
+        at(12, 3, colour::bright_white, "You may append this location data to the");
+        at(13, 3, colour::bright_white, "current CITYFILE by pressing 'Y' or 'y'.");
+        at(10, 3, colour::bright_white, "Append data to file [y,N]:    ");
+        if (console_.wait_key().upper() == 'Y') {
+            append_city_record(city_file_, city_record_to_append(name_, longitude_, latitude_, elevation_m_));
+        }
+        return accept();
+    }
+
+    LocationChange accept() {
+        const Site site = completed_site(name_, longitude_, latitude_, elevation_m_);
+        if (!for_destination_) {
+            sites_.local_site = site;
+            return LocationChange::observer;
+        }
+        sites_.destination.name = site.name;
+        sites_.destination.longitude = site.longitude;
+        sites_.destination.latitude = site.latitude;
+        return LocationChange::destination;
+    }
+
+    Console& console_;
+    Screen& screen_;
+    const std::string& city_file_;
+    bool for_destination_;
+    LocationSites sites_;
+    int format_option_;
+    double longitude_ = 0, latitude_ = 0;
+    float elevation_m_ = 0;
+    std::string name_;
+    bool coordinates_entered_ = false;
+};
+
+}  // namespace
+
+LocationChange enter_location(Console& console, const std::string& city_file, bool for_destination,
+                              LocationSites sites, int format_option) {
+    return LocationScreen(console, city_file, for_destination, sites, format_option).run();
+}
+
+}  // namespace korvalis

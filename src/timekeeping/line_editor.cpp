@@ -1,0 +1,46 @@
+#include "timekeeping/line_editor.h"
+
+#include <algorithm>
+
+#include "console/keys.h"
+
+namespace korvalis {
+
+std::string edit_line(Console& console, int clear_width) {
+    Screen& screen = console.screen();
+    const int row = screen.cursor_row();
+    const int column = screen.cursor_column();
+    // Columns from the start of the entry to the right edge.
+    const int room = screen_columns - column + 1;
+    const auto place_cursor = [&](std::size_t length) {
+        screen.move_cursor(row, column + std::min(static_cast<int>(length), room - 1));
+    };
+
+    std::string text;
+    for (;;) {
+        const Key key = console.wait_key();
+        if (key.is(key_return)) return text;
+        if (text.empty() && clear_width > 0) {
+            screen.move_cursor(row, column);
+            screen.print_spaces(std::min(clear_width, room));
+            screen.move_cursor(row, column);
+        }
+        if (!key.is_character()) continue;
+        if (key.code == key_backspace) {
+            if (text.empty()) continue;
+            text.pop_back();
+            if (static_cast<int>(text.size()) < room) {
+                screen.put(row, column + static_cast<int>(text.size()), ' ');
+            }
+            place_cursor(text.size());
+        } else if (key.code >= 32) {
+            if (static_cast<int>(text.size()) < room) {
+                screen.put(row, column + static_cast<int>(text.size()), static_cast<std::uint8_t>(key.code));
+            }
+            text.push_back(static_cast<char>(key.code));
+            place_cursor(text.size());
+        }
+    }
+}
+
+}  // namespace korvalis
