@@ -182,17 +182,18 @@ EphemerisPlace place_of_target(App& app, OrbitalElementsTable& elements, Precess
 
 void write_table(App& app, EphemerisWriter& writer) {
     ProgramState& state = app.state();
-    const CalendarRule rule = static_cast<CalendarRule>(state.calendar_flag);
+    const CalendarRule rule = calendar_rule_from_flag(state.calendar_flag);
     OrbitalElementsTable elements;
     PrecessionAngles angles;
     int page_line = 0;
     for (int k = 0; k < state.ephemeris_count; ++k) {
         apply_entered_julian_date(app, state.ephemeris_start_jd + k * state.ephemeris_interval_days);
+        app.update_instant();
         const EphemerisPlace place = place_of_target(app, elements, angles);
         if (k == 0) writer.header(header_of(state));
-        const SolarInstant now = solar_instant_of(state);
+        const CurrentInstant& now = state.instant;
         const EquatorialPlace& shown = state.ephemeris_equinox == ephemeris_standard_epoch ? place.mean : place.apparent;
-        writer.row({now.jd, now.ut_seconds, shown.right_ascension, shown.declination, place.magnitude},
+        writer.row({now.jd, now.utc_seconds, shown.right_ascension, shown.declination, place.magnitude},
                    state.format_option, rule);
         if (k + 1 == state.ephemeris_count) break;
         if (++page_line == writer.page_lines()) {

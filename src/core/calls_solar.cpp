@@ -12,8 +12,7 @@
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "timekeeping/calendar.h"
-#include "timekeeping/delta_t.h"
-#include "timekeeping/sidereal_time.h"
+#include "timekeeping/current_instant.h"
 
 namespace korvalis {
 
@@ -22,14 +21,6 @@ namespace {
 constexpr int precision_time_pages = 2;  // pages 0 and 1
 constexpr int rise_set_page = 5;
 constexpr int value_column = 36;
-
-CalendarRule calendar_rule_of(const ProgramState& state) { return static_cast<CalendarRule>(state.calendar_flag); }
-
-// Seconds of the day, [0, 86400).
-double seconds_of_day(double seconds) {
-    const double r = std::fmod(seconds, 86400.0);
-    return r < 0.0 ? r + 86400.0 : r;
-}
 
 // Time-of-day text of the precision pages: the form of the angles and hours,
 // with more decimals the coarser the unit.
@@ -43,60 +34,40 @@ void print_time_at(Screen& screen, int row, double seconds, int format_option) {
     screen.print_text(precision_time_text(seconds, format_option));
 }
 
-// The time scales of the precision time pages that follow from the UT Julian
-// Date, the site and the zone.
-struct PrecisionTimes {
-    double ut = 0, tdt = 0, gmst = 0, lmst = 0, lmt = 0, local = 0, delta_t = 0;
-};
-
-PrecisionTimes precision_times_of(const ProgramState& state, const SolarInstant& instant) {
-    const double longitude_seconds = state.local_site.longitude * 240.0;
-    PrecisionTimes times;
-    times.ut = instant.ut_seconds;
-    times.delta_t = instant.delta_t;
-    times.tdt = seconds_of_day(instant.ut_seconds + instant.delta_t);
-    times.gmst = instant.gmst_seconds;
-    times.lmst = lmst_seconds_of(instant.gmst_seconds, state.local_site.longitude);
-    times.lmt = seconds_of_day(instant.ut_seconds + longitude_seconds);
-    times.local = state.instant.local_seconds;
-    return times;
-}
-
-void draw_precision_time_frame(Screen& screen, int page) {
-    draw_window(screen, colour::blue, page == 0 ? " PRECISION TIME DISPLAY #1 " : " PRECISION TIME DISPLAY #2 ");
-}
-
-void draw_greenwich_time_values(Screen& screen, const PrecisionTimes& times, const SolarData& solar, int format) {
-    print_time_at(screen, 6, times.ut, format);
-    print_time_at(screen, 8, times.tdt, format);
-    print_time_at(screen, 9, times.ut, format);
+void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+    print_time_at(screen, 5, now.utc_seconds, format);
+    print_time_at(screen, 6, now.ut_seconds, format);
+    if (now.ut_year > 1957) print_time_at(screen, 7, now.tai_seconds, format);
+    print_time_at(screen, 8, now.tdt_seconds, format);
+    print_time_at(screen, 9, now.ut_seconds, format);
     print_time_at(screen, 10, solar.greenwich_apparent_solar_time, format);
-    print_time_at(screen, 11, times.gmst, format);
+    print_time_at(screen, 11, now.gmst_seconds, format);
     print_time_at(screen, 12, solar.gast, format);
     screen.move_cursor(14, value_column - 1);
     screen.print_text(format_picture("#######.######", solar.greenwich_sidereal_date));
 }
 
-void draw_local_time_values(Screen& screen, const PrecisionTimes& times, const SolarData& solar, int format) {
-    print_time_at(screen, 5, times.local, format);
-    print_time_at(screen, 6, times.lmt, format);
+void draw_local_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+    print_time_at(screen, 5, now.local_seconds, format);
+    print_time_at(screen, 6, now.lmt_seconds, format);
     print_time_at(screen, 7, solar.local_apparent_solar_time, format);
-    print_time_at(screen, 8, times.lmst, format);
+    print_time_at(screen, 8, now.lmst_seconds, format);
     print_time_at(screen, 9, solar.last, format);
     screen.move_cursor(11, value_column - 1);
     screen.print(solar.equation_of_time >= 0.0 ? "+" : "-");
     screen.print_text(precision_time_text(std::fabs(solar.equation_of_time), format));
-    if (times.delta_t >= 86400.0) {
+    if (now.delta_t >= 86400.0) {
         screen.move_cursor(12, 31);
-        screen.print_text(format_picture("###d", std::trunc(times.delta_t / 86400.0)));
+        screen.print_text(format_picture("###d", std::trunc(now.delta_t / 86400.0)));
     }
-    print_time_at(screen, 12, times.delta_t, format);
+    print_time_at(screen, 12, now.delta_t, format);
+    if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
 }
 
 RiseSetKey rise_set_key_of(const ProgramState& state) {
     const CurrentInstant& now = state.instant;
     RiseSetKey key;
-    key.date_jd = julian_date_from_calendar(now.local_day, now.local_month, now.local_year, calendar_rule_of(state));
+    key.date_jd = now.local_date_jd;
     key.latitude = state.local_site.latitude;
     key.longitude = state.local_site.longitude;
     key.elevation_m = state.local_site.elevation_m;
@@ -107,12 +78,8 @@ RiseSetKey rise_set_key_of(const ProgramState& state) {
 }  // namespace
 
 SolarInstant solar_instant_of(const ProgramState& state) {
-    SolarInstant instant;
-    instant.jd = state.instant.jd;
-    instant.ut_seconds = seconds_of_day((instant.jd - 0.5 - std::floor(instant.jd - 0.5)) * 86400.0);
-    instant.delta_t = delta_t_seconds(instant.jd, calendar_rule_of(state));
-    instant.gmst_seconds = gmst_seconds_of(instant.jd);
-    return instant;
+    const CurrentInstant& now = state.instant;
+    return {now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds};
 }
 
 void update_solar_data(App& app) {
@@ -126,7 +93,7 @@ void draw_solar_page_frame(App& app) {
     Screen& screen = app.screen();
     const int page = state.solar_page;
     if (page < precision_time_pages) {
-        draw_precision_time_frame(screen, page);
+        draw_precision_time_labels(app, page + 1);
     } else if (page == rise_set_page) {
         draw_rise_set_frame(screen);
         state.rise_set_page = RiseSetPageState{};
@@ -141,16 +108,15 @@ void draw_solar_page_values(App& app) {
     const int page = state.solar_page;
     if (page == rise_set_page) {
         compute_rise_set(state.rise_set, rise_set_key_of(state));
-        draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_of(state),
+        draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
                              state.rise_set_page);
         return;
     }
     update_solar_data(app);
     if (page < precision_time_pages) {
-        const PrecisionTimes times = precision_times_of(state, solar_instant_of(state));
         screen.set_colours(colour::yellow, colour::blue);
-        if (page == 0) draw_greenwich_time_values(screen, times, state.solar, state.format_option);
-        else draw_local_time_values(screen, times, state.solar, state.format_option);
+        if (page == 0) draw_greenwich_time_values(screen, state.instant, state.solar, state.format_option);
+        else draw_local_time_values(screen, state.instant, state.solar, state.format_option);
         return;
     }
     PrecisionDataContext context;

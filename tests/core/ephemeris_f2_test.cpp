@@ -108,7 +108,8 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
 TEST_F(EphemerisF2, IntervalsOfMinutesYearsAndNothing) {
     const struct { const char* interval; const char* second_line_start; } cases[] = {
         {"30M", "20 DEC 1991  00:30:00   2448610.520833"},
-        {"1Y", "19 DEC 1992  00:00:00   2448975.500000"},
+        // UTC runs 0.86 s ahead of UT then (Delta T 59.05 s, TAI - UTC 26 s).
+        {"1Y", "19 DEC 1992  00:00:01   2448975.500000"},
         {"0", "20 DEC 1991  00:00:00   2448610.500000"},
     };
     for (const auto& c : cases) {
@@ -259,14 +260,16 @@ TEST(EphemerisF2Loop, TheTimeContextIsPutBack) {
     const char* answers = "1\r1Y\r3\rP";
     for (int i = 0; answers[i] != '\0'; ++i) h.char_at(5.2 + 0.2 * i, answers[i]);
     int mode_after = -1, clocks_after = -99;
-    double jd_gap_after = 1e9;
+    double jd_before = 0, seconds_before = 0, jd_gap_after = 1e9;
     h.on_idle = [&] {
+        if (h.elapsed() > 4.5 && h.elapsed() < 4.9) {
+            jd_before = h.state.instant.jd;
+            seconds_before = h.elapsed();
+        }
         if (h.elapsed() > 9.0 && mode_after < 0) {
             mode_after = h.state.display_mode;
             clocks_after = h.state.clock_state;
-            const LocalDateTime now = h.fake.clock.now();
-            jd_gap_after = std::abs(h.state.instant.jd - (2440000.5 + day_number_of(now.year, now.month, now.day) +
-                                                          now.seconds / 86400.0));
+            jd_gap_after = std::abs(h.state.instant.jd - jd_before - (h.elapsed() - seconds_before) / 86400);
         }
     };
     h.arm(10.0);

@@ -24,19 +24,16 @@ protected:
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
         // Clocks stopped at 2000 January 1, 12h UT, at Greenwich.
-        h.state.clock_state = clocks_off;
-        set_local_date(2000, 1, 1, 2451545.0);
-        h.state.instant.local_seconds = 43200.0;
         h.state.local_site = {"Greenwich", 0.0, 51.4769, 0.0f};
         h.state.zone_offset_seconds = 0;
+        set_instant(2451545.0);
         h.state.format_option = format_sexagesimal;
         h.state.display_mode = solar_data;
     }
-    void set_local_date(int year, int month, int day, double jd) {
-        h.state.instant.local_year = year;
-        h.state.instant.local_month = month;
-        h.state.instant.local_day = day;
-        h.state.instant.jd = jd;
+    // The clocks stopped at a UT Julian Date, as a typed Julian Date stops them.
+    void set_instant(double jd) {
+        apply_entered_julian_date(h.app, jd);
+        h.app.update_instant();
     }
     void show(int page) {
         h.state.solar_page = page;
@@ -62,6 +59,12 @@ protected:
 TEST_F(SolarDisplay, GreenwichTimePageShowsTheScalesOfTheInstant) {
     show(0);
     EXPECT_EQ(at(3, 2, 28), "[ PRECISION TIME DISPLAY #1 ");
+    EXPECT_EQ(at(5, 4, 31), "UTC Coordinated Universal Time:");
+    EXPECT_EQ(h.screen.cell(5, 4).foreground, colour::bright_white);
+    // UTC and TAI: TAI - UTC is 32 s in 2000 and Delta T 63.8 s, so UTC is
+    // 0.35 s behind UT.
+    expect_value(5, 36, "11:59:59.6");
+    expect_value(7, 36, "12:00:31.6");
     expect_value(6, 36, "12:00:00.0000");   // UT
     expect_value(9, 36, "12:00:00.0000");   // Greenwich mean solar time
     // GMST at J2000.0, 12h UT: 18h 41m 50.54841s (IAU 1982 expression).
@@ -78,6 +81,8 @@ TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
     expect_value(11, 35, "-");
     expect_value(11, 36, " 0:03:14.69");
     EXPECT_EQ(at(12, 31, 4), "    ");  // Delta T of a minute has no whole days
+    expect_value(12, 36, " 0:01:03.8");
+    expect_value(13, 36, " 0:00:32.0000");  // TAI - UTC
 }
 
 TEST_F(SolarDisplay, TheTimeFormFollowsTheFormatOption) {
@@ -102,7 +107,7 @@ TEST_F(SolarDisplay, ObliquityPageIsRefreshedFromTheInstant) {
     expect_value(13, 36, "-");
 
     // Another instant, another record: early in November the Sun is ahead.
-    set_local_date(2000, 11, 3, 2451852.0);
+    set_instant(2451852.0);
     show(2);
     expect_value(13, 36, "+");
 }
@@ -138,7 +143,7 @@ TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
     // Worked example of the almanac: 34 N, 118.3 W, 1991 December 20, PST.
     h.state.local_site = {"LOS ANGELES", -118.3, 34.0, 0.0f};
     h.state.zone_offset_seconds = -8 * 3600;
-    set_local_date(1991, 12, 20, 2448611.5);
+    set_instant(2448611.0);  // 04:00 PST
     show(5);
     EXPECT_EQ(at(3, 2, 28), "[ SOLAR RISE/SET & TWILIGHT ");
     expect_value(7, 30, "06:53.7");
@@ -150,6 +155,7 @@ TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
 
     // Daylight time: the same events an hour later on the clock.
     h.state.zone_offset_seconds = -7 * 3600;
+    set_instant(2448611.0);
     show(5);
     expect_value(7, 30, "07:53.7");
     expect_value(10, 40, "19:16.5");
