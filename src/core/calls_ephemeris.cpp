@@ -15,6 +15,7 @@
 #include "stars/ephemeris_output.h"
 #include "stars/ephemeris_place.h"
 #include "stars/ephemeris_settings.h"
+#include "timekeeping/line_editor.h"
 
 namespace korvalis {
 
@@ -23,8 +24,6 @@ namespace {
 constexpr int screen_page_lines = 20;
 constexpr int paper_page_lines = 55;
 constexpr int entry_width = 12;
-// Paths on Linux are long; the name may run past the window.
-constexpr int file_name_width = 255;
 constexpr char form_feed[] = "\f";
 // The code the failure trap turns negative when the device or the file fails.
 constexpr int ephemeris_expected_failure = 68;
@@ -34,27 +33,11 @@ void print_at(Screen& screen, int row, int column, std::string_view utf8) {
     screen.print(utf8);
 }
 
-// The plain line entry of the dialog: typed characters echoed at the cursor,
-// BACKSPACE taking the last one back, RETURN ending the entry.
-std::string read_entry_line(Console& console, int width = entry_width) {
-    Screen& screen = console.screen();
-    screen.set_colours(colour::bright_white, colour::magenta);
-    std::string text;
-    for (;;) {
-        const Key key = console.wait_key();
-        if (key.is(key_return)) return text;
-        if (key.is(key_backspace)) {
-            if (text.empty()) continue;
-            text.pop_back();
-            screen.move_cursor(screen.cursor_row(), screen.cursor_column() - 1);
-            screen.print_spaces(1);
-            screen.move_cursor(screen.cursor_row(), screen.cursor_column() - 1);
-        } else if (key.is_character() && key.code >= ' ' && key.code < 127 &&
-                   static_cast<int>(text.size()) < width) {
-            text.push_back(static_cast<char>(key.code));
-            screen.print_text(std::string(1, static_cast<char>(key.code)));
-        }
-    }
+// The entries are read in bright white at the cursor; an entry refused and
+// asked again is blanked by the first key of the next one.
+std::string read_entry_line(Console& console, int clear_width = entry_width) {
+    console.screen().set_colours(colour::bright_white, colour::magenta);
+    return edit_line(console, clear_width);
 }
 
 void prompt(Screen& screen, int row, std::string_view text) {
@@ -234,9 +217,6 @@ void ephemeris_dialog(App& app) {
     std::optional<int> count;
     while (!count) {
         prompt(screen, 9, "Enter NUMBER of intervals [10]: ");
-        screen.set_colours(colour::bright_white, colour::magenta);
-        screen.print_spaces(entry_width);
-        screen.move_cursor(9, 35);
         count = ephemeris_count_from_entry(read_entry_line(console));
     }
     state.ephemeris_count = *count;
@@ -253,7 +233,7 @@ void ephemeris_dialog(App& app) {
     } else if (device == EphemerisDevice::file) {
         blank_help_rows(screen);
         prompt(screen, 10, "Enter FILENAME [KORVALIS.EPH]:  ");
-        const std::string name = read_entry_line(console, file_name_width);
+        const std::string name = read_entry_line(console);
         state.ephemeris_file = name.empty() ? ephemeris_default_file(state.program_path) : name;
     }
     screen.hide_cursor();
