@@ -9,7 +9,7 @@ namespace korvalis {
 enum class EphemerisDevice : int { screen = 0, printer = 1, file = 2 };
 
 inline constexpr int ephemeris_default_count = 10;
-inline constexpr int ephemeris_largest_count = 32767;
+inline constexpr int ephemeris_largest_count = 1000000;
 
 // The equinox choice: empty is 1; the value rounded; anything outside 0-2
 // is the standard epoch (2).

@@ -32,8 +32,8 @@ TEST(EphemerisSettings, IntervalSuffixesGiveYearsHoursAndMinutes) {
 
 TEST(EphemerisSettings, CountDefaultsToTenAndRefusesWhatIsNotAWholeNumber) {
     const struct { const char* entry; std::optional<int> count; } cases[] = {
-        {"", 10}, {"   ", 10}, {"0", 10}, {"-4", 10}, {"25", 25}, {" 3 ", 3}, {"+7", 7}, {"32767", 32767},
-        {"ABC", std::nullopt}, {"12X", std::nullopt}, {"2.5", std::nullopt}, {"99999", std::nullopt},
+        {"", 10}, {"   ", 10}, {"0", 10}, {"-4", 10}, {"25", 25}, {" 3 ", 3}, {"+7", 7}, {"100000", 100000}, {"1000000", 1000000},
+        {"ABC", std::nullopt}, {"12X", std::nullopt}, {"2.5", std::nullopt}, {"1000001", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ephemeris_count_from_entry(c.entry), c.count) << '"' << c.entry << '"';
 }
