@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
+#include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
@@ -43,10 +44,8 @@ void update_solar_data(const SolarInstant& instant, double longitude, double epo
     const double eps = solar.epsilon_true * degrees_to_radians;
 
     solar.equation_of_equinoxes = std::cos(eps) * solar.delta_psi * seconds_per_degree_of_time;
-    solar.gast = reduce_into_period(instant.gmst_seconds + solar.equation_of_equinoxes,
-                                    seconds_per_day);
-    solar.last = reduce_into_period(solar.gast + longitude * seconds_per_degree_of_time,
-                                    seconds_per_day);
+    solar.gast = normalize_seconds(instant.gmst_seconds + solar.equation_of_equinoxes);
+    solar.last = normalize_seconds(solar.gast + longitude * seconds_per_degree_of_time);
 
     const double lambda = sun.apparent_longitude * degrees_to_radians;
     const double ra_degrees =
@@ -59,10 +58,9 @@ void update_solar_data(const SolarInstant& instant, double longitude, double epo
     const double t = solar.t_1900;
     solar.earth_eccentricity = 0.01675104 - 0.0000418 * t - 0.000000126 * t * t;
     solar.greenwich_apparent_solar_time =
-        reduce_into_period(instant.ut_seconds + solar.equation_of_time, seconds_per_day);
-    solar.local_apparent_solar_time = reduce_into_period(
-        solar.greenwich_apparent_solar_time + longitude * seconds_per_degree_of_time,
-        seconds_per_day);
+        normalize_seconds(instant.ut_seconds + solar.equation_of_time);
+    solar.local_apparent_solar_time = normalize_seconds(
+        solar.greenwich_apparent_solar_time + longitude * seconds_per_degree_of_time);
     solar.greenwich_sidereal_date = gsd_from_jd(instant.jd);
 }
 

@@ -55,6 +55,7 @@ public:
     void set_executable_directory(std::string directory) { executable_directory_ = std::move(directory); }
     // Text lines to repeat on the shell's screen after the terminal is given back.
     const std::vector<std::string>& farewell_lines() const { return farewell_lines_; }
+    void add_farewell_line(std::string line) { farewell_lines_.push_back(std::move(line)); }
     // Once-a-second passes run so far.
     long passes() const { return passes_; }
 

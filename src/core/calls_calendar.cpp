@@ -1,15 +1,115 @@
 // The calendar and date-information displays, the alarm and the interval timer.
+#include <cmath>
+
+#include "astro/epochs.h"
+#include "console/big_digits.h"
+#include "console/colours.h"
+#include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "timekeeping/alarm.h"
+#include "timekeeping/calendar_page.h"
+#include "timekeeping/date_info.h"
+#include "timekeeping/interval_timer_display.h"
 
 namespace korvalis {
 
-void draw_alarm_area(App&, int) {}
-void draw_interval_timer_line(App&) {}
-void draw_calendar_display(App&) {}
-void draw_date_info_frame(App&) {}
-void draw_date_info_values(App&) {}
-void draw_alarm_countdown(App&) {}
-void enter_alarm_or_timer(App&) {}
+namespace {
+
+DateInfoInstant date_info_instant(const ProgramState& s) {
+    const CurrentInstant& now = s.instant;
+    DateInfoInstant info;
+    info.jd = now.jd;
+    info.delta_t = now.delta_t;
+    info.julian_epoch = julian_epoch_from_jd(now.jd);
+    info.besselian_epoch = besselian_epoch_from_jd(now.jd);
+    info.ut_year = now.ut_year;
+    info.ut_month = now.ut_month;
+    info.ut_day = now.ut_day;
+    info.ut_seconds = now.ut_seconds;
+    info.local_year = now.local_year;
+    info.local_month = now.local_month;
+    info.local_day = now.local_day;
+    info.zone_offset_seconds = s.zone_offset_seconds;
+    info.calendar_flag = s.calendar_flag;
+    return info;
+}
+
+double clock_seconds_of_day(App& app) {
+    const ProgramState& s = app.state();
+    return read_system_time(app.platform().clock, s.clock_ut_offset_seconds, s.zone_offset_seconds);
+}
+
+}  // namespace
+
+void draw_alarm_area(App& app, int mode) { draw_alarm_area(app.screen(), mode, app.state().alarm_text); }
+
+void draw_interval_timer_line(App& app) {
+    ProgramState& s = app.state();
+    const IntervalTimer& timer = s.interval_timer;
+    draw_interval_timer_field(app.screen());
+    draw_interval_timer(app.screen(), s.display_mode, {timer.accumulated_seconds + timer.running_seconds, timer.running()},
+                        s.last_hundreds_digit);
+    if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));
+}
+
+void draw_calendar_display(App& app) {
+    const ProgramState& s = app.state();
+    draw_calendar_frame(app.screen());
+    draw_calendar_page(app.screen(), {s.instant.local_day, s.instant.local_month, s.instant.local_year, s.calendar_month,
+                                      s.calendar_year, s.calendar_view, s.calendar_flag, s.greeting_day,
+                                      s.greeting_month});
+}
+
+void draw_date_info_frame(App& app) {
+    draw_date_info_frame(app.screen(), app.state().calendar_flag, date_info_instant(app.state()).ut_year);
+}
+
+void draw_date_info_values(App& app) { draw_date_info_values(app.screen(), date_info_instant(app.state())); }
+
+void draw_alarm_countdown(App& app) {
+    ProgramState& s = app.state();
+    if (!s.alarm_set) return;
+    Screen& screen = app.screen();
+    s.alarm_countdown_text = draw_alarm_countdown(screen, s.alarm_seconds, clock_seconds_of_day(app));
+    if (s.display_mode != alarm_countdown) return;
+    screen.set_colours(colour::light_red, colour::blue);
+    screen.move_cursor(7, 6);
+    draw_big_time(screen, s.alarm_countdown_text);
+}
+
+void enter_alarm_or_timer(App& app) {
+    ProgramState& s = app.state();
+    Screen& screen = app.screen();
+    draw_alarm_area(app, alarm_area_entry);
+    screen.move_cursor(14, 3);
+    screen.show_cursor();
+    const TimeEntry entry =
+        enter_time(app.console(), "Enter ALARM or TIMER time:  ", colour::bright_white, colour::yellow, colour::cyan);
+    screen.hide_cursor();
+    switch (entry.kind) {
+        case time_nothing:
+            s.alarm_set = false;
+            draw_alarm_area(app, alarm_area_cleared);
+            return;
+        case time_tdt: {
+            // T (or E) here is the interval timer's local start time, not dynamical time.
+            const LocalDateTime now = app.platform().clock.now();
+            const TimerStart start = timer_start_of_entry(entry.hours, day_number_of(now.year, now.month, now.day),
+                                                          std::floor(now.seconds));
+            s.interval_timer.state = 1;
+            s.interval_timer.start_seconds = start.start_seconds;
+            s.interval_timer.start_day = start.start_day;
+            if (s.alarm_set) draw_alarm_area(app, alarm_area_shown);
+            return;
+        }
+        default:
+            s.alarm_seconds = alarm_seconds_of_entry(entry.kind, entry.hours, s.zone_offset_seconds);
+            s.alarm_set = true;
+            s.alarm_text = time_of_day_text(s.alarm_seconds, 0, 1, "0");
+            draw_alarm_area(app, alarm_area_shown);
+            return;
+    }
+}
 
 }  // namespace korvalis

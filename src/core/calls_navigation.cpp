@@ -1,13 +1,63 @@
 // Navigation: the F10 menu, dead reckoning and display 12.
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "navigation/navigation_screens.h"
+#include "stars/target_selection_screens.h"
 
 namespace korvalis {
 
-void advance_navigation(App&) {}
-void draw_navigation_display(App&, int) {}
-void draw_big_position(App&) {}
-void navigation_menu_screen(App&) {}
-void take_navigation_fix(App&) {}
+namespace {
+
+// The star prompt of the target selection; the navigation state (above 100
+// while sights are entered) keeps the navigation window on the screen.
+std::optional<int> prompt_for_table_star(App& app) {
+    ProgramState& state = app.state();
+    SelectionContext context{
+        .console = app.console(),
+        .targets = state.targets,
+        .horizon = state.tracking.horizon,
+        .latitude = state.local_site.latitude,
+        .lmst_seconds = state.instant.lmst_seconds,
+        .conditions = observing_conditions_of(state),
+        .navigation_state = state.navigation_state,
+        .catalog_file = state.star_catalog_file,
+        .format_option = state.format_option,
+    };
+    if (!select_star_by_name_or_number(context)) return std::nullopt;
+    return state.targets.target.number;
+}
+
+NavigationContext context_of(App& app) {
+    return {app.console(), app.state(), [&app] { draw_local_coordinates(app); },
+            [&app] { return prompt_for_table_star(app); }};
+}
+
+}  // namespace
+
+void advance_navigation(App& app) {
+    NavigationContext context = context_of(app);
+    dead_reckoning_step(context);
+}
+
+void draw_navigation_display(App& app, int navigation_state) {
+    NavigationContext context = context_of(app);
+    navigation(context, navigation_state);
+}
+
+void draw_big_position(App& app) {
+    NavigationContext context = context_of(app);
+    draw_big_navigation_position(context);
+}
+
+void navigation_menu_screen(App& app) {
+    NavigationContext context = context_of(app);
+    navigation(context, app.state().navigation_state);
+}
+
+void take_navigation_fix(App& app) {
+    ProgramState& state = app.state();
+    state.local_site.longitude = state.navigation.fix_longitude;
+    state.local_site.latitude = state.navigation.fix_latitude;
+}
 
 }  // namespace korvalis

@@ -209,6 +209,7 @@ Continuation App::time_and_date_entry() {
 
 Continuation App::target_selection() {
     save_clocks();
+    state_.previous_display_mode = state_.display_mode;  // put back when the menu is cancelled
     state_.display_mode = tracking;
     screen().show_cursor();
     target_selection_menu(*this);

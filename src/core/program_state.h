@@ -11,7 +11,9 @@
 #include "astro/sun_of_date.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "navigation/navigation_state.h"
 #include "stars/target.h"
+#include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
 
@@ -90,14 +92,18 @@ struct ProgramState {
     LocalConditions local_conditions;
 
     // ---- Calendar screens, alarm and timer ----
+    std::string alarm_countdown_text;  // hh:mm:ss left to the alarm
+    int last_hundreds_digit = -1;      // of the timer's days last drawn big; -1 after a negative total
 
     // ---- Stars and the Target ----
     TargetState targets = start_up_target_state();
+    TrackingDisplay tracking;  // display 0: the values of the last pass and its caches
 
     // ---- Solar-system bodies ----
     int body_index = 1;  // the body slot the stepping keys move through, 1-9
 
     // ---- Navigation ----
+    NavigationState navigation;
 
     // ---- Ephemeris ----
     double ephemeris_start_jd = 0.0;      // UT Julian Date of the first line

@@ -123,6 +123,15 @@ void local_from_ut(CurrentInstant& instant, long zone_offset_seconds) {
         instant.local_date_jd -= 1;
 }
 
+void set_instant_to_julian_date(CurrentInstant& instant, double jd, long zone_offset_seconds, CalendarRule rule) {
+    instant.ut_date_jd = std::floor(jd - 0.5) + 0.5;
+    instant.ut_seconds = normalize_seconds((jd - instant.ut_date_jd) * seconds_per_day);
+    local_from_ut(instant, zone_offset_seconds);
+    instant.local_time_text = clock_text(instant.local_seconds);
+    set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, rule));
+    instant.jd = jd;
+}
+
 long day_number_of(int year, int month, int day) {
     return days_from_civil(year, month, day) - unix_day_of_jd_2440000_5;
 }

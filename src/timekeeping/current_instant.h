@@ -12,6 +12,9 @@ namespace korvalis {
 // The UT time-zone offset of the computer's clock that means "not set".
 inline constexpr long clock_ut_offset_not_set = 100000;
 
+// With the clocks OFF the instant is held by local_seconds and local_date_jd
+// (with the local date fields and texts that go with them); every UT value
+// is derived from those two.
 struct CurrentInstant {
     // Local civil time and date.
     double local_seconds = 0.0;
@@ -74,6 +77,10 @@ double read_system_date(CurrentInstant& instant, const Clock& clock, long clock_
 // UT time and date from the local ones, and back.
 void ut_from_local(CurrentInstant& instant, long zone_offset_seconds);
 void local_from_ut(CurrentInstant& instant, long zone_offset_seconds);
+
+// Puts the instant at a Julian Date of UT: the UT date and time, and the local
+// ones with their texts. With the clocks OFF it then stays there.
+void set_instant_to_julian_date(CurrentInstant& instant, double jd, long zone_offset_seconds, CalendarRule rule);
 
 // Whole days since Julian Date 2440000.5 of a Gregorian date.
 long day_number_of(int year, int month, int day);

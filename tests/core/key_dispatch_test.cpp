@@ -274,6 +274,7 @@ TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
             h.terminal.push_idle();
             h.terminal.push_char(' ');
         }
+        if (key == scan::f10) h.terminal.push_char(key_return);  // leaves the navigation menu
         press_scan(key);
         EXPECT_EQ(h.state.display_mode, date_info);
         EXPECT_EQ(h.state.clock_state, clocks_off);

@@ -9,6 +9,7 @@
 #include "console/scripted_terminal.h"
 #include "core/app.h"
 #include "platform/platform.h"
+#include "support/scratch_directory.h"
 
 namespace korvalis::testing {
 
@@ -54,6 +55,8 @@ public:
         return app.run(arguments);
     }
 
+    // First, so the program never touches the build directory's settings file.
+    IsolatedWorkingDirectory working_directory{KORVALIS_BINARY_DIR};
     FakePlatform fake;
     Platform platform = fake.platform();
     Screen screen;

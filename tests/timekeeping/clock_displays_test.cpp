@@ -2,7 +2,7 @@
 // as they stand on the screen.
 #include <gtest/gtest.h>
 
-#include "console/big_digits.h"
+#include "support/big_clock_rows.h"
 #include "console/frames.h"
 #include "timekeeping/big_clocks.h"
 #include "timekeeping/clock_panel.h"
@@ -10,6 +10,9 @@
 
 namespace korvalis {
 namespace {
+
+using testing::big_rows;
+using testing::rows_of;
 
 constexpr double hours = 3600.0;
 
@@ -24,20 +27,6 @@ CurrentInstant instant_at(LocalDateTime local, long zone, double longitude = 0.0
     return instant;
 }
 
-// Big digits of a clock text drawn where a face should be, to compare with.
-std::string big_rows(const std::string& text, int row, int column) {
-    Screen reference;
-    reference.move_cursor(row, column);
-    draw_big_time(reference, text);
-    std::string rows;
-    for (int r = row; r < row + 5; ++r) rows += reference.row_text(r, column, 40) + "\n";
-    return rows;
-}
-std::string rows_of(const Screen& screen, int row, int column) {
-    std::string rows;
-    for (int r = row; r < row + 5; ++r) rows += screen.row_text(r, column, 40) + "\n";
-    return rows;
-}
 
 TEST(ClockPanel, LabelsAndBoxesStandWhereThePanelIs) {
     Screen screen;

@@ -165,6 +165,23 @@ TEST(UpdateCurrentInstant, SimulationRunsOverMidnightAndOffStandsStill) {
     EXPECT_EQ(f.instant.local_time_text, "00:00:01");
 }
 
+TEST(SetInstantToJulianDate, PutsTheClocksThereAndOffKeepsIt) {
+    // JD 2448000.5 is 1990 April 19, 0h UT (MJD 48000); 06h UT is 01h at UTC-5.
+    CurrentInstant i;
+    set_instant_to_julian_date(i, 2448000.75, -18000, CalendarRule::gregorian_from_1582);
+    EXPECT_EQ(i.local_time_text, "01:00:00");
+    EXPECT_EQ(i.local_date_text, "19-04-1990");
+    InstantSettings settings;
+    settings.clock_state = off;
+    settings.zone_offset_seconds = -18000;
+    FakeClock clock({2026, 1, 1, 0});
+    for (int pass = 0; pass < 3; ++pass) update_current_instant(i, settings, clock);
+    EXPECT_NEAR(i.jd, 2448000.75, microsecond_in_days);
+    EXPECT_EQ(i.ut_time_text, "06:00:00");
+    EXPECT_EQ(i.ut_date_text, "19-04-1990");
+    EXPECT_EQ(i.day_number, 8000) << "1990 April 19 is JD 2448000.5";
+}
+
 TEST(UtFromLocal, AndBackAreInverse) {
     for (long zone : {-28800L, -12600L, 0L, 3600L, 19800L}) {
         for (double seconds : {0.0, 1.0, 3599.0, 43200.0, 86399.0}) {

@@ -1,0 +1,202 @@
+#include "core/settings_record.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/settings_fields.h"
+
+namespace korvalis {
+
+namespace {
+
+bool is_storable_text(const std::string& text) {
+    if (text.size() > settings_text_limit) return false;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return false;
+    }
+    return true;
+}
+
+// Reads fields in order until the first one that is missing or unreadable;
+// after that every call leaves its field alone.
+class FieldSequence {
+public:
+    explicit FieldSequence(std::string_view text) : reader_(text) {}
+
+    bool ok() const { return ok_; }
+
+    void text(std::string& field) {
+        if (!ok_) return;
+        const auto value = reader_.next_text();
+        if (!value) ok_ = false;
+        else if (is_storable_text(*value)) field = *value;
+    }
+    void real(double& field, double lowest, double highest) {
+        if (const auto value = number(); value && in_range(*value, lowest, highest)) field = *value;
+    }
+    void single(float& field, double lowest, double highest) {
+        if (const auto value = number(); value && in_range(*value, lowest, highest)) field = static_cast<float>(*value);
+    }
+    void integer(int& field, int lowest, int highest) {
+        if (const auto value = whole_number(); value && *value >= lowest && *value <= highest)
+            field = static_cast<int>(*value);
+    }
+    void long_integer(long& field, long lowest, long highest, long also_allowed) {
+        if (const auto value = whole_number();
+            value && ((*value >= lowest && *value <= highest) || *value == also_allowed))
+            field = *value;
+    }
+
+private:
+    static bool in_range(double value, double lowest, double highest) {
+        return std::isfinite(value) && value >= lowest && value <= highest;
+    }
+    std::optional<double> number() {
+        if (!ok_) return std::nullopt;
+        const auto value = reader_.next_number();
+        if (!value) ok_ = false;
+        return value;
+    }
+    // Integers are read as the nearest whole number; anything beyond 32 bits
+    // is out of every integer field's range.
+    std::optional<long> whole_number() {
+        const auto value = number();
+        if (!value || !in_range(*value, -2147483648.0, 2147483647.0)) return std::nullopt;
+        return std::lround(*value);
+    }
+
+    SettingsFieldReader reader_;
+    bool ok_ = true;
+};
+
+constexpr double no_bound = 1e300;
+constexpr double seconds_per_day = 86400.0;
+
+}  // namespace
+
+ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
+    ParsedSettings parsed{defaults, SettingsOutcome::unreadable};
+    StoredSettings& s = parsed.values;
+    FieldSequence f(text);
+
+    f.text(s.site_name);
+    f.real(s.longitude, -180.0, 180.0);
+    f.real(s.latitude, -90.0, 90.0);
+    f.single(s.zone_correction, -2.0, 2.0);
+    f.integer(s.daylight_flag, 0, 1);
+    if (!f.ok()) return parsed;
+
+    for (int& selector : s.second_clock_selector) f.integer(selector, 1, 10);
+    f.integer(s.solar_page, 0, 5);
+    f.integer(s.format_option, -1, 1);
+    f.integer(s.target_view, -1, 1);
+    f.integer(s.colour_option, 0, 3);
+
+    f.text(s.version_tag);
+    f.text(s.saved_utc);
+
+    f.text(s.program_path);
+    f.text(s.ice_fa_path);
+    f.text(s.star_catalog_file);
+    f.text(s.city_file);
+    f.text(s.minor_planet_file);
+    f.integer(s.ice_fa_flag, 0, 2);
+
+    f.real(s.timer_start_seconds, 0.0, seconds_per_day);
+    f.real(s.timer_start_day, -no_bound, no_bound);
+    f.real(s.timer_accumulated_seconds, 0.0, no_bound);
+    int timer_state = 0;
+    f.integer(timer_state, -1, 1);
+    if (timer_state != 0) s.timer_state = timer_state;
+
+    f.text(s.preset_command);
+    f.single(s.elevation_m, -1000.0, 100000.0);
+
+    f.integer(s.navigation_state, 0, 3);
+    f.real(s.fix_jd, -no_bound, no_bound);
+    f.real(s.fix_longitude, -180.0, 180.0);
+    f.real(s.fix_latitude, -90.0, 90.0);
+    f.real(s.course, 0.0, 360.0);
+    f.single(s.speed, 0.0, 1e6);
+
+    f.text(s.destination_name);
+    f.real(s.destination_longitude, -180.0, 180.0);
+    f.real(s.destination_latitude, -90.0, 90.0);
+    // A set offset lies within a day either way; 100000 means not set.
+    f.long_integer(s.clock_ut_offset_seconds, -86399, 86399, 100000);
+
+    f.real(s.drift_direction, 0.0, 360.0);
+    f.single(s.drift_speed, 0.0, 1e6);
+
+    f.integer(s.daylight_mode, 0, 2);
+
+    parsed.outcome = f.ok() ? SettingsOutcome::complete : SettingsOutcome::old_version;
+    return parsed;
+}
+
+namespace {
+
+std::string significant_digits_text(double value, int digits, char exponent_letter) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == 'E') c = exponent_letter;
+    return text;
+}
+
+std::string quoted(const std::string& text) {
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '"') result += '"';
+        result += c;
+    }
+    return result + '"';
+}
+
+class LineBuilder {
+public:
+    LineBuilder& text(const std::string& value) { return field(quoted(value)); }
+    LineBuilder& real(double value) { return field(double_precision_text(value)); }
+    LineBuilder& single(float value) { return field(single_precision_text(value)); }
+    LineBuilder& integer(long value) { return field(std::to_string(value)); }
+    std::string line() const { return line_ + "\n"; }
+
+private:
+    LineBuilder& field(const std::string& value) {
+        if (!line_.empty()) line_ += ',';
+        line_ += value;
+        return *this;
+    }
+    std::string line_;
+};
+
+}  // namespace
+
+std::string single_precision_text(float value) { return significant_digits_text(value, 7, 'E'); }
+std::string double_precision_text(double value) { return significant_digits_text(value, 16, 'D'); }
+
+std::string format_settings(const StoredSettings& s) {
+    std::string file;
+    file += LineBuilder().text(s.site_name).real(s.longitude).real(s.latitude).single(s.zone_correction)
+                .integer(s.daylight_flag).line();
+    LineBuilder line2;
+    for (int selector : s.second_clock_selector) line2.integer(selector);
+    file += line2.integer(s.solar_page).integer(s.format_option).integer(s.target_view).integer(s.colour_option).line();
+    file += s.version_tag + "," + s.saved_utc + "\n";
+    file += LineBuilder().text(s.program_path).text(s.ice_fa_path).text(s.star_catalog_file).text(s.city_file)
+                .text(s.minor_planet_file).integer(s.ice_fa_flag).line();
+    file += LineBuilder().real(s.timer_start_seconds).real(s.timer_start_day).real(s.timer_accumulated_seconds)
+                .integer(s.timer_state).line();
+    file += LineBuilder().text(s.preset_command).single(s.elevation_m).line();
+    file += LineBuilder().integer(s.navigation_state).real(s.fix_jd).real(s.fix_longitude).real(s.fix_latitude)
+                .real(s.course).single(s.speed).line();
+    file += LineBuilder().text(s.destination_name).real(s.destination_longitude).real(s.destination_latitude)
+                .integer(s.clock_ut_offset_seconds).line();
+    file += LineBuilder().real(s.drift_direction).single(s.drift_speed).line();
+    file += LineBuilder().integer(s.daylight_mode).line();
+    return file;
+}
+
+}  // namespace korvalis

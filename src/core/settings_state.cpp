@@ -1,0 +1,94 @@
+#include "core/settings_state.h"
+
+#include "timekeeping/time_zones.h"
+
+namespace korvalis {
+
+StoredSettings settings_of(const ProgramState& state) {
+    StoredSettings s;
+    s.site_name = state.local_site.name;
+    s.longitude = state.local_site.longitude;
+    s.latitude = state.local_site.latitude;
+    s.zone_correction = static_cast<float>(state.zone_correction);
+    s.daylight_flag = state.daylight_flag;
+    for (int display = 1; display <= 5; ++display)
+        s.second_clock_selector[static_cast<std::size_t>(display - 1)] =
+            state.second_clock_selector[static_cast<std::size_t>(display)];
+    s.solar_page = state.solar_page;
+    s.format_option = state.format_option;
+    s.target_view = state.target_view;
+    s.colour_option = state.colour_option;
+    s.version_tag = state.version_tag;
+    s.program_path = state.program_path;
+    s.ice_fa_path = state.ice_fa_path;
+    s.star_catalog_file = state.star_catalog_file;
+    s.city_file = state.city_file;
+    s.minor_planet_file = state.minor_planet_file;
+    s.ice_fa_flag = state.ice_fa_flag;
+    s.timer_start_seconds = state.interval_timer.start_seconds;
+    s.timer_start_day = state.interval_timer.start_day;
+    s.timer_accumulated_seconds = state.interval_timer.accumulated_seconds;
+    s.timer_state = state.interval_timer.state;
+    s.preset_command = state.preset_command;
+    s.elevation_m = state.local_site.elevation_m;
+    s.navigation_state = state.navigation_state;
+    s.fix_jd = state.navigation.fix_jd;
+    s.fix_longitude = state.navigation.fix_longitude;
+    s.fix_latitude = state.navigation.fix_latitude;
+    s.course = state.navigation.course;
+    s.speed = state.navigation.speed_knots;
+    s.drift_direction = state.navigation.drift_direction;
+    s.drift_speed = state.navigation.drift_speed_knots;
+    s.destination_name = state.destination.name;
+    s.destination_longitude = state.destination.longitude;
+    s.destination_latitude = state.destination.latitude;
+    s.clock_ut_offset_seconds = state.clock_ut_offset_seconds;
+    s.daylight_mode = state.daylight_mode;
+    return s;
+}
+
+void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
+    const StoredSettings& s = parsed.values;
+    state.local_site.name = site_name_for_storage(s.site_name);
+    state.local_site.longitude = s.longitude;
+    state.local_site.latitude = s.latitude;
+    state.zone_correction = s.zone_correction;
+    state.daylight_flag = s.daylight_flag;
+    if (parsed.outcome == SettingsOutcome::unreadable) return;
+    state.zone_hours = zone_hours_of(state.daylight_flag, state.zone_correction);
+
+    for (int display = 1; display <= 5; ++display)
+        state.second_clock_selector[static_cast<std::size_t>(display)] =
+            s.second_clock_selector[static_cast<std::size_t>(display - 1)];
+    state.solar_page = s.solar_page;
+    state.format_option = s.format_option;
+    state.target_view = s.target_view;
+    state.program_path = s.program_path;
+    state.ice_fa_path = s.ice_fa_path;
+    state.star_catalog_file = s.star_catalog_file;
+    state.city_file = s.city_file;
+    state.minor_planet_file = s.minor_planet_file;
+    state.ice_fa_flag = s.ice_fa_flag;
+    state.interval_timer.state = s.timer_state;
+    state.interval_timer.start_seconds = s.timer_start_seconds;
+    state.interval_timer.start_day = s.timer_start_day;
+    state.interval_timer.accumulated_seconds = s.timer_accumulated_seconds;
+    state.preset_command = s.preset_command;
+    state.local_site.elevation_m = s.elevation_m;
+    state.navigation_state = s.navigation_state;
+    state.navigation.fix_jd = s.fix_jd;
+    state.navigation.fix_longitude = s.fix_longitude;
+    state.navigation.fix_latitude = s.fix_latitude;
+    state.navigation.course = s.course;
+    state.navigation.speed_knots = s.speed;
+    state.navigation.drift_direction = s.drift_direction;
+    state.navigation.drift_speed_knots = s.drift_speed;
+    state.destination.name = site_name_for_storage(s.destination_name);
+    state.destination.longitude = s.destination_longitude;
+    state.destination.latitude = s.destination_latitude;
+    state.clock_ut_offset_seconds = s.clock_ut_offset_seconds;
+    state.daylight_mode = s.daylight_mode;
+    if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
+}
+
+}  // namespace korvalis

@@ -1,0 +1,28 @@
+#include "navigation/navigation_context.h"
+
+#include "console/frames.h"
+
+namespace korvalis {
+
+void print_at(Screen& screen, int row, int column, int foreground, std::string_view utf8_text) {
+    screen.set_colours(foreground, colour::magenta);
+    screen.move_cursor(row, column);
+    screen.print(utf8_text);
+}
+
+void print_cp437_at(Screen& screen, int row, int column, int foreground, std::string_view cp437_text) {
+    screen.set_colours(foreground, colour::magenta);
+    screen.move_cursor(row, column);
+    screen.print_text(cp437_text);
+}
+
+void draw_navigation_window(Screen& screen) { draw_window(screen, colour::magenta, navigation_window_title); }
+
+ObservingConditions observing_conditions_of(const ProgramState& state) {
+    return {state.local_site.elevation_m, state.local_conditions.temperature_c,
+            static_cast<double>(state.local_conditions.pressure_mb)};
+}
+
+bool ut_offset_set(const ProgramState& state) { return state.clock_ut_offset_seconds <= 86400; }
+
+}  // namespace korvalis

@@ -1,2 +1,0 @@
-// navigation: filled by the screens and computations of this folder.
-namespace korvalis {}

@@ -1,0 +1,185 @@
+#include "stars/catalog_search_screens.h"
+
+#include <optional>
+#include <string>
+
+#include "console/caution_box.h"
+#include "console/colours.h"
+#include "console/frames.h"
+#include "console/keys.h"
+#include "console/text_forms.h"
+#include "platform/failure.h"
+#include "stars/catalog_search.h"
+#include "stars/catalog_target.h"
+#include "stars/entry_numbers.h"
+#include "stars/target_selection_screens.h"
+#include "timekeeping/angle_entry.h"
+#include "timekeeping/line_editor.h"
+#include "timekeeping/time_entry.h"
+
+namespace korvalis {
+
+namespace {
+
+// The catalog opened for one search, or nothing after caution 10. A file
+// that is there but cannot be read is a failure of the program's files.
+std::optional<CatalogFile> open_for_search(SelectionContext& context) {
+    CatalogOpening opening = open_catalog(context.catalog_file);
+    switch (opening.status) {
+        case CatalogOpenStatus::opened: return std::move(opening.file);
+        case CatalogOpenStatus::missing:
+        case CatalogOpenStatus::empty: show_caution(context.console, selection_caution::catalog_not_found); return {};
+        case CatalogOpenStatus::unreadable: break;
+    }
+    throw Failure(opening.failure_category, "star catalog " + context.catalog_file);
+}
+
+// The count and the SPACE bar of a scan. Other keys pressed meanwhile are
+// dropped, as a scan takes no other input.
+CatalogScanHooks scan_hooks(SelectionContext& context) {
+    Console& console = context.console;
+    return {
+        [&console] { return console.poll_key().is(' '); },
+        [&console](std::int64_t records) {
+            print_on_selection_window(console.screen(), 8, 35, colour::light_green, "");
+            console.screen().print_text(format_picture("###,###", static_cast<double>(records)));
+        },
+    };
+}
+
+void show_scan_texts(Screen& screen) {
+    print_on_selection_window(screen, 8, 10, colour::light_green, "Now searching record:");
+    print_on_selection_window(screen, 15, 3, colour::yellow, "Press SPACE BAR to cancel search");
+}
+
+void accept_record(SelectionContext& context, std::int64_t record_number, const CatalogRecord& record) {
+    context.targets.target = make_catalog_target(record_number, record);
+}
+
+void search_by_entry(SelectionContext& context) {
+    Screen& screen = context.console.screen();
+    print_on_selection_window(screen, 5, 3, colour::bright_white, "Search external STAR CATALOG for an entry by");
+    print_on_selection_window(screen, 6, 3, colour::bright_white, "CATALOG NAME, DESIGNATION, or CATALOG NUMBER.");
+    print_on_selection_window(screen, 15, 3, colour::bright_white, "Press RETURN to make NO search.");
+    print_on_selection_window(screen, 10, 3, colour::bright_white, "Enter CATALOG NAME/NUMBER:   ");
+    screen.set_colours(colour::yellow, colour::magenta);
+    const std::string entry = upper_case(edit_line(context.console, 0));
+    if (entry.empty()) return;
+
+    const CatalogQuery query = normalize_catalog_entry(entry);
+    show_status(screen, status_searching);
+    print_on_selection_window(screen, 10, 32, colour::yellow, "");
+    screen.print_text(query.text + std::string(5, ' '));
+    std::optional<CatalogFile> file = open_for_search(context);
+    if (!file) return;
+
+    if (query.wanted_record == 0) show_scan_texts(screen);
+    const CatalogSearchResult result = search_catalog_by_entry(*file, query, scan_hooks(context));
+    switch (result.outcome) {
+        case CatalogSearchOutcome::found: accept_record(context, result.record_number, result.record); return;
+        case CatalogSearchOutcome::cancelled: show_caution(context.console, selection_caution::search_cancelled); return;
+        case CatalogSearchOutcome::not_found: break;
+    }
+    print_on_selection_window(screen, 13, 3, colour::yellow,
+                              "The catalog has " + std::to_string(file->record_count()) +
+                                  " stars listed. KORVALIS");
+    print_on_selection_window(screen, 14, 3, colour::yellow, "could not find the requested star Name/Number!");
+    show_caution(context.console, selection_caution::star_not_found);
+}
+
+void show_nearby_list(SelectionContext& context, const NearbyStarList& list) {
+    Screen& screen = context.console.screen();
+    show_status(screen, status_blank);
+    draw_selection_window(screen);
+    print_on_selection_window(screen, 4, 3, colour::bright_white, "CAT #  °Diff  RtAscension    Declination   Mag");
+    // The list always reads in the sexagesimal forms.
+    for (std::size_t i = 0; i < list.filled(); ++i) {
+        const NearbyStar& star = list.entry(i);
+        print_on_selection_window(screen, 5 + static_cast<int>(i), 3, i == 0 ? colour::yellow : colour::bright_white,
+                                  "");
+        screen.print_text(format_picture("##### ", star.record_number) + format_picture("##.##°  ", star.distance) +
+                          hours_text(star.ra_hours, format_sexagesimal) + " " +
+                          angle_text(star.dec_degrees, format_sexagesimal) + format_picture(" ###.#", star.magnitude));
+    }
+}
+
+void search_nearest(SelectionContext& context, int kind) {
+    Screen& screen = context.console.screen();
+    print_on_selection_window(screen, 5, 3, colour::bright_white, "Search external STAR CATALOG for nearest");
+    print_on_selection_window(screen, 6, 3, colour::bright_white,
+                              kind == catalog_search_by_alt_az ? "star using local observer coordinates:"
+                                                               : "star using Right Ascension & Declination:");
+    const SkyPoint centre = kind == catalog_search_by_alt_az ? enter_horizon_position(context)
+                                                             : nudged_typed_centre(enter_equatorial_position(context));
+
+    screen.show_cursor();
+    print_on_selection_window(screen, 13, 3, colour::yellow, "Show nearby star list [Y/n]: ");
+    const Key answer = context.console.wait_key();
+    const bool want_list = answer.upper() != 'N';
+    screen.print(want_list ? "YES" : "NO");
+
+    std::optional<CatalogFile> file = open_for_search(context);
+    if (!file) return;
+    show_status(screen, status_searching);
+    show_scan_texts(screen);
+    const NearestCatalogStar nearest = find_nearest_catalog_star(*file, centre, want_list, scan_hooks(context));
+    if (nearest.outcome == CatalogSearchOutcome::cancelled) {
+        show_caution(context.console, selection_caution::search_cancelled);
+        return;
+    }
+    if (nearest.outcome == CatalogSearchOutcome::found) accept_record(context, nearest.record_number, nearest.record);
+    if (!want_list) return;
+
+    show_nearby_list(context, nearest.nearby);
+    const std::int32_t first = nearest.nearby.filled() > 0 ? nearest.nearby.entry(0).record_number : 0;
+    print_on_selection_window(screen, 15, 3, colour::yellow,
+                              "Press RETURN for #" + std::to_string(first) + " or enter CAT #: ");
+    const ListChoice choice = list_prompt_choice(edit_line(context.console, 0), file->record_count());
+    if (choice.kind == ListChoiceKind::keep_nearest) return;
+    // A number past the end, or naming a record no star can come from, keeps
+    // the nearest star.
+    const std::optional<CatalogRecord> record =
+        choice.kind == ListChoiceKind::record ? file->read_record(choice.record_number) : std::nullopt;
+    if (!record || !is_usable_catalog_record(*record)) {
+        show_caution(context.console, selection_caution::star_not_found);
+        return;
+    }
+    accept_record(context, choice.record_number, *record);
+}
+
+}  // namespace
+
+SkyPoint enter_equatorial_position(SelectionContext& context) {
+    Screen& screen = context.console.screen();
+    double ra = 0;
+    for (;;) {
+        screen.move_cursor(10, 3);
+        const TimeEntry entry = enter_time(context.console, "Enter RIGHT ASCENSION (hours):  ", colour::yellow,
+                                           colour::bright_white, colour::magenta);
+        ra = entry.hours;
+        if (is_valid_right_ascension(ra)) break;
+        show_caution(context.console, selection_caution::illegal_right_ascension);
+        blank_selection_row(screen, 10);
+    }
+    double dec = 0;
+    for (;;) {
+        print_on_selection_window(screen, 11, 3, colour::yellow, "Enter DECLINATION (degrees):    ");
+        screen.set_colours(colour::bright_white, colour::magenta);
+        const AngleEntry entry = enter_angle(context.console);
+        dec = entry.result == angle_entered ? entry.value : 0.0;
+        if (is_valid_declination(dec)) break;
+        show_caution(context.console, selection_caution::illegal_declination);
+        blank_selection_row(screen, 11);
+    }
+    screen.hide_cursor();
+    return {15.0 * ra, dec};
+}
+
+void search_catalog(SelectionContext& context, int kind) {
+    draw_selection_window(context.console.screen());
+    if (kind == catalog_search_by_entry) search_by_entry(context);
+    else search_nearest(context, kind);
+    show_status(context.console.screen(), status_normal);
+}
+
+}  // namespace korvalis

@@ -1,0 +1,35 @@
+#pragma once
+// The alarm on row 24 beside the clock panel: its field, the entry screen of
+// SHIFT-F3, the countdown, and what a typed entry sets.
+#include <string>
+#include <string_view>
+
+#include "console/screen.h"
+#include "timekeeping/time_entry.h"
+
+namespace korvalis {
+
+inline constexpr int alarm_area_cleared = 0;
+inline constexpr int alarm_area_shown = 1;
+inline constexpr int alarm_area_entry = 2;
+
+// Mode 1 frames `alarm_text`; mode 2 draws the entry screen (the alarm text
+// is kept); mode 0 empties `alarm_text`. Modes 0 and 2 blank rows 23-25 from
+// column 54.
+void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text);
+
+// Whole seconds of the local day of a local (kind 1) or UT (kind 2) alarm time.
+double alarm_seconds_of_entry(int kind, double hours, long zone_offset_seconds);
+
+struct TimerStart {
+    double start_seconds = 0.0;
+    double start_day = 0.0;
+};
+// A local start time later than the clock's time of day was yesterday.
+TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds);
+
+// Time left from `now` (whole seconds of the local day) to the alarm, as
+// hh:mm:ss, printed at row 24, column 70 in the colour of how near it is.
+std::string draw_alarm_countdown(Screen& screen, double alarm_seconds, double now);
+
+}  // namespace korvalis

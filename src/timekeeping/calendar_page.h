@@ -1,0 +1,28 @@
+#pragma once
+// The perpetual calendar: a month as a grid of days or as a list of its events.
+#include "console/screen.h"
+#include "timekeeping/calendar.h"
+
+namespace korvalis {
+
+inline constexpr int calendar_grid_view = 1;
+inline constexpr int calendar_list_view = -1;
+
+struct CalendarPageRequest {
+    int today_day = 1, today_month = 1, today_year = 2000;
+    int month = 1, year = 2000;  // historical numbering; 0 is drawn as "0000"
+    int view = calendar_grid_view;
+    int calendar_flag = 1;
+    int greeting_day = 0, greeting_month = 0;
+};
+
+// The brown window with its title of the stepping keys.
+void draw_calendar_frame(Screen& screen);
+
+// The month's caption, name and year, days or events, inside the frame.
+void draw_calendar_page(Screen& screen, const CalendarPageRequest& page);
+
+// The month name and the year as the page heads it: MARCH 1991, OCTOBER -0044.
+std::string month_heading(int month, int year);
+
+}  // namespace korvalis

@@ -1,0 +1,104 @@
+#include "timekeeping/holidays.h"
+
+
+#include "console/colours.h"
+#include "console/cp437.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr int monday = 2, tuesday = 3, thursday = 5, friday = 6;
+
+bool weekday_in(const DayOfMonth& d, int month, int weekday, int first, int last) {
+    return d.month == month && d.weekday == weekday && d.day >= first && d.day <= last;
+}
+
+bool on(const DayOfMonth& d, int month, int day) { return d.month == month && d.day == day; }
+
+// The clocks' own change days, so the calendar and the clocks always agree.
+bool daylight_begins(const DayOfMonth& d, const MonthEvents& m) { return on(d, m.daylight.begin_month, m.daylight.begin_day); }
+bool daylight_ends(const DayOfMonth& d, const MonthEvents& m) { return on(d, m.daylight.end_month, m.daylight.end_day); }
+
+struct HolidayRule {
+    bool (*applies)(const DayOfMonth&, const MonthEvents&);
+    const char* text;  // UTF-8
+    int colour;
+};
+
+// Checked in this order; a later event on the same day sets the day's colour last.
+// The season (first) and the greeting (last) are added around these.
+constexpr HolidayRule holiday_rules[] = {
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 1, 1); }, "HAPPY NEW YEAR!", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 2, 14); }, "Valentine's Day", colour::light_red},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 2, 12); }, "Lincoln's Birthday", colour::light_green},
+    // The third Monday of February.
+    {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 2, monday, 15, 21); }, "President's Day",
+     colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 2, 22); }, "Washington's Birthday",
+     colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 3, 17); }, "St. Patrick's Day", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_begins(d, m); }, "Begin Daylight Savings Time",
+     colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 4, 1); }, "APRIL FOOL'S DAY!", keep_day_colour},
+    {[](const DayOfMonth& d, const MonthEvents& m) {
+         return d.year > 1582 && d.month == m.easter.month && d.day == m.easter.day;
+     },
+     "Easter Sunday", colour::light_red},
+    {[](const DayOfMonth& d, const MonthEvents&) {
+         return d.year > 1900 && ((on(d, 4, 15) && d.weekday >= monday && d.weekday <= friday) ||
+                                  ((on(d, 4, 16) || on(d, 4, 17)) && d.weekday == monday));
+     },
+     "Federal/State Income Taxes Due!", colour::light_red},
+    {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 5, monday, 25, 31); }, "Memorial Day",
+     colour::light_red},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 6, 14); }, "U. S. Flag Day", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 7, 4); }, "INDEPENDENCE DAY!", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 9, monday, 1, 7); }, "Labor Day",
+     colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_ends(d, m) && !on(d, 10, 31); },
+     "End Daylight Savings Time", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && daylight_ends(d, m); },
+     "HALLOWEEN; End Daylight Savings Time", keep_day_colour},
+    {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && !daylight_ends(d, m); }, "HALLOWEEN!",
+     colour::light_green},
+    // The Tuesday after the first Monday of November.
+    {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 11, tuesday, 2, 8); }, "ELECTION DAY!",
+     colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 11, thursday, 22, 28); },
+     "HAPPY THANKSGIVING!", colour::light_green},
+    {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 12, 25); }, "MERRY CHRISTMAS!", colour::light_green},
+};
+
+}  // namespace
+
+MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
+                         bool grid_view) {
+    MonthEvents events;
+    events.greeting_day = greeting_day;
+    events.greeting_month = greeting_month;
+    events.grid_view = grid_view;
+    events.daylight = daylight_change_days(year);
+    if (month == 3 || month == 4) events.easter = easter_sunday(year);
+    else events.easter = {0, 0};
+    static constexpr const char* season_names[] = {"Vernal Equinox: ", "Summer Solstice: ", "Autumnal Equinox: ",
+                                                   "Winter Solstice: "};
+    if (month % 3 == 0) {
+        const int kind = month / 4 + 1;
+        events.season = equinox_or_solstice(static_cast<SeasonEvent>(kind), year, rule);
+        events.season_text = cp437(season_names[kind - 1]) + events.season->text;
+    }
+    return events;
+}
+
+std::vector<CalendarEvent> events_of_day(const DayOfMonth& day, const MonthEvents& month) {
+    std::vector<CalendarEvent> found;
+    if (month.season && month.season->day == day.day) found.push_back({month.season_text, keep_day_colour});
+    for (const HolidayRule& rule : holiday_rules)
+        if (rule.applies(day, month)) found.push_back({cp437(rule.text), rule.colour});
+    if (month.grid_view && day.day == month.greeting_day && day.month == month.greeting_month)
+        found.push_back({cp437("Hi there! Wish me a Happy Birthday!"), keep_day_colour});
+    return found;
+}
+
+}  // namespace korvalis

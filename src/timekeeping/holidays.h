@@ -1,0 +1,45 @@
+#pragma once
+// The holidays and events of the calendar page: the United States calendar,
+// Easter, the daylight-time change days, the seasons and the greeting date.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "timekeeping/calendar.h"
+#include "timekeeping/daylight_rule.h"
+
+namespace korvalis {
+
+// An event found on a day. A colour of keep_day_colour leaves the day's
+// colour as it was.
+inline constexpr int keep_day_colour = -1;
+
+struct CalendarEvent {
+    std::string text;  // cp437
+    int colour = keep_day_colour;
+};
+
+struct DayOfMonth {
+    int day = 1, month = 1, year = 2000;
+    int weekday = 1;  // 1 Sunday ... 7 Saturday
+};
+
+// What the month page knows once for the whole month.
+struct MonthEvents {
+    MonthDay easter;                      // of the year, for March and April
+    std::optional<SeasonInstant> season;  // the equinox or solstice of the month
+    std::string season_text;              // "Vernal Equinox: ..." etc.
+    DaylightChangeDays daylight;          // the clocks' change days of the year
+    int greeting_day = 0, greeting_month = 0;
+    bool grid_view = true;                // the greeting shows only in the grid
+};
+
+// The equinox or solstice of March, June, September and December; none in
+// other months.
+MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
+                         bool grid_view);
+
+// Every event of the day, in the order the page shows them.
+std::vector<CalendarEvent> events_of_day(const DayOfMonth& day, const MonthEvents& month);
+
+}  // namespace korvalis

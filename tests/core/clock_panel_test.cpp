@@ -1,0 +1,192 @@
+// The running clocks on the whole program: the panel and the big clocks tick
+// once a second with the fake clock, and the automatic daylight change moves
+// the program's clock.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/big_clock_rows.h"
+#include "core/screen_calls.h"
+#include "support/app_harness.h"
+
+namespace korvalis {
+namespace {
+
+using testing::AppHarness;
+using testing::big_rows;
+using testing::rows_of;
+
+constexpr double hours = 3600.0;
+
+
+// Starts the program at a fake instant, lets `setup` change the state after
+// start-up, and records the frame shown at each whole second of the clock.
+class RunningClocks {
+public:
+    explicit RunningClocks(LocalDateTime start) : h(start) {}
+
+    void run(double seconds, const std::function<void(ProgramState&)>& setup = {}) {
+        h.on_idle = [this, seconds] {
+            const LocalDateTime now = h.fake.clock.now();
+            frames[clock_key(now)] = h.terminal.last_frame();
+            if (h.app.passes() >= static_cast<long>(seconds)) h.terminal.push_char(key_escape);
+        };
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        if (setup) setup(h.state);
+        h.app.main_loop();
+    }
+    static std::string clock_key(const LocalDateTime& t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %05d", t.year, t.month, t.day, static_cast<int>(t.seconds));
+        return text;
+    }
+
+    AppHarness h;
+    std::map<std::string, Screen> frames;  // the last frame presented at each second of the clock
+};
+
+TEST(RunningClocks, PanelAndBigClockTickOncePerSecond) {
+    RunningClocks r({1991, 12, 20, 12 * hours});
+    r.run(6);
+    ASSERT_GE(r.frames.size(), 6u);
+    // The observer at USNO keeps Eastern Standard Time: UT is five hours on.
+    int checked = 0;
+    for (int s = 4; s <= 8; ++s) {
+        const std::string key = RunningClocks::clock_key({1991, 12, 20, 12 * hours + s});
+        if (!r.frames.count(key)) continue;
+        const Screen& frame = r.frames.at(key);
+        char local[16], ut[16];
+        std::snprintf(local, sizeof local, "12:00:%02d", s);
+        std::snprintf(ut, sizeof ut, "17:00:%02d", s);
+        EXPECT_EQ(frame.row_text(10, 71, 8), local) << frame.dump();
+        EXPECT_EQ(frame.row_text(10, 56, 8), ut);
+        EXPECT_EQ(frame.row_text(5, 70, 10), "20-12-1991");
+        EXPECT_EQ(frame.row_text(20, 56, 8), "UTC -5.0");
+        EXPECT_EQ(frame.cell(10, 71).foreground, colour::bright_white);
+        EXPECT_EQ(frame.cell(10, 71).background, colour::blue);
+        // Display 1 with its own selector: one big clock of local time.
+        EXPECT_EQ(rows_of(frame, 7, 6), big_rows(local, 7, 6)) << frame.dump();
+        EXPECT_NE(frame.row_text(3, 1, 50).find(" EST = EASTERN STANDARD TIME  Zone R "), std::string::npos);
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+    EXPECT_EQ(r.h.state.local_zone_abbreviation, "EST");
+}
+
+TEST(RunningClocks, DisplayTwoWithASecondClockShowsBothWithLabels) {
+    RunningClocks r({1991, 12, 20, 12 * hours});
+    r.run(3, [](ProgramState& s) {
+        s.display_mode = utc_time;
+        s.second_clock_selector[2] = 9;  // Mountain time
+    });
+    const Screen& frame = r.h.terminal.last_frame();
+    const std::string ut = r.h.state.instant.ut_time_text;
+    EXPECT_EQ(rows_of(frame, 5, 5), big_rows(ut, 5, 5)) << frame.dump();
+    EXPECT_EQ(frame.row_text(7, 46, 4), "UTC ");
+    EXPECT_EQ(frame.row_text(13, 46, 4), "MST ");
+    EXPECT_EQ(frame.cell(11, 5).foreground, colour::yellow);
+    EXPECT_NE(frame.row_text(3, 1, 50).find(" UTC = COORDINATED UNIVERSAL TIME "), std::string::npos);
+}
+
+TEST(RunningClocks, DynamicalTimeIsLabelledByItsEra) {
+    RunningClocks r({1991, 12, 20, 12 * hours});
+    r.run(3, [](ProgramState& s) {
+        s.display_mode = dynamical_time;
+        s.second_clock_selector[5] = 2;
+    });
+    EXPECT_EQ(r.h.state.dynamical_time_label, "TDT");
+    EXPECT_EQ(r.h.terminal.last_frame().row_text(7, 46, 4), "TDT ");
+}
+
+TEST(RunningClocks, HourlyBellRingsInTheLocalTimeDisplay) {
+    RunningClocks r({1991, 12, 20, 13 * hours - 6});
+    r.run(6);
+    EXPECT_EQ(r.h.terminal.bells() + r.h.screen.pending_bells(), 1);
+}
+
+struct DaylightCase {
+    const char* why;
+    LocalDateTime start;
+    int flag_before;
+    int flag_after;
+    double clock_after;  // the hour the program's clock reads just after the change
+};
+
+TEST(AutomaticDaylight, MovesTheProgramsClockAtTwoInTheMorning) {
+    const DaylightCase cases[] = {
+        {"spring 1991", {1991, 4, 7, 2 * hours - 8}, 0, 1, 3 * hours},
+        {"autumn 1991", {1991, 10, 27, 2 * hours - 8}, 1, 0, 1 * hours},
+        {"spring 2026", {2026, 3, 8, 2 * hours - 8}, 0, 1, 3 * hours},
+        {"autumn 2026", {2026, 11, 1, 2 * hours - 8}, 1, 0, 1 * hours},
+    };
+    for (const DaylightCase& c : cases) {
+        RunningClocks r(c.start);
+        r.run(12, [&c](ProgramState& s) {
+            s.daylight_mode = 1;
+            s.daylight_flag = c.flag_before;
+        });
+        const LocalDateTime now = r.h.fake.clock.now();
+        EXPECT_EQ(r.h.state.daylight_flag, c.flag_after) << c.why;
+        EXPECT_EQ(now.day, c.start.day) << c.why;
+        EXPECT_GE(now.seconds, c.clock_after) << c.why;
+        EXPECT_LT(now.seconds, c.clock_after + 10) << c.why << ": the clock moved by one hour, once";
+        // UT runs on without a jump: the zone took the hour with it.
+        const double local_minus_ut = r.h.state.zone_offset_seconds;
+        EXPECT_EQ(local_minus_ut, (c.flag_after - 5) * hours) << c.why;
+        const std::string key_before = RunningClocks::clock_key({c.start.year, c.start.month, c.start.day, 2 * hours - 2});
+        ASSERT_TRUE(r.frames.count(key_before)) << c.why;
+        const std::string ut_before = r.frames.at(key_before).row_text(10, 56, 8);
+        EXPECT_EQ(ut_before, c.flag_before ? "05:59:58" : "06:59:58") << c.why;
+        EXPECT_EQ(r.h.state.instant.ut_time_text.substr(0, 5), c.flag_before ? "06:00" : "07:00") << c.why;
+    }
+}
+
+TEST(AutomaticDaylight, TheClockOnUtStaysAndOnlyTheLocalTimeMoves) {
+    // The computer's clock keeps UT; 07:00 UT is 02:00 Eastern Standard Time.
+    RunningClocks r({1991, 4, 7, 7 * hours - 8});
+    r.run(12, [](ProgramState& s) {
+        s.daylight_mode = 2;
+        s.clock_ut_offset_seconds = 0;
+    });
+    EXPECT_EQ(r.h.state.daylight_flag, 1);
+    EXPECT_LT(r.h.fake.clock.now().seconds, 7 * hours + 10) << "the computer's clock is not moved";
+    EXPECT_EQ(r.h.state.instant.local_time_text.substr(0, 5), "03:00");
+    EXPECT_EQ(r.h.state.instant.ut_time_text.substr(0, 5), "07:00");
+}
+
+TEST(ShiftSystemClock, CrossesMidnightWithTheDateAndCarriesTheUtOffset) {
+    AppHarness h({1991, 12, 31, 23.5 * hours});
+    h.arm(1e9);
+    ASSERT_TRUE(h.app.start_up({}));
+    h.state.clock_ut_offset_seconds = -18000;
+    shift_system_clock(h.app, 1);
+    LocalDateTime now = h.fake.clock.now();
+    EXPECT_EQ(now.year, 1992);
+    EXPECT_EQ(now.month, 1);
+    EXPECT_EQ(now.day, 1);
+    EXPECT_NEAR(now.seconds, 0.5 * hours + 3, 1.0);
+    EXPECT_EQ(h.state.clock_ut_offset_seconds, -14400);
+    shift_system_clock(h.app, -1);
+    now = h.fake.clock.now();
+    EXPECT_EQ(now.day, 31) << "and back over midnight";
+    EXPECT_EQ(h.state.clock_ut_offset_seconds, -18000);
+    h.state.clock_ut_offset_seconds = 100000;
+    shift_system_clock(h.app, 1);
+    EXPECT_EQ(h.state.clock_ut_offset_seconds, 100000) << "an offset not set stays not set";
+}
+
+TEST(ShiftSystemClock, TheIntervalTimerKeepsItsElapsedTimeOverTheChange) {
+    RunningClocks r({1991, 4, 7, 2 * hours - 8});
+    r.run(12, [](ProgramState& s) {
+        s.daylight_mode = 1;
+        s.interval_timer.state = 1;
+        s.interval_timer.start_seconds = 2 * hours - 8;
+        s.interval_timer.start_day = 8336 + 17;  // 1991 April 7
+    });
+    EXPECT_LT(r.h.state.interval_timer.running_seconds, 20.0);
+}
+
+}  // namespace
+}  // namespace korvalis

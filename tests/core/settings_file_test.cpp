@@ -1,0 +1,399 @@
+// KORVALIS.INI in the running program: read at start-up, written at the end,
+// the old-version path with its cautions, the atomic write and the signals.
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "core/settings_file.h"
+#include "core/settings_record.h"
+#include "core/signals.h"
+#include "support/app_harness.h"
+#include "support/scratch_directory.h"
+
+namespace korvalis {
+namespace {
+
+using testing::AppHarness;
+using testing::ScratchDirectory;
+namespace fs = std::filesystem;
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A program on the scripted terminal that answers every caution box with
+// RETURN and remembers the first line of each.
+class SettingsRun {
+public:
+    explicit SettingsRun(const ScratchDirectory& directory, LocalDateTime start = {1991, 12, 20, 43200.0})
+        : h(start), directory_(directory.str() + "/") {
+        h.terminal.on_idle_read([this] {
+            const Screen& frame = h.terminal.last_frame();
+            for (int row = 22; row <= 25; ++row) {
+                const std::string line = frame.row_text(row, 2, 27);
+                for (const char* known : {"Old version KORVALIS.INI!", "Can't delete KORVALIS.INI!"}) {
+                    if (line.find(known) != std::string::npos && (cautions.empty() || cautions.back() != known ||
+                                                                  answered_ == cautions.size())) {
+                        cautions.push_back(known);
+                    }
+                }
+            }
+            if (answered_ < cautions.size()) {
+                ++answered_;
+                h.terminal.push_char(key_return);
+            }
+        });
+    }
+    bool start(std::vector<std::string> extra = {}) {
+        std::vector<std::string> arguments{directory_};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return h.app.start_up(arguments);
+    }
+    std::string settings_path() const { return directory_ + "KORVALIS.INI"; }
+
+    AppHarness h;
+    std::vector<std::string> cautions;
+
+private:
+    std::string directory_;
+    std::size_t answered_ = 0;
+};
+
+TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
+    ScratchDirectory directory;
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_TRUE(run.cautions.empty());
+    EXPECT_EQ(run.h.state.local_site, default_local_site());
+    EXPECT_EQ(run.h.state.interval_timer.state, -1);
+    EXPECT_FALSE(run.h.state.old_settings_deleted);
+}
+
+TEST(SettingsFile, TheEndWritesTenLinesWithTheUtcStampOfTheSave) {
+    ScratchDirectory directory;
+    AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
+    h.char_at(6.0, key_escape);
+    h.run({directory.str() + "/"});
+    const std::string text = file_text(directory.file("KORVALIS.INI"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
+    ASSERT_NE(line3, std::string::npos) << text;
+    EXPECT_EQ(line3, text.find('\n', text.find('\n') + 1));
+    EXPECT_EQ(h.app.farewell_lines().back(), "Thanks for using KORVALIS!");
+}
+
+// Every field the running program holds, changed, written and read back by
+// the next run.
+TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
+    ScratchDirectory directory;
+    ProgramState written;
+    {
+        SettingsRun run(directory);
+        ASSERT_TRUE(run.start());
+        ProgramState& s = run.h.state;
+        s.local_site = {" Home, Town ", 13.405, 52.52, 34.5f};
+        s.zone_correction = -0.75;
+        s.daylight_flag = 1;
+        s.second_clock_selector = {0, 2, 1, 10, 7, 5};
+        s.solar_page = 4;
+        s.format_option = 0;
+        s.target_view = -1;
+        s.colour_option = 2;
+        s.program_path = "/home/Ann/Sky/";
+        s.ice_fa_path = "/opt/Usno/";
+        s.star_catalog_file = "/home/Ann/Sky/Bright.CC2";
+        s.city_file = "/home/Ann/Sky/Cities.CTY";
+        s.minor_planet_file = "/home/Ann/Sky/Minor.MPC";
+        s.ice_fa_flag = 1;
+        s.interval_timer = {-1, 100.0, 8030.0, 3725.0, 0.0};
+        s.preset_command = "date +\"%H:%M\"";
+        s.navigation_state = 1;
+        s.destination = {" Bermuda, Hamilton ", -64.78, 32.29, 0.0f};
+        s.clock_ut_offset_seconds = 3600;
+        s.daylight_mode = 1;
+        s.navigation.fix_jd = 2448610.25;
+        s.navigation.fix_longitude = -30.5;
+        s.navigation.fix_latitude = 40.125;
+        s.navigation.course = 270.0;
+        s.navigation.speed_knots = 7.5f;
+        s.navigation.drift_direction = 45.0;
+        s.navigation.drift_speed_knots = 1.25f;
+        written = s;
+        run.h.app.end_program();
+    }
+    SettingsRun next(directory);
+    ASSERT_TRUE(next.start());
+    const ProgramState& r = next.h.state;
+    EXPECT_TRUE(next.cautions.empty());
+    EXPECT_EQ(r.local_site, written.local_site);
+    EXPECT_EQ(r.zone_correction, written.zone_correction);
+    EXPECT_EQ(r.daylight_flag, written.daylight_flag);
+    EXPECT_EQ(r.second_clock_selector, written.second_clock_selector);
+    EXPECT_EQ(r.solar_page, written.solar_page);
+    EXPECT_EQ(r.format_option, written.format_option);
+    EXPECT_EQ(r.target_view, written.target_view);
+    EXPECT_EQ(r.colour_option, written.colour_option);
+    EXPECT_EQ(r.program_path, written.program_path);
+    EXPECT_EQ(r.ice_fa_path, written.ice_fa_path);
+    EXPECT_EQ(r.star_catalog_file, written.star_catalog_file);
+    EXPECT_EQ(r.city_file, written.city_file);
+    EXPECT_EQ(r.minor_planet_file, written.minor_planet_file);
+    EXPECT_EQ(r.ice_fa_flag, written.ice_fa_flag);
+    EXPECT_EQ(r.interval_timer.state, written.interval_timer.state);
+    EXPECT_EQ(r.interval_timer.start_seconds, written.interval_timer.start_seconds);
+    EXPECT_EQ(r.interval_timer.start_day, written.interval_timer.start_day);
+    EXPECT_EQ(r.interval_timer.accumulated_seconds, written.interval_timer.accumulated_seconds);
+    EXPECT_EQ(r.preset_command, written.preset_command);
+    EXPECT_EQ(r.navigation_state, written.navigation_state);
+    EXPECT_EQ(r.destination, written.destination);
+    EXPECT_EQ(r.clock_ut_offset_seconds, written.clock_ut_offset_seconds);
+    EXPECT_EQ(r.daylight_mode, written.daylight_mode);
+    EXPECT_EQ(r.navigation.fix_jd, 2448610.25);
+    EXPECT_EQ(r.navigation.fix_longitude, -30.5);
+    EXPECT_EQ(r.navigation.fix_latitude, 40.125);
+    EXPECT_EQ(r.navigation.course, 270.0);
+    EXPECT_EQ(r.navigation.speed_knots, 7.5f);
+    EXPECT_EQ(r.navigation.drift_direction, 45.0);
+    EXPECT_EQ(r.navigation.drift_speed_knots, 1.25f);
+}
+
+TEST(SettingsFile, ARunningTimerKeepsRunningAcrossARestart) {
+    ScratchDirectory directory;
+    {
+        SettingsRun run(directory);
+        ASSERT_TRUE(run.start());
+        run.h.app.start_interval_timer();
+        run.h.app.end_program();
+    }
+    // Two hours and a day later the elapsed time counts the time the program was not running.
+    SettingsRun next(directory, {1991, 12, 21, 43200.0 + 2 * 3600});
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(next.h.state.interval_timer.running());
+    next.h.char_at(6.0, key_escape);
+    next.h.arm();
+    next.h.app.main_loop();
+    constexpr double second = 1.0;
+    EXPECT_NEAR(next.h.state.interval_timer.running_seconds, 86400.0 + 2 * 3600 + 3, 3 * second);
+}
+
+class StoredColourOption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SettingsRun run(directory);
+        ASSERT_TRUE(run.start({"/G"}));
+        run.h.app.end_program();
+    }
+    ScratchDirectory directory;
+};
+
+TEST_F(StoredColourOption, ACommandLineOptionWinsOverTheStoredOne) {
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start({"/M"}));
+    EXPECT_EQ(run.h.state.colour_option, 0);
+}
+
+TEST_F(StoredColourOption, WithoutAnOptionTheStoredOneIsTakenAndTheSchemeRebuilt) {
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.h.state.colour_option, 3);
+    EXPECT_EQ(run.h.screen.scheme().foreground, build_colour_scheme(3).foreground);
+}
+
+TEST_F(StoredColourOption, AnOldVersionFileKeepsTheCommandLinesOption) {
+    std::string text = file_text(directory.str() + "/KORVALIS.INI");
+    text.resize(text.find("9117,"));
+    write_text(directory.str() + "/KORVALIS.INI", text);
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.h.state.colour_option, 1);
+}
+
+TEST(SettingsFile, AnOldVersionIsReportedKeptAsACopyDeletedAndNotedAtTheEnd) {
+    ScratchDirectory directory;
+    const std::string old_file = "\" Old Site \",10.5,20.25,0,1\n1,2,3\n";
+    write_text(directory.file("KORVALIS.INI"), old_file);
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.cautions, (std::vector<std::string>{"Old version KORVALIS.INI!"}));
+    EXPECT_TRUE(run.h.state.old_settings_deleted);
+    EXPECT_FALSE(fs::exists(directory.file("KORVALIS.INI")));
+    EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), old_file);
+    // Line 1 and the fields of line 2 before the failure were kept.
+    EXPECT_EQ(run.h.state.local_site.name, " Old Site ");
+    EXPECT_EQ(run.h.state.daylight_flag, 1);
+    EXPECT_EQ(run.h.state.second_clock_selector[3], 3);
+    EXPECT_EQ(run.h.state.second_clock_selector[4], 4);
+
+    run.h.app.end_program();
+    EXPECT_EQ(run.h.screen.row_text(15, 1, 72),
+              "An old version of KORVALIS.INI was deleted and the correct version 9117 ");
+    EXPECT_EQ(run.h.screen.row_text(16, 1, 21), "will now be written. ");
+    EXPECT_EQ(run.h.app.farewell_lines()[2], "(The old file was kept as KORVALIS.INI.OLD.)");
+    const ParsedSettings rewritten = parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{});
+    EXPECT_EQ(rewritten.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(rewritten.values.site_name, " Old Site ");
+}
+
+TEST(SettingsFile, ASignalWhileCaution40WaitsStillLeavesTheCopy) {
+    ScratchDirectory directory;
+    const std::string old_file = "\" Old Site \",10.5,20.25,0,1\n1,2,3\n";
+    write_text(directory.file("KORVALIS.INI"), old_file);
+    AppHarness h;
+    h.terminal.on_idle_read([&] {
+        if (h.terminal.last_frame().row_text(23, 1, 29).find("Old version") != std::string::npos)
+            raise_pending_signal_for_test(SIGTERM);
+    });
+    EXPECT_EQ(h.app.run({directory.str() + "/"}), 0);
+    EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), old_file);
+    EXPECT_EQ(parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{}).outcome,
+              SettingsOutcome::complete);
+}
+
+TEST(SettingsFile, ALinkedSettingsFileReplacesTheFileItNames) {
+    ScratchDirectory directory;
+    fs::create_directories(directory.file("real"));
+    write_text(directory.file("real/settings"), "old");
+    fs::create_symlink(directory.file("real/settings"), directory.file("KORVALIS.INI"));
+    write_file_replacing(directory.file("KORVALIS.INI"), "new");
+    EXPECT_TRUE(fs::is_symlink(directory.file("KORVALIS.INI")));
+    EXPECT_EQ(file_text(directory.file("real/settings")), "new");
+}
+
+TEST(SettingsFile, AFileTooLargeToCopyWholeIsNotCopied) {
+    ScratchDirectory directory;
+    write_text(directory.file("big"), "x");
+    fs::resize_file(directory.file("big"), (std::uintmax_t{64} << 20) + 1);
+    EXPECT_FALSE(copy_file_replacing(directory.file("big"), directory.file("big.OLD")));
+    EXPECT_FALSE(fs::exists(directory.file("big.OLD")));
+    fs::resize_file(directory.file("big"), 1000);
+    EXPECT_TRUE(copy_file_replacing(directory.file("big"), directory.file("big.OLD")));
+    EXPECT_EQ(fs::file_size(directory.file("big.OLD")), 1000u);
+}
+
+TEST(SettingsFile, AFileThatCannotBeDeletedGivesCaution41AndNoNotice) {
+    ScratchDirectory directory;
+    write_text(directory.file("KORVALIS.INI"), "\" Old Site \",10.5,20.25,0,1\n1,2,3\n");
+    // The copy cannot be made over a directory, and without a copy the file stays.
+    fs::create_directories(directory.file("KORVALIS.INI.OLD/inside"));
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.cautions, (std::vector<std::string>{"Old version KORVALIS.INI!", "Can't delete KORVALIS.INI!"}));
+    EXPECT_FALSE(run.h.state.old_settings_deleted);
+    EXPECT_TRUE(fs::exists(directory.file("KORVALIS.INI")));
+    run.h.app.end_program();
+    EXPECT_EQ(run.h.screen.row_text(15, 1, 13), "Thanks for us");
+}
+
+TEST(SettingsFile, AFileWhoseFirstLineIsUnreadableIsNotReported) {
+    ScratchDirectory directory;
+    write_text(directory.file("KORVALIS.INI"), "\" Half \",1.5\n");
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_TRUE(run.cautions.empty());
+    EXPECT_FALSE(run.h.state.old_settings_deleted);
+    EXPECT_TRUE(fs::exists(directory.file("KORVALIS.INI")));
+    // Handler A: the fields read keep their new values.
+    EXPECT_EQ(run.h.state.local_site.name, " Half ");
+    EXPECT_EQ(run.h.state.local_site.longitude, 1.5);
+}
+
+TEST(SettingsFile, AHugeFileOfGarbageNeitherCrashesNorIsRead) {
+    ScratchDirectory directory;
+    std::string garbage(8 << 20, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 2654435761u) >> 13);
+    write_text(directory.file("KORVALIS.INI"), garbage);
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_TRUE(std::isfinite(run.h.state.local_site.longitude));
+    EXPECT_LE(run.h.state.local_site.name.size(), site_name_limit + 2);
+}
+
+TEST(SettingsFile, AnOverLongLineOfTextKeepsTheDefault) {
+    ScratchDirectory directory;
+    write_text(directory.file("KORVALIS.INI"), "\"" + std::string(200000, 'N') + "\",1,2,0,0\n");
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.h.state.local_site, default_local_site());
+}
+
+// A write that fails half-way leaves the previous settings whole.
+TEST(SettingsFile, AFailureMidWriteLeavesTheOldFileIntact) {
+    ScratchDirectory directory;
+    StoredSettings kept;
+    kept.site_name = " Kept ";
+    const std::string previous = format_settings(kept);
+    write_text(directory.file("KORVALIS.INI"), previous);
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    run.h.screen.move_cursor(15, 1);
+    std::size_t written = 0;
+    write_settings(run.h.app, [&](int descriptor, const char* data, std::size_t size) -> long {
+        if (written > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t half = size / 2;
+        written = half;
+        return static_cast<long>(::write(descriptor, data, half));
+    });
+    EXPECT_GT(written, 0u);
+    EXPECT_EQ(file_text(directory.file("KORVALIS.INI")), previous);
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.str()), fs::directory_iterator{}), 1);
+    EXPECT_EQ(run.h.screen.row_text(15, 1, 26), "Error writing KORVALIS.INI");
+    EXPECT_EQ(run.h.screen.pending_bells(), 1);
+}
+
+TEST(SettingsFile, AFileThatCannotBeWrittenShowsTheErrorBeforeTheFarewell) {
+    ScratchDirectory directory;
+    SettingsRun run(directory);
+    ASSERT_TRUE(run.start());
+    run.h.state.settings_file = directory.file("missing/KORVALIS.INI");
+    run.h.app.end_program();
+    EXPECT_EQ(run.h.screen.row_text(15, 1, 52), "Error writing KORVALIS.INIThanks for using KORVALIS!");
+    EXPECT_EQ(run.h.screen.cell(15, 1).foreground, colour::light_red + colour::blink);
+    EXPECT_GE(run.h.terminal.bells(), 1);
+    EXPECT_EQ(run.h.app.farewell_lines().front(), "Error writing KORVALIS.INI");
+}
+
+TEST(SettingsFile, AFatalFailureEndsWithoutWritingTheSettings) {
+    ScratchDirectory directory;
+    AppHarness h;
+    h.fake.runner.fail_with = 53;  // KORVAFON's start fails as a missing file
+    h.char_at(4.0, 'E');
+    h.char_at(5.0, key_return);
+    EXPECT_EQ(h.run({directory.str() + "/"}), 1);
+    EXPECT_FALSE(fs::exists(directory.file("KORVALIS.INI")));
+}
+
+TEST(SettingsFile, SigtermAndSighupEndTheRunWithTheSettingsWritten) {
+    for (int signal_number : {SIGTERM, SIGHUP}) {
+        ScratchDirectory directory;
+        AppHarness h;
+        h.on_idle = [&] {
+            if (h.elapsed() > 5.0 && pending_signal() == 0 && h.state.local_site.name != " Signalled ") {
+                h.state.local_site.name = " Signalled ";
+                raise_pending_signal_for_test(signal_number);
+            }
+        };
+        EXPECT_EQ(h.run({directory.str() + "/"}), 0);
+        EXPECT_EQ(pending_signal(), 0);
+        const ParsedSettings read = parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{});
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << signal_number;
+        EXPECT_EQ(read.values.site_name, " Signalled ") << signal_number;
+    }
+}
+
+}  // namespace
+}  // namespace korvalis

@@ -1,0 +1,304 @@
+// The ten lines of the settings file: their text, their reading over the
+// defaults, and what a damaged or older file leaves.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "core/settings_record.h"
+
+namespace korvalis {
+namespace {
+
+// A value in every field, none of them a default.
+StoredSettings every_field_set() {
+    StoredSettings s;
+    s.site_name = " Home, Sweet \"Home\" ";
+    s.longitude = -122.419416;
+    s.latitude = 37.774929;
+    s.zone_correction = -1.25f;
+    s.daylight_flag = 1;
+    s.second_clock_selector = {2, 9, 10, 1, 6};
+    s.solar_page = 5;
+    s.format_option = -1;
+    s.target_view = 0;
+    s.colour_option = 3;
+    s.saved_utc = "21-12-2026 09:15:42";
+    s.program_path = "/home/Ann/Korvalis/";
+    s.ice_fa_path = "/opt/Ice/";
+    s.star_catalog_file = "/data/Stars.CC2";
+    s.city_file = "My Cities.CTY";
+    s.minor_planet_file = "minor,planets.MPC";
+    s.ice_fa_flag = 2;
+    s.timer_start_seconds = 43200.0;
+    s.timer_start_day = 20988.0;
+    s.timer_accumulated_seconds = 12.5;
+    s.timer_state = 1;
+    s.preset_command = "ls -l /tmp";
+    s.elevation_m = 52.5f;
+    s.navigation_state = 3;
+    s.fix_jd = 2461395.123456789;
+    s.fix_longitude = -70.5;
+    s.fix_latitude = 41.25;
+    s.course = 245.5;
+    s.speed = 6.5f;
+    s.destination_name = " Bermuda ";
+    s.destination_longitude = -64.75;
+    s.destination_latitude = 32.3;
+    s.clock_ut_offset_seconds = -18000;
+    s.drift_direction = 90.0;
+    s.drift_speed = 0.75f;
+    s.daylight_mode = 2;
+    return s;
+}
+
+// The file as the program writes it with every default value.
+constexpr const char* default_file =
+    "\" USNO, Washington, DC \",-77.066667,38.921667,0,0\n"
+    "1,2,3,4,5,0,1,1,1\n"
+    "9117,22-04-1991 12:00:00\n"
+    "\"\",\"\",\"KORVALIS.CC1\",\"KORVALIS.CTY\",\"KORVALIS.MPC\",0\n"
+    "0,0,0,-1\n"
+    "\"\",92\n"
+    "0,0,0,0,0,0\n"
+    "\"\",0,0,100000\n"
+    "0,0\n"
+    "0\n";
+
+StoredSettings defaults() {
+    StoredSettings s;
+    s.site_name = " USNO, Washington, DC ";
+    s.longitude = -77.066667;
+    s.latitude = 38.921667;
+    s.elevation_m = 92.0f;
+    s.star_catalog_file = "KORVALIS.CC1";
+    s.city_file = "KORVALIS.CTY";
+    s.minor_planet_file = "KORVALIS.MPC";
+    s.saved_utc = "22-04-1991 12:00:00";
+    return s;
+}
+
+TEST(SettingsText, TheDefaultsAsTenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
+
+TEST(SettingsText, EveryFieldSurvivesAWriteAndARead) {
+    const StoredSettings written = every_field_set();
+    const ParsedSettings read = parse_settings(format_settings(written), StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, written);
+}
+
+TEST(SettingsText, NumberFormsOfSingleAndDoublePrecision) {
+    EXPECT_EQ(single_precision_text(0.25f), "0.25");
+    EXPECT_EQ(single_precision_text(-1.25f), "-1.25");
+    EXPECT_EQ(single_precision_text(1234567.0f), "1234567");
+    EXPECT_EQ(single_precision_text(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(single_precision_text(0.1f), "0.1");  // seven digits, not the float's binary tail
+    EXPECT_EQ(double_precision_text(2451545.0), "2451545");
+    EXPECT_EQ(double_precision_text(-77.066667), "-77.066667");
+    EXPECT_EQ(double_precision_text(1.5e20), "1.5D+20");
+    EXPECT_EQ(double_precision_text(1e-7), "1D-07");
+}
+
+TEST(SettingsText, ExponentsWithEitherLetterAreRead) {
+    std::string text = default_file;
+    text.replace(text.find("\"\",0,0,100000"), 13, "\"\",-6.475D+01,3.23E+01,100000");
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    ASSERT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_DOUBLE_EQ(read.values.destination_longitude, -64.75);
+    EXPECT_DOUBLE_EQ(read.values.destination_latitude, 32.3);
+}
+
+TEST(SettingsText, LinesWithCarriageReturnsReadAlike) {
+    std::string text;
+    for (char c : std::string(default_file)) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, defaults());
+}
+
+TEST(SettingsText, ExtraLinesAfterLineTenAreIgnored) {
+    const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, defaults());
+}
+
+TEST(SettingsText, AFourFieldLineOneShiftsEveryLaterField) {
+    std::string text = default_file;
+    text.replace(0, text.find('\n'), "\" Site \",10.5,20.25,1.5");
+    const ParsedSettings read = parse_settings(text, every_field_set());
+    // Line 2's first field is the daylight flag, and the rest move up by one.
+    EXPECT_EQ(read.outcome, SettingsOutcome::old_version);
+    EXPECT_EQ(read.values.site_name, " Site ");
+    EXPECT_EQ(read.values.zone_correction, 1.5f);
+    EXPECT_EQ(read.values.daylight_flag, 1);
+    // The solar page's 0 is no clock selector: the fifth keeps its default.
+    EXPECT_EQ(read.values.second_clock_selector, (std::array<int, 5>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(read.values.solar_page, 1);
+    EXPECT_EQ(read.values.format_option, 1);
+    EXPECT_EQ(read.values.target_view, 1);
+    // "9117" is no colour option: that field keeps its default.
+    EXPECT_EQ(read.values.colour_option, every_field_set().colour_option);
+}
+
+TEST(SettingsText, AMissingLineEndsTheReadingAsAnOldVersion) {
+    std::string text = default_file;
+    const auto line5 = text.find("0,0,0,-1\n");
+    text.erase(line5, 9);
+    StoredSettings start = every_field_set();
+    const ParsedSettings read = parse_settings(text, start);
+    EXPECT_EQ(read.outcome, SettingsOutcome::old_version);
+    // Lines 1-4 were read; line 6's quoted text could not be the timer's start.
+    EXPECT_EQ(read.values.site_name, " USNO, Washington, DC ");
+    EXPECT_EQ(read.values.ice_fa_flag, 0);
+    EXPECT_EQ(read.values.preset_command, start.preset_command);
+    EXPECT_EQ(read.values.daylight_mode, start.daylight_mode);
+}
+
+TEST(SettingsText, AFileEndingEarlyKeepsWhatWasRead) {
+    std::string text = default_file;
+    text.resize(text.find("0,0,0,0,0,0\n"));
+    const ParsedSettings read = parse_settings(text, every_field_set());
+    EXPECT_EQ(read.outcome, SettingsOutcome::old_version);
+    EXPECT_EQ(read.values.elevation_m, 92.0f);
+    EXPECT_EQ(read.values.navigation_state, 3);
+}
+
+TEST(SettingsText, AnIncompleteLineOneIsUnreadable) {
+    for (const char* text : {"", "\"only a name\"\n", "\" Site \",1,2,3", "\"unclosed,1,2,3,4\n", "x,y,z,1,0\n"})
+        EXPECT_EQ(parse_settings(text, StoredSettings{}).outcome, SettingsOutcome::unreadable) << text;
+}
+
+TEST(SettingsText, TextInANumericFieldEndsTheReading) {
+    std::string text = default_file;
+    text.replace(text.find("1,2,3,4,5,0"), 11, "1,2,X,4,5,0");
+    const ParsedSettings read = parse_settings(text, every_field_set());
+    EXPECT_EQ(read.outcome, SettingsOutcome::old_version);
+    EXPECT_EQ(read.values.second_clock_selector[1], 2);
+    EXPECT_EQ(read.values.second_clock_selector[2], every_field_set().second_clock_selector[2]);
+}
+
+// Out-of-range values keep their defaults and the reading goes on to the end.
+TEST(SettingsText, OutOfRangeValuesKeepTheirDefaults) {
+    using S = StoredSettings;
+    struct Case {
+        const char* written;
+        const char* damaged;
+        bool (*kept)(const S& got, const S& start);
+    } cases[] = {
+        {"-77.066667,38.921667,0,0", "NaN,38.921667,0,0",
+         [](const S& g, const S& s) { return g.longitude == s.longitude; }},
+        {"-77.066667,38.921667,0,0", "-181,91,2.5,2",
+         [](const S& g, const S& s) {
+             return g.longitude == s.longitude && g.latitude == s.latitude && g.zone_correction == s.zone_correction &&
+                    g.daylight_flag == s.daylight_flag;
+         }},
+        {"1,2,3,4,5,0,1,1,1", "99,0,11,-4,5,6,2,-2,7",
+         [](const S& g, const S& s) {
+             return g.second_clock_selector[0] == s.second_clock_selector[0] &&
+                    g.second_clock_selector[1] == s.second_clock_selector[1] &&
+                    g.second_clock_selector[2] == s.second_clock_selector[2] &&
+                    g.second_clock_selector[3] == s.second_clock_selector[3] && g.second_clock_selector[4] == 5 &&
+                    g.solar_page == s.solar_page && g.format_option == s.format_option &&
+                    g.target_view == s.target_view && g.colour_option == s.colour_option;
+         }},
+        {"\"KORVALIS.MPC\",0", "\"KORVALIS.MPC\",3", [](const S& g, const S& s) { return g.ice_fa_flag == s.ice_fa_flag; }},
+        {"0,0,0,-1", "86401,INF,-5,0",
+         [](const S& g, const S& s) {
+             return g.timer_start_seconds == s.timer_start_seconds && g.timer_start_day == s.timer_start_day &&
+                    g.timer_accumulated_seconds == s.timer_accumulated_seconds && g.timer_state == s.timer_state;
+         }},
+        {"\"\",92", "\"\",1E+30", [](const S& g, const S& s) { return g.elevation_m == s.elevation_m; }},
+        {"0,0,0,0,0,0", "5,nan,200,-95,361,-1",
+         [](const S& g, const S& s) {
+             return g.navigation_state == s.navigation_state && g.fix_jd == s.fix_jd &&
+                    g.fix_longitude == s.fix_longitude && g.fix_latitude == s.fix_latitude && g.course == s.course &&
+                    g.speed == s.speed;
+         }},
+        {"\"\",0,0,100000", "\"\",181,-91,86400",
+         [](const S& g, const S& s) {
+             return g.destination_longitude == s.destination_longitude &&
+                    g.destination_latitude == s.destination_latitude &&
+                    g.clock_ut_offset_seconds == s.clock_ut_offset_seconds;
+         }},
+        {"0,0\n0\n", "-1,-inf\n3\n",
+         [](const S& g, const S& s) {
+             return g.drift_direction == s.drift_direction && g.drift_speed == s.drift_speed &&
+                    g.daylight_mode == s.daylight_mode;
+         }},
+    };
+    const StoredSettings start = every_field_set();
+    for (const auto& c : cases) {
+        std::string text = default_file;
+        text.replace(text.find(c.written), std::string(c.written).size(), c.damaged);
+        const ParsedSettings read = parse_settings(text, start);
+        ASSERT_EQ(read.outcome, SettingsOutcome::complete) << c.damaged;
+        EXPECT_TRUE(c.kept(read.values, start)) << c.damaged;
+        // The fields around the damaged ones were read from the file.
+        EXPECT_EQ(read.values.site_name, " USNO, Washington, DC ") << c.damaged;
+        EXPECT_EQ(read.values.star_catalog_file, "KORVALIS.CC1") << c.damaged;
+    }
+}
+
+TEST(SettingsText, EachRangeLimitOnItsOwn) {
+    struct Case {
+        const char* damaged;  // replaces the default line
+        int StoredSettings::*field;
+        int default_value;
+    } cases[] = {
+        {"99,2,3,4,5,0,1,1,1", nullptr, 0},  // a clock display selector of 99
+        {"1,2,3,4,5,6,1,1,1", &StoredSettings::solar_page, 4},
+        {"1,2,3,4,5,0,2,1,1", &StoredSettings::format_option, 0},
+        {"1,2,3,4,5,0,1,-2,1", &StoredSettings::target_view, 0},
+        {"1,2,3,4,5,0,1,1,7", &StoredSettings::colour_option, 2},  // a colour option of 7
+        {"1,2,3,4,5,0,1,1,-1", &StoredSettings::colour_option, 2},
+    };
+    for (const auto& c : cases) {
+        std::string text = default_file;
+        text.replace(text.find("1,2,3,4,5,0,1,1,1"), 17, c.damaged);
+        StoredSettings start = defaults();
+        start.second_clock_selector[0] = 4;
+        if (c.field) start.*c.field = c.default_value;
+        const ParsedSettings read = parse_settings(text, start);
+        ASSERT_EQ(read.outcome, SettingsOutcome::complete) << c.damaged;
+        if (c.field) EXPECT_EQ(read.values.*c.field, c.default_value) << c.damaged;
+        else EXPECT_EQ(read.values.second_clock_selector[0], 4);
+    }
+}
+
+TEST(SettingsText, ANavigationStateOfFiveKeepsTheDefault) {
+    std::string text = default_file;
+    text.replace(text.find("0,0,0,0,0,0"), 11, "5,2461395.5,-70.5,41.25,245.5,6.5");
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.values.navigation_state, 0);
+    EXPECT_DOUBLE_EQ(read.values.course, 245.5);
+}
+
+TEST(SettingsText, TextsWithControlCharactersOrBeyondTheLimitKeepTheirDefaults) {
+    std::string text = default_file;
+    text.replace(text.find("\"\",92"), 5, "\"rm\x01-rf\",92");
+    EXPECT_EQ(parse_settings(text, every_field_set()).values.preset_command, every_field_set().preset_command);
+    text = default_file;
+    text.replace(text.find("\"\",92"), 5, "\"" + std::string(settings_text_limit + 1, 'x') + "\",92");
+    const ParsedSettings read = parse_settings(text, every_field_set());
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values.preset_command, every_field_set().preset_command);
+    EXPECT_EQ(read.values.elevation_m, 92.0f);
+}
+
+TEST(SettingsText, BinaryGarbageNeverReadsAsAFile) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
+    const ParsedSettings read = parse_settings(garbage, defaults());
+    EXPECT_NE(read.outcome, SettingsOutcome::complete);
+    EXPECT_TRUE(std::isfinite(read.values.longitude));
+}
+
+TEST(SettingsText, IntegersReadAsTheNearestWholeNumber) {
+    std::string text = default_file;
+    text.replace(text.find("1,2,3,4,5,0"), 11, "1,2,3,4,5,2.6");
+    EXPECT_EQ(parse_settings(text, StoredSettings{}).values.solar_page, 3);
+}
+
+}  // namespace
+}  // namespace korvalis

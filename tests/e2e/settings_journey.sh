@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Options changed on the ALT-F10 screen are written to KORVALIS.INI at ESC and
+# read back by the next run; a run ended by SIGHUP (the terminal window
+# closed) writes them too.
+korvalis="$1"
+. "$(dirname "$0")/lib.sh"
+
+settings="$E2E_SCRATCH/KORVALIS.INI"
+
+# Waits until the pattern has left the screen, or fails.
+wait_until_gone() {
+    for _ in $(seq 30); do
+        e2e_screen | grep -Eq -- "$1" || return 0
+        sleep 0.1
+    done
+    e2e_fail "'$1' is still on the screen"
+}
+
+e2e_start_shell
+e2e_keys "'$korvalis' ." Enter
+e2e_wait_for 'Clocks  ON' 10
+e2e_keys M-F10
+e2e_wait_for 'SET PROGRAM OPTIONS' 3
+e2e_wait_for 'F4 = ICE/FA FLAG: +\[0=ICE/FA Disabled\]' 2
+e2e_keys F4
+e2e_wait_for '\[1=ICE Enabled\]' 2
+e2e_keys F3
+e2e_wait_for 'F3 = COLOR FLAG: +\[RED\]' 2
+e2e_keys Enter
+wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_keys Escape
+e2e_wait_for 'Thanks for using KORVALIS!' 5
+e2e_wait_for 'e2e\$' 5
+
+[ -f "$settings" ] || e2e_fail "no KORVALIS.INI written"
+[ "$(wc -l < "$settings")" -eq 10 ] || e2e_fail "KORVALIS.INI has not ten lines: $(cat "$settings")"
+sed -n 3p "$settings" | grep -Eq '^9117,[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
+    || e2e_fail "line 3 is not the version and the UTC stamp: $(sed -n 3p "$settings")"
+sed -n 4p "$settings" | grep -q ',1$' || e2e_fail "the ICE flag was not written: $(sed -n 4p "$settings")"
+sed -n 2p "$settings" | grep -q ',2$' || e2e_fail "the colour option was not written: $(sed -n 2p "$settings")"
+
+e2e_keys clear Enter
+e2e_keys "'$korvalis' ." Enter
+e2e_wait_for 'Clocks  ON' 10
+e2e_keys M-F10
+e2e_wait_for '\[1=ICE Enabled\]' 3
+e2e_wait_for 'F3 = COLOR FLAG: +\[RED\]' 2
+e2e_keys F4
+e2e_wait_for '\[2=FA Enabled\]' 2
+e2e_keys Enter
+wait_until_gone 'SET PROGRAM OPTIONS'
+pkill -HUP -f "^$korvalis \\.\$" || e2e_fail "no KORVALIS process to signal"
+e2e_wait_for 'e2e\$' 5
+for _ in $(seq 50); do
+    sed -n 4p "$settings" | grep -q ',2$' && break
+    sleep 0.1
+done
+sed -n 4p "$settings" | grep -q ',2$' || e2e_fail "SIGHUP did not write the settings: $(sed -n 4p "$settings")"
+[ -z "$(ls "$E2E_SCRATCH" | grep -v '^KORVALIS\.INI$')" ] || e2e_fail "files left beside KORVALIS.INI: $(ls "$E2E_SCRATCH")"
+echo "settings journey passed"
