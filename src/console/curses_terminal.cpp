@@ -21,6 +21,10 @@ CursesTerminal* active_terminal = nullptr;
 constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// Colour pairs are numbered so that white on black, the screen's usual
+// colours, is pair 0: then 64 pairs hold all of the eight-colour terminal.
+short pair_of(int foreground, int background) { return static_cast<short>((foreground ^ 7) * 8 + (background & 7)); }
+
 // How long the bytes after an ESC may take to arrive before ESC counts alone.
 constexpr int escape_wait_ms = 30;
 
@@ -72,15 +76,18 @@ void restore_terminal_for_exit() {
 void CursesTerminal::init_colours() {
     colours_ok_ = has_colors() && start_color() == OK;
     if (!colours_ok_) return;
-    colour_count_ = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8 + 1) ? 16 : 8;
-    if (COLOR_PAIRS < 8 * 8 + 1) {
+    colour_count_ = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8) ? 16 : 8;
+    if (COLOR_PAIRS < 8 * 8) {
         colours_ok_ = false;
         return;
     }
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     for (int fg = 0; fg < colour_count_; ++fg) {
         for (int bg = 0; bg < 8; ++bg) {
+            const short pair = pair_of(fg, bg);
+            if (pair == 0) continue;
             const short curses_fg = static_cast<short>(curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 ? 8 : 0));
-            init_pair(static_cast<short>(fg * 8 + bg + 1), curses_fg, curses_colour_of[static_cast<std::size_t>(bg)]);
+            init_pair(pair, curses_fg, curses_colour_of[static_cast<std::size_t>(bg)]);
         }
     }
 }
@@ -123,7 +130,7 @@ void CursesTerminal::present(const Screen& screen) {
             if (colours_ok_) {
                 const int shown_fg = colour_count_ == 16 ? fg : (fg & 7);
                 if (colour_count_ == 8 && fg >= 8) attributes |= A_BOLD;
-                pair = static_cast<short>(shown_fg * 8 + (cell.background & 7) + 1);
+                pair = pair_of(shown_fg, cell.background);
             } else {
                 if (fg >= 8) attributes |= A_BOLD;
                 if (cell.background != 0) attributes |= A_REVERSE;

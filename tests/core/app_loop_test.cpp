@@ -250,6 +250,22 @@ TEST(MainLoop, HourlyBellRingsOnlyInDisplayOneWithClocksOn) {
     }
 }
 
+TEST(MainLoop, KeysFasterThanThePassesAreAllHandledInOrder) {
+    AppHarness h;
+    h.arm();
+    ASSERT_TRUE(h.app.start_up({}));
+    const long passes_before = h.app.passes();
+    // Forty keys arrive at once, well within one second of the clock.
+    for (int i = 0; i < 39; ++i) h.terminal.push_char("0123456789"[i % 10]);
+    h.terminal.push_char('3');
+    h.char_at(h.elapsed() + 0.5, key_escape);
+    h.app.main_loop();
+    EXPECT_EQ(h.state.display_mode, local_sidereal);
+    EXPECT_EQ(h.state.previous_display_mode, 8);
+    // Each display key redraws the area and runs one pass; none is lost or merged.
+    EXPECT_GE(h.app.passes() - passes_before, 40);
+}
+
 TEST(MainLoop, UnexpectedFailureShowsMessage99AndEndsWithoutFarewell) {
     AppHarness h;
     h.arm();
