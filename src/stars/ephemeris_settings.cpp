@@ -24,11 +24,11 @@ int ephemeris_equinox_from_entry(std::string_view text) {
 double ephemeris_interval_from_entry(std::string_view text) {
     const std::string upper = upper_case_entry(text.empty() ? std::string_view("1") : text);
     double days = leading_number(upper);
-    if (days < 0.0 || !std::isfinite(days)) days = 1.0;
+    if (days < 0.0) days = 1.0;
     if (upper.find('Y') != std::string::npos) days *= 365.0;
     if (upper.find('H') != std::string::npos) days /= 24.0;
     if (upper.find('M') != std::string::npos) days /= 1440.0;
-    return days;
+    return days <= ephemeris_longest_interval_days ? days : 1.0;
 }
 
 std::optional<int> ephemeris_count_from_entry(std::string_view text) {

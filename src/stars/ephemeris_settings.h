@@ -10,13 +10,16 @@ enum class EphemerisDevice : int { screen = 0, printer = 1, file = 2 };
 
 inline constexpr int ephemeris_default_count = 10;
 inline constexpr int ephemeris_largest_count = 1000000;
+// A thousand years a step: the longest table then still ends at dates the
+// calendar can name.
+inline constexpr double ephemeris_longest_interval_days = 365250.0;
 
 // The equinox choice: empty is 1; the value rounded; anything outside 0-2
 // is the standard epoch (2).
 int ephemeris_equinox_from_entry(std::string_view text);
 
 // The step in days: the number the text begins with (empty is 1, a negative
-// number is 1), then times 365 for a "Y", divided by 24 for an "H" and by
+// number or one of more than a thousand years is 1), then times 365 for a "Y", divided by 24 for an "H" and by
 // 1440 for an "M", in that order, whichever the text contains.
 double ephemeris_interval_from_entry(std::string_view text);
 

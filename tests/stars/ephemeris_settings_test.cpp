@@ -25,6 +25,8 @@ TEST(EphemerisSettings, IntervalSuffixesGiveYearsHoursAndMinutes) {
         {"-3", 1.0},       {"-3H", 1.0 / 24},    {"H", 0.0},
         // Every suffix the text holds applies, in the order Y, H, M.
         {"1YH", 365.0 / 24},
+        // Beyond a thousand years a step (or beyond any number) the step is a day.
+        {"1000Y", 365000.0}, {"1001Y", 1.0}, {"1E300", 1.0}, {"1E999", 1.0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(ephemeris_interval_from_entry(c.entry), c.days, one_second_in_days / 1000) << c.entry;
