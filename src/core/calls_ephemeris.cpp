@@ -249,7 +249,10 @@ void generate_ephemeris(App& app) {
         try {
             EphemerisWriter writer(app, device);
             if (device == EphemerisDevice::file) writer.open_file(state.ephemeris_file);
-            if (device != EphemerisDevice::screen) show_status(app.screen(), status_printing);
+            if (device != EphemerisDevice::screen) {
+                show_status(app.screen(), status_printing);
+                app.console().present();
+            }
             write_table(app, writer);
         } catch (const Failure& failure) {
             state.ephemeris_failure = failure.category();

@@ -175,6 +175,57 @@ TEST_F(EphemerisF2, ThePrinterGetsOneJobEndingInAFormFeed) {
     EXPECT_EQ(lines[7], "\f");
 }
 
+// The dialog as it stands before each key of its answers.
+TEST_F(EphemerisF2, TheDialogShowsEveryPromptWithItsHelp) {
+    const std::string answers = "2\r1\r1\rF\r";  // the file name: the default
+    std::size_t next = 0;
+    std::vector<Screen> before;
+    h.terminal.on_idle_read([&] {
+        if (next == answers.size()) return;
+        before.push_back(h.terminal.last_frame());
+        h.terminal.push_char(answers[next++]);
+    });
+    h.state.program_path = dir.string();
+    h.app.dispatch_key(Key::extended(scan::f2));
+    ASSERT_EQ(before.size(), answers.size());
+
+    const Screen& epoch = before[0];
+    EXPECT_NE(epoch.row_text(3, 1, 50).find("[ SET TARGET EPHEMERIS PARAMETERS ]"), std::string::npos);
+    EXPECT_EQ(epoch.row_text(4, 3, 43), "The ephemeris will begin at the current UTC");
+    EXPECT_EQ(epoch.row_text(6, 3, 19), "values shown [...].");
+    EXPECT_EQ(epoch.cell(4, 3).foreground, colour::bright_white);
+    EXPECT_EQ(epoch.cell(4, 3).background, colour::magenta);
+    EXPECT_EQ(epoch.row_text(7, 3, 26), "Enter ephemeris EPOCH [1]:");
+    EXPECT_EQ(epoch.cell(7, 3).foreground, colour::yellow);
+    EXPECT_EQ(epoch.row_text(10, 3, 39), "Enter the desired equinox by selecting:");
+    EXPECT_EQ(epoch.row_text(12, 5, 25), "2  Current Standard Epoch");
+    EXPECT_TRUE(epoch.cursor_visible());
+
+    const Screen& interval = before[2];
+    EXPECT_EQ(interval.row_text(7, 35, 1), "2");  // the epoch entry stays in view
+    EXPECT_EQ(interval.cell(7, 35).foreground, colour::bright_white);
+    EXPECT_EQ(interval.row_text(8, 3, 23), "Enter INTERVAL [1 day]:");
+    EXPECT_EQ(interval.row_text(10, 3, 46), "Enter the ephemeris step interval in DAYS, or:");
+    EXPECT_EQ(interval.row_text(13, 5, 19), "Add 'M' for MINUTES");
+    EXPECT_EQ(interval.row_text(12, 30, 19), std::string(19, ' '));  // the epoch help is gone
+
+    const Screen& count = before[4];
+    EXPECT_EQ(count.row_text(9, 3, 32), "Enter NUMBER of intervals [10]: ");
+    EXPECT_EQ(count.row_text(10, 3, 46), std::string(46, ' '));
+
+    const Screen& device = before[6];
+    EXPECT_EQ(device.row_text(10, 3, 24), "Enter OUTPUT device [S]:");
+    EXPECT_EQ(device.row_text(12, 5, 30), "Press 'S' or RETURN for SCREEN");
+    EXPECT_EQ(device.row_text(14, 5, 23), "Press 'F' for disk FILE");
+
+    const Screen& file = before[7];
+    EXPECT_EQ(file.row_text(10, 3, 30), "Enter FILENAME [KORVALIS.EPH]:");
+    EXPECT_EQ(file.row_text(12, 5, 30), std::string(30, ' '));
+
+    EXPECT_TRUE(fs::exists(dir / "KORVALIS.EPH"));
+    EXPECT_FALSE(h.screen.cursor_visible());
+}
+
 // The table on the screen: what each wait showed.
 class ScreenEphemeris : public EphemerisF2 {
 protected:
