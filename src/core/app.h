@@ -41,6 +41,8 @@ public:
     void reset_interval_timer();
     void shift_interval_timer(double seconds);
 
+    // Forms the current instant in every time scale from the clock state.
+    void update_instant();
     // Sleeps between polls; acts on a pending signal.
     void idle();
 
@@ -68,7 +70,6 @@ private:
     void draw_display_fixed_part();
     void draw_display_values();
     void check_alarm();
-    void update_instant();
     double system_seconds_of_day() const;
     long system_day_number() const;
     void fall_back_from_unavailable_display();

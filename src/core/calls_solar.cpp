@@ -1,10 +1,129 @@
-// The precision time and solar data pages of display 8.
+// The precision time and solar data pages of display 8, and the refresh of
+// the program-wide solar record that every astronomical display starts from.
+#include <cmath>
+#include <cstdlib>
+
+#include "astro/precision_data_pages.h"
+#include "astro/rise_set.h"
+#include "astro/rise_set_page.h"
+#include "console/colours.h"
+#include "console/frames.h"
+#include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "timekeeping/calendar.h"
+#include "timekeeping/current_instant.h"
 
 namespace korvalis {
 
-void draw_solar_page_frame(App&) {}
-void draw_solar_page_values(App&) {}
+namespace {
+
+constexpr int precision_time_pages = 2;  // pages 0 and 1
+constexpr int rise_set_page = 5;
+constexpr int value_column = 36;
+
+// Time-of-day text of the precision pages: the form of the angles and hours,
+// with more decimals the coarser the unit.
+std::string precision_time_text(double seconds, int format_option) {
+    const int decimals = format_option < 0 ? 8 : format_option == 0 ? 6 : 4;
+    return time_of_day_text(seconds, decimals, format_option, " ");
+}
+
+void print_time_at(Screen& screen, int row, double seconds, int format_option) {
+    screen.move_cursor(row, value_column);
+    screen.print_text(precision_time_text(seconds, format_option));
+}
+
+void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+    print_time_at(screen, 5, now.utc_seconds, format);
+    print_time_at(screen, 6, now.ut_seconds, format);
+    if (now.ut_year > 1957) print_time_at(screen, 7, now.tai_seconds, format);
+    print_time_at(screen, 8, now.tdt_seconds, format);
+    print_time_at(screen, 9, now.ut_seconds, format);
+    print_time_at(screen, 10, solar.greenwich_apparent_solar_time, format);
+    print_time_at(screen, 11, now.gmst_seconds, format);
+    print_time_at(screen, 12, solar.gast, format);
+    screen.move_cursor(14, value_column - 1);
+    screen.print_text(format_picture("#######.######", solar.greenwich_sidereal_date));
+}
+
+void draw_local_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+    print_time_at(screen, 5, now.local_seconds, format);
+    print_time_at(screen, 6, now.lmt_seconds, format);
+    print_time_at(screen, 7, solar.local_apparent_solar_time, format);
+    print_time_at(screen, 8, now.lmst_seconds, format);
+    print_time_at(screen, 9, solar.last, format);
+    screen.move_cursor(11, value_column - 1);
+    screen.print(solar.equation_of_time >= 0.0 ? "+" : "-");
+    screen.print_text(precision_time_text(std::fabs(solar.equation_of_time), format));
+    if (now.delta_t >= 86400.0) {
+        screen.move_cursor(12, 31);
+        screen.print_text(format_picture("###d", std::trunc(now.delta_t / 86400.0)));
+    }
+    print_time_at(screen, 12, now.delta_t, format);
+    if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
+}
+
+RiseSetKey rise_set_key_of(const ProgramState& state) {
+    const CurrentInstant& now = state.instant;
+    RiseSetKey key;
+    key.date_jd = now.local_date_jd;
+    key.latitude = state.local_site.latitude;
+    key.longitude = state.local_site.longitude;
+    key.elevation_m = state.local_site.elevation_m;
+    key.zone_offset_seconds = static_cast<double>(state.zone_offset_seconds);
+    return key;
+}
+
+}  // namespace
+
+SolarInstant solar_instant_of(const ProgramState& state) {
+    const CurrentInstant& now = state.instant;
+    return {now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds};
+}
+
+void update_solar_data(App& app) {
+    ProgramState& state = app.state();
+    update_solar_data(solar_instant_of(state), state.local_site.longitude, state.targets.epoch_jd, state.solar,
+                      state.sun, state.solar_precession);
+}
+
+void draw_solar_page_frame(App& app) {
+    ProgramState& state = app.state();
+    Screen& screen = app.screen();
+    const int page = state.solar_page;
+    if (page < precision_time_pages) {
+        draw_precision_time_labels(app, page + 1);
+    } else if (page == rise_set_page) {
+        draw_rise_set_frame(screen);
+        state.rise_set_page = RiseSetPageState{};
+    } else {
+        draw_precision_data_frame(screen, page, state.format_option);
+    }
+}
+
+void draw_solar_page_values(App& app) {
+    ProgramState& state = app.state();
+    Screen& screen = app.screen();
+    const int page = state.solar_page;
+    if (page == rise_set_page) {
+        compute_rise_set(state.rise_set, rise_set_key_of(state));
+        draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
+                             state.rise_set_page);
+        return;
+    }
+    update_solar_data(app);
+    if (page < precision_time_pages) {
+        screen.set_colours(colour::yellow, colour::blue);
+        if (page == 0) draw_greenwich_time_values(screen, state.instant, state.solar, state.format_option);
+        else draw_local_time_values(screen, state.instant, state.solar, state.format_option);
+        return;
+    }
+    PrecisionDataContext context;
+    context.format_option = state.format_option;
+    context.table_epoch_jd = state.targets.epoch_jd;
+    context.table_epoch_kind = state.targets.epoch_prefix;
+    draw_precision_data_values(screen, page, state.solar, state.sun, context);
+}
 
 }  // namespace korvalis

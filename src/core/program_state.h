@@ -4,6 +4,11 @@
 #include <array>
 #include <string>
 
+#include "astro/precession.h"
+#include "astro/rise_set.h"
+#include "astro/rise_set_page.h"
+#include "astro/solar_data.h"
+#include "astro/sun_of_date.h"
 #include "bodies/body_state.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
@@ -103,6 +108,20 @@ struct ProgramState {
     NavigationState navigation;
 
     // ---- Ephemeris ----
+    double ephemeris_start_jd = 0.0;      // UT Julian Date of the first line
+    double ephemeris_interval_days = 1.0;
+    int ephemeris_count = 10;
+    int ephemeris_equinox = 1;            // 2: mean place of the table epoch, else apparent place of date
+    int ephemeris_device = 0;             // 0 screen, 1 printer, 2 file
+    std::string ephemeris_file;           // the file of the last ephemeris sent to one
+    int ephemeris_failure = 0;            // failure category of the last ephemeris, 0 when it was written
+
+    // ---- Solar data ----
+    SolarData solar;
+    SunOfDate sun;
+    PrecessionAngles solar_precession;  // the pair (date, table epoch) of the Sun's epoch vector
+    RiseSetTable rise_set;
+    RiseSetPageState rise_set_page;
 
     // ---- Settings file and program options ----
 };

@@ -7,6 +7,8 @@
 namespace korvalis {
 
 class App;
+struct ProgramState;
+struct SolarInstant;
 
 // ---- calls_time.cpp: the instant, the clock panel, big clocks, zones ----
 void draw_clock_panel_labels(App& app);
@@ -53,9 +55,14 @@ void enter_star_table_epoch(App& app);
 int current_target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
 void make_table_star_target(App& app, int index);
 
-// ---- calls_solar.cpp: display 8 ----
+// ---- calls_solar.cpp: display 8 and the solar record ----
 void draw_solar_page_frame(App& app);
 void draw_solar_page_values(App& app);
+// Refreshes the solar record, the Sun of date and the precession angles for
+// the current instant, the observer and the star-table epoch.
+void update_solar_data(App& app);
+// The instant of the clocks as the solar computations take it (UT Julian Date).
+SolarInstant solar_instant_of(const ProgramState& state);
 
 // ---- calls_bodies.cpp: planets, the comet, minor planets, display 9 ----
 void update_planet_target(App& app);
@@ -75,6 +82,10 @@ void navigation_menu_screen(App& app);
 void take_navigation_fix(App& app);  // the observer moves to the current fix
 
 // ---- calls_ephemeris.cpp: F2 ----
+// The dialog fills the ephemeris settings; the table then goes to the screen,
+// the printer or the file. A failing device or file is reported in the
+// failure box and the program goes on.
+void ephemeris_dialog(App& app);
 void generate_ephemeris(App& app);
 
 // ---- calls_options.cpp: ALT-F10 and the outside programs ----

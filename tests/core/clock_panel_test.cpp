@@ -106,6 +106,23 @@ TEST(RunningClocks, HourlyBellRingsInTheLocalTimeDisplay) {
     EXPECT_EQ(r.h.terminal.bells() + r.h.screen.pending_bells(), 1);
 }
 
+TEST(RunningClocks, ADayStepWithTheClocksOffStaysOnThePanel) {
+    RunningClocks r({1991, 12, 20, 12 * hours});
+    r.h.scan_at(4.0, scan::f4);
+    r.h.scan_at(5.0, scan::up);
+    r.run(9, [](ProgramState& s) { s.display_mode = solar_data; });
+    EXPECT_EQ(r.h.state.clock_state, clocks_off);
+    const Screen& frame = r.h.terminal.last_frame();
+    EXPECT_EQ(frame.row_text(5, 70, 10), "21-12-1991") << frame.dump();
+    // The time stands where the clocks stopped, pass after pass.
+    const std::string stopped = frame.row_text(10, 71, 8);
+    EXPECT_LT(stopped, "12:00:05");
+    const std::string later = RunningClocks::clock_key({1991, 12, 20, 12 * hours + 7});
+    ASSERT_TRUE(r.frames.count(later));
+    EXPECT_EQ(r.frames.at(later).row_text(10, 71, 8), stopped);
+    EXPECT_EQ(frame.row_text(10, 56, 3), "17:");
+}
+
 struct DaylightCase {
     const char* why;
     LocalDateTime start;

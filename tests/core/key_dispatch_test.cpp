@@ -269,6 +269,11 @@ TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
         press('7');
         press_scan(scan::f4);
         const double jd = h.state.instant.jd;
+        if (key == scan::f2) {  // every default, to the screen, and the last wait
+            h.terminal.push_text("\r\r\r\r");
+            h.terminal.push_idle();
+            h.terminal.push_char(' ');
+        }
         if (key == scan::f10) h.terminal.push_char(key_return);  // leaves the navigation menu
         press_scan(key);
         EXPECT_EQ(h.state.display_mode, date_info);

@@ -1,0 +1,45 @@
+#pragma once
+// The text of an ephemeris table: title, epoch and column lines, and one line
+// per step. Everything goes through the output channel, so the screen, the
+// printer and a file get the same characters.
+#include <string>
+#include <string_view>
+
+#include "console/output_channel.h"
+#include "timekeeping/calendar.h"
+
+namespace korvalis {
+
+// Equinox choice 2: the mean place of the star-table epoch; any other choice
+// gives the apparent place of date.
+inline constexpr int ephemeris_standard_epoch = 2;
+
+struct EphemerisHeader {
+    std::string target_name;      // cp437
+    int equinox_choice = 1;
+    double table_epoch_jd = 2451545.0;
+    std::string table_epoch_prefix = "J";
+    double instant_jd = 2451545.0;  // UT Julian Date the table starts at
+    bool blank_after_title = false; // printer and file
+};
+
+struct EphemerisRow {
+    double jd = 0;           // UT Julian Date of the step
+    double utc_seconds = 0;  // UTC seconds of the day
+    double ra_hours = 0;
+    double dec_degrees = 0;
+    double magnitude = 0;
+};
+
+// "20 DEC 1991": two-digit day, the month's first three letters, the year.
+std::string ephemeris_date_text(double jd, CalendarRule rule);
+
+void write_ephemeris_title(OutputChannel& out, const EphemerisHeader& header);
+void write_ephemeris_epoch_line(OutputChannel& out, const EphemerisHeader& header);
+void write_ephemeris_column_line(OutputChannel& out);
+void write_ephemeris_row(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule);
+
+// The channel's text for a printer or a file: every line ends in CR LF.
+std::string with_crlf_line_ends(std::string_view text);
+
+}  // namespace korvalis

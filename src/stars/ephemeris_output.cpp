@@ -1,0 +1,51 @@
+#include "stars/ephemeris_output.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/failure.h"
+#include "stars/ephemeris_lines.h"
+
+namespace korvalis {
+
+EphemerisFile::EphemerisFile(const std::string& path) {
+    descriptor_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ >= 0) return;
+    // With O_CREAT a missing name means a missing folder on the way to it.
+    if (errno == ENOENT) throw Failure(failure::path_not_found, "ephemeris file " + path);
+    throw_errno_failure("ephemeris file " + path);
+}
+
+EphemerisFile::~EphemerisFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void EphemerisFile::append(std::string_view text) {
+    buffer_ += with_crlf_line_ends(text);
+    if (buffer_.size() >= ephemeris_block_bytes) write_out();
+}
+
+void EphemerisFile::write_out() {
+    std::size_t written = 0;
+    while (written < buffer_.size()) {
+        const ssize_t n = ::write(descriptor_, buffer_.data() + written, buffer_.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            buffer_.clear();
+            throw_errno_failure("ephemeris file");
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+}
+
+void EphemerisFile::close() {
+    if (descriptor_ < 0) return;
+    write_out();
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) throw_errno_failure("ephemeris file");
+}
+
+}  // namespace korvalis

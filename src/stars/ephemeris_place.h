@@ -1,0 +1,38 @@
+#pragma once
+// Where the Target stands at one step of an ephemeris, from the same
+// reductions the tracking display uses at that instant.
+#include <optional>
+
+#include "astro/precession.h"
+#include "astro/solar_data.h"
+#include "astro/sun_of_date.h"
+#include "bodies/minor_planet_elements.h"
+#include "bodies/orbital_elements.h"
+#include "stars/target.h"
+#include "stars/target_reduction.h"
+
+namespace korvalis {
+
+struct EphemerisPlace {
+    EquatorialPlace apparent;  // of date: true equator and equinox
+    EquatorialPlace mean;      // referred to the star-table epoch
+    double magnitude = 0;
+};
+
+// A table, catalog or typed star: its own mean place with proper motion to
+// the date, then nutation and aberration. Its mean place is the Target's.
+EphemerisPlace star_ephemeris_place(PrecessionAngles& angles, const Target& target, double epoch_jd,
+                                    const ReductionInstant& instant);
+
+// The body 1-9 of a body Target, or nothing for a star-like one.
+std::optional<int> body_of_target(std::int32_t number);
+
+// A planet, the comet or the minor planet in body 9: elements of date,
+// position with light time, apparent place of date from the solar record of
+// the instant, that place precessed to the table epoch, and the magnitude.
+// `minor_planet` is the minor planet's elements when one occupies body 9.
+EphemerisPlace body_ephemeris_place(int body, const MinorPlanetElements* minor_planet, double jd,
+                                    const SolarData& solar, const SunOfDate& sun, OrbitalElementsTable& elements,
+                                    PrecessionAngles& angles, double epoch_jd);
+
+}  // namespace korvalis

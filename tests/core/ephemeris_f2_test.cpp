@@ -1,0 +1,335 @@
+// F2 on the running program: the dialog's answers, the table on the screen,
+// the printer and a file, the failures that let the program go on, and the
+// time context put back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "console/colours.h"
+#include "console/text_forms.h"
+#include "core/screen_calls.h"
+#include "stars/ephemeris_place.h"
+#include "stars/star_table.h"
+#include "support/app_harness.h"
+#include "timekeeping/delta_t.h"
+#include "platform/failure.h"
+#include "astro/solar_data.h"
+
+namespace korvalis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AppHarness;
+
+constexpr double december_20_1991 = 2448610.5;  // 0h UT
+constexpr int sirius = 18;
+constexpr int jupiter_target = 105;
+constexpr const char* press_any_key = "Press any key to continue ...";
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));  // what follows the last line end
+    return lines;
+}
+
+class EphemerisF2 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        h.state.clock_state = clocks_off;
+        h.state.instant.jd = december_20_1991;
+        h.state.display_mode = date_info;
+        h.state.format_option = format_sexagesimal;
+        make_table_star_target(h.app, sirius);
+        dir = fs::temp_directory_path() / ("korvalis-f2-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Types the dialog's answers (one character key per byte), then F2.
+    void f2(const std::string& answers) {
+        h.terminal.push_text(answers);
+        h.app.dispatch_key(Key::extended(scan::f2));
+    }
+    std::string to_file(const std::string& answers_before_device, const fs::path& path) {
+        f2(answers_before_device + "F" + path.string() + "\r");
+        return contents(path);
+    }
+    static std::string contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void make_jupiter_the_target() {
+        h.state.targets.target = Target{jupiter_target, "Jupiter", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
+    }
+    // The Sirius the tracking display shows at an instant.
+    EquatorialPlace sirius_shown_at(double jd) {
+        PrecessionAngles angles;
+        const SolarInstant now{jd, 0, delta_t_seconds(jd), 0};
+        return apparent_place_of_star(angles, h.state.targets.target, h.state.targets.epoch_jd,
+                                      {jd, now.delta_t, 0, 0});
+    }
+
+    AppHarness h;
+    fs::path dir;
+};
+
+TEST_F(EphemerisF2, TwoHourStepsToAFile) {
+    const std::vector<std::string> lines = lines_of(to_file("\r2H\r3\r", dir / "sirius.eph"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "            KORVALIS EPHEMERIS FOR: 18 \x04 \xE0 Canis Majoris \x04 Sirius");
+    EXPECT_EQ(lines[1], " ");
+    EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");
+    EXPECT_EQ(lines[3], "   UTC Date  UTC Time      Julian Date   Rt. Ascen.    Declination   Mag");
+    const char* starts[] = {"20 DEC 1991  00:00:00   2448610.500000  ", "20 DEC 1991  02:00:00   2448610.583333  ",
+                            "20 DEC 1991  04:00:00   2448610.666667  "};
+    for (int k = 0; k < 3; ++k) {
+        const std::string& line = lines[4 + k];
+        EXPECT_EQ(line.substr(0, 40), starts[k]);
+        // The place the tracking display computes at the step's instant.
+        const EquatorialPlace shown = sirius_shown_at(december_20_1991 + k / 12.0);
+        EXPECT_EQ(line.substr(40), hours_text(shown.right_ascension, format_sexagesimal) + " " +
+                                       angle_text(shown.declination, format_sexagesimal) + " -1.46");
+    }
+    EXPECT_EQ(lines[7], "\f");
+}
+
+TEST_F(EphemerisF2, IntervalsOfMinutesYearsAndNothing) {
+    const struct { const char* interval; const char* second_line_start; } cases[] = {
+        {"30M", "20 DEC 1991  00:30:00   2448610.520833"},
+        // UTC runs 0.86 s ahead of UT then (Delta T 59.05 s, TAI - UTC 26 s).
+        {"1Y", "19 DEC 1992  00:00:01   2448975.500000"},
+        {"0", "20 DEC 1991  00:00:00   2448610.500000"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = dir / (std::string(c.interval) + ".eph");
+        const std::vector<std::string> lines = lines_of(to_file(std::string("\r") + c.interval + "\r2\r", path));
+        ASSERT_EQ(lines.size(), 7u) << c.interval;
+        EXPECT_EQ(lines[5].substr(0, 38), c.second_line_start) << c.interval;
+    }
+}
+
+TEST_F(EphemerisF2, StandardEpochRepeatsAStarAndMovesAPlanet) {
+    std::vector<std::string> lines = lines_of(to_file("3\r\r3\r", dir / "star.eph"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], std::string(41, ' ') + "Standard Epoch  [J2000.0]");
+    const std::string mean = hours_text(h.state.targets.target.ra_hours, format_sexagesimal);
+    for (int k = 4; k < 7; ++k) EXPECT_EQ(lines[k].substr(40, mean.size()), mean);
+
+    make_jupiter_the_target();
+    lines = lines_of(to_file("-1\r\r3\r", dir / "jupiter.eph"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], std::string(41, ' ') + "Standard Epoch  [J2000.0]");
+    EXPECT_NE(lines[4].substr(40), lines[5].substr(40));
+    EXPECT_NE(lines[5].substr(40), lines[6].substr(40));
+}
+
+TEST_F(EphemerisF2, EpochZeroIsTheEquinoxOfDate) {
+    const std::vector<std::string> lines = lines_of(to_file("0\r\r1\r", dir / "zero.eph"));
+    EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");
+}
+
+TEST_F(EphemerisF2, DefaultFileIsInTheProgramPathAndIsAppendedTo) {
+    h.state.program_path = dir.string();
+    f2("\r\r2\rF\r");
+    f2("\r\r2\rF\r");
+    const std::vector<std::string> lines = lines_of(contents(dir / "KORVALIS.EPH"));
+    // Two tables of six lines, each followed by a form feed.
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[6], "\f" + lines[0]);
+    EXPECT_EQ(lines[12], "\f");
+}
+
+TEST_F(EphemerisF2, AFileThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
+    const fs::path path = dir / "missing" / "KORVALIS.EPH";
+    h.terminal.on_idle_read([&] {
+        // The failure box waits for RETURN.
+        if (h.terminal.last_frame().row_text(24, 3, 14) == "Path not found") h.terminal.push_char(key_return);
+    });
+    f2("\r\r3\rF" + path.string() + "\r");
+    EXPECT_EQ(h.state.ephemeris_failure, failure::path_not_found);
+    EXPECT_EQ(h.state.expected_failure, 0);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_EQ(h.state.display_mode, date_info);
+    EXPECT_EQ(h.state.instant.jd, december_20_1991);
+}
+
+TEST_F(EphemerisF2, ThePrinterGetsOneJobEndingInAFormFeed) {
+    f2("\r\r3\rP");
+    ASSERT_EQ(h.fake.printer.jobs.size(), 1u);
+    const std::vector<std::string> lines = lines_of(h.fake.printer.jobs[0]);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], "   UTC Date  UTC Time      Julian Date   Rt. Ascen.    Declination   Mag");
+    EXPECT_EQ(lines[6].substr(0, 21), "22 DEC 1991  00:00:00");
+    EXPECT_EQ(lines[7], "\f");
+}
+
+// The dialog as it stands before each key of its answers.
+TEST_F(EphemerisF2, TheDialogShowsEveryPromptWithItsHelp) {
+    const std::string answers = "2\r1\r1\rF\r";  // the file name: the default
+    std::size_t next = 0;
+    std::vector<Screen> before;
+    h.terminal.on_idle_read([&] {
+        if (next == answers.size()) return;
+        before.push_back(h.terminal.last_frame());
+        h.terminal.push_char(answers[next++]);
+    });
+    h.state.program_path = dir.string();
+    h.app.dispatch_key(Key::extended(scan::f2));
+    ASSERT_EQ(before.size(), answers.size());
+
+    const Screen& epoch = before[0];
+    EXPECT_NE(epoch.row_text(3, 1, 50).find("[ SET TARGET EPHEMERIS PARAMETERS ]"), std::string::npos);
+    EXPECT_EQ(epoch.row_text(4, 3, 43), "The ephemeris will begin at the current UTC");
+    EXPECT_EQ(epoch.row_text(6, 3, 19), "values shown [...].");
+    EXPECT_EQ(epoch.cell(4, 3).foreground, colour::bright_white);
+    EXPECT_EQ(epoch.cell(4, 3).background, colour::magenta);
+    EXPECT_EQ(epoch.row_text(7, 3, 26), "Enter ephemeris EPOCH [1]:");
+    EXPECT_EQ(epoch.cell(7, 3).foreground, colour::yellow);
+    EXPECT_EQ(epoch.row_text(10, 3, 39), "Enter the desired equinox by selecting:");
+    EXPECT_EQ(epoch.row_text(12, 5, 25), "2  Current Standard Epoch");
+    EXPECT_TRUE(epoch.cursor_visible());
+
+    const Screen& interval = before[2];
+    EXPECT_EQ(interval.row_text(7, 35, 1), "2");  // the epoch entry stays in view
+    EXPECT_EQ(interval.cell(7, 35).foreground, colour::bright_white);
+    EXPECT_EQ(interval.row_text(8, 3, 23), "Enter INTERVAL [1 day]:");
+    EXPECT_EQ(interval.row_text(10, 3, 46), "Enter the ephemeris step interval in DAYS, or:");
+    EXPECT_EQ(interval.row_text(13, 5, 19), "Add 'M' for MINUTES");
+    EXPECT_EQ(interval.row_text(12, 30, 19), std::string(19, ' '));  // the epoch help is gone
+
+    const Screen& count = before[4];
+    EXPECT_EQ(count.row_text(9, 3, 32), "Enter NUMBER of intervals [10]: ");
+    EXPECT_EQ(count.row_text(10, 3, 46), std::string(46, ' '));
+
+    const Screen& device = before[6];
+    EXPECT_EQ(device.row_text(10, 3, 24), "Enter OUTPUT device [S]:");
+    EXPECT_EQ(device.row_text(12, 5, 30), "Press 'S' or RETURN for SCREEN");
+    EXPECT_EQ(device.row_text(14, 5, 23), "Press 'F' for disk FILE");
+
+    const Screen& file = before[7];
+    EXPECT_EQ(file.row_text(10, 3, 30), "Enter FILENAME [KORVALIS.EPH]:");
+    EXPECT_EQ(file.row_text(12, 5, 30), std::string(30, ' '));
+
+    EXPECT_TRUE(fs::exists(dir / "KORVALIS.EPH"));
+    EXPECT_FALSE(h.screen.cursor_visible());
+}
+
+// The table on the screen: what each wait showed.
+class ScreenEphemeris : public EphemerisF2 {
+protected:
+    void SetUp() override {
+        EphemerisF2::SetUp();
+        h.terminal.on_idle_read([this] {
+            const Screen& frame = h.terminal.last_frame();
+            if (frame.row_text(25, 1, 29) != press_any_key) return;
+            waits.push_back(frame);
+            h.terminal.push_char(' ');
+        });
+    }
+    std::vector<Screen> waits;
+};
+
+TEST_F(ScreenEphemeris, TwentyFiveLinesPauseAfterTwenty) {
+    f2("\r\r25\r\r");
+    ASSERT_EQ(waits.size(), 2u);
+    const Screen& first = waits[0];
+    EXPECT_EQ(first.row_text(1, 13, 23), "KORVALIS EPHEMERIS FOR:");
+    EXPECT_EQ(first.cell(1, 13).foreground, colour::light_green);
+    EXPECT_EQ(first.cell(2, 42).foreground, colour::yellow);
+    EXPECT_EQ(first.row_text(3, 4, 8), "UTC Date");
+    EXPECT_EQ(first.row_text(4, 1, 11), "20 DEC 1991");
+    EXPECT_EQ(first.cell(4, 1).foreground, colour::bright_white);
+    EXPECT_EQ(first.cell(4, 1).background, colour::blue);
+    EXPECT_EQ(first.row_text(23, 1, 11), "08 JAN 1992");  // the twentieth day
+    EXPECT_EQ(first.cell(25, 1).foreground, colour::yellow + colour::blink);
+
+    const Screen& second = waits[1];
+    EXPECT_EQ(second.row_text(1, 13, 23), "KORVALIS EPHEMERIS FOR:");
+    EXPECT_EQ(second.row_text(4, 1, 11), "09 JAN 1992");
+    EXPECT_EQ(second.row_text(8, 1, 11), "13 JAN 1992");
+    EXPECT_EQ(second.row_text(9, 1, 11), "           ");
+}
+
+TEST_F(ScreenEphemeris, AnyOtherDeviceKeyIsTheScreen) {
+    f2("\r\r2\rX");
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].row_text(5, 1, 11), "21 DEC 1991");
+    EXPECT_TRUE(h.fake.printer.jobs.empty());
+}
+
+TEST_F(ScreenEphemeris, ARefusedCountIsAskedForAgain) {
+    f2("\r\rMANY\r2\r\r");
+    EXPECT_EQ(h.state.ephemeris_count, 2);
+    ASSERT_EQ(waits.size(), 1u);
+}
+
+TEST(EphemerisPrinter, AMissingPrinterCommandIsADeviceFailureAndTheProgramGoesOn) {
+    FakePlatform fake;
+    LpPrinter missing("korvalis-no-such-printer-command");
+    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, missing};
+    Screen screen;
+    ScriptedTerminal terminal;
+    ProgramState state;
+    Console console{screen, terminal, [] {}};
+    App app{console, platform, state};
+    state.clock_state = clocks_off;
+    state.instant.jd = december_20_1991;
+    state.display_mode = date_info;
+    terminal.push_text("\r\r3\rP");
+    bool box_shown = false;
+    terminal.on_idle_read([&] {
+        if (terminal.last_frame().row_text(24, 3, 18) == "Device unavailable") {
+            box_shown = true;
+            terminal.push_char(key_return);
+        }
+    });
+    EXPECT_EQ(app.dispatch_key(Key::extended(scan::f2)), Continuation::full);
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(state.ephemeris_failure, failure::device_unavailable);
+    EXPECT_EQ(state.expected_failure, 0);
+    EXPECT_EQ(state.display_mode, date_info);
+    EXPECT_EQ(state.instant.jd, december_20_1991);
+}
+
+TEST(EphemerisF2Loop, TheTimeContextIsPutBack) {
+    AppHarness h;
+    // After the title: display 8, then an ephemeris to the printer.
+    h.char_at(4.0, '8');
+    h.scan_at(5.0, scan::f2);
+    const char* answers = "1\r1Y\r3\rP";
+    for (int i = 0; answers[i] != '\0'; ++i) h.char_at(5.2 + 0.2 * i, answers[i]);
+    int mode_after = -1, clocks_after = -99;
+    double jd_before = 0, seconds_before = 0, jd_gap_after = 1e9;
+    h.on_idle = [&] {
+        if (h.elapsed() > 4.5 && h.elapsed() < 4.9) {
+            jd_before = h.state.instant.jd;
+            seconds_before = h.elapsed();
+        }
+        if (h.elapsed() > 9.0 && mode_after < 0) {
+            mode_after = h.state.display_mode;
+            clocks_after = h.state.clock_state;
+            jd_gap_after = std::abs(h.state.instant.jd - jd_before - (h.elapsed() - seconds_before) / 86400);
+        }
+    };
+    h.arm(10.0);
+    EXPECT_EQ(h.app.run({}), 0);
+    ASSERT_EQ(h.fake.printer.jobs.size(), 1u);
+    EXPECT_EQ(mode_after, solar_data);
+    EXPECT_EQ(clocks_after, clocks_on);
+    EXPECT_LT(jd_gap_after, 2.0 / 86400);  // the clocks run on from now, not from a year ahead
+}
+
+}  // namespace
+}  // namespace korvalis

@@ -1,0 +1,183 @@
+// Display 8 wired to the program: the six pages show the solar record of the
+// instant the clocks hold, for the observer, the zone and the table epoch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "astro/epoch_label.h"
+#include "console/colours.h"
+#include "console/keys.h"
+#include "console/text_forms.h"
+#include "core/screen_calls.h"
+#include "support/app_harness.h"
+
+namespace korvalis {
+namespace {
+
+using testing::AppHarness;
+
+constexpr double besselian_1950_jd = 2433282.4235;
+
+class SolarDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        // Clocks stopped at 2000 January 1, 12h UT, at Greenwich.
+        h.state.local_site = {"Greenwich", 0.0, 51.4769, 0.0f};
+        h.state.zone_offset_seconds = 0;
+        set_instant(2451545.0);
+        h.state.format_option = format_sexagesimal;
+        h.state.display_mode = solar_data;
+    }
+    // The clocks stopped at a UT Julian Date, as a typed Julian Date stops them.
+    void set_instant(double jd) {
+        apply_entered_julian_date(h.app, jd);
+        h.app.update_instant();
+    }
+    void show(int page) {
+        h.state.solar_page = page;
+        draw_solar_page_frame(h.app);
+        draw_solar_page_values(h.app);
+    }
+    std::string at(int row, int column, int length) const { return h.screen.row_text(row, column, length); }
+    // Cells of a UTF-8 text: one per character.
+    static int cells(const std::string& utf8) {
+        int n = 0;
+        for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+        return n;
+    }
+    void expect_value(int row, int column, const std::string& text) {
+        EXPECT_EQ(at(row, column, cells(text)), text) << "row " << row;
+        EXPECT_EQ(h.screen.cell(row, column).foreground, colour::yellow) << "row " << row;
+        EXPECT_EQ(h.screen.cell(row, column).background, colour::blue) << "row " << row;
+    }
+
+    AppHarness h;
+};
+
+TEST_F(SolarDisplay, GreenwichTimePageShowsTheScalesOfTheInstant) {
+    show(0);
+    EXPECT_EQ(at(3, 2, 28), "[ PRECISION TIME DISPLAY #1 ");
+    EXPECT_EQ(at(5, 4, 31), "UTC Coordinated Universal Time:");
+    EXPECT_EQ(h.screen.cell(5, 4).foreground, colour::bright_white);
+    // UTC and TAI: TAI - UTC is 32 s in 2000 and Delta T 63.8 s, so UTC is
+    // 0.35 s behind UT.
+    expect_value(5, 36, "11:59:59.6");
+    expect_value(7, 36, "12:00:31.6");
+    expect_value(6, 36, "12:00:00.0000");   // UT
+    expect_value(9, 36, "12:00:00.0000");   // Greenwich mean solar time
+    // GMST at J2000.0, 12h UT: 18h 41m 50.54841s (IAU 1982 expression).
+    expect_value(11, 36, "18:41:50.5484");
+    // GSD = JD x 1.00273790934 + 0.671104312, from column 35.
+    expect_value(14, 35, "2458257.779057");
+}
+
+TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
+    show(1);
+    EXPECT_EQ(at(3, 2, 28), "[ PRECISION TIME DISPLAY #2 ");
+    expect_value(5, 36, "12:00:00.0000");
+    // E = -194.7 s at J2000.0 (worked example of the solar data).
+    expect_value(11, 35, "-");
+    expect_value(11, 36, " 0:03:14.69");
+    EXPECT_EQ(at(12, 31, 4), "    ");  // Delta T of a minute has no whole days
+    expect_value(12, 36, " 0:01:03.8");
+    expect_value(13, 36, " 0:00:32.0000");  // TAI - UTC
+}
+
+TEST_F(SolarDisplay, TheTimeFormFollowsTheFormatOption) {
+    const struct { int option; const char* ut; } cases[] = {
+        {format_sexagesimal, "12:00:00.0000"},
+        {format_decimal_minutes, "12:00.000000"},
+        {format_decimal_units, "12.00000000"},
+    };
+    for (const auto& c : cases) {
+        h.state.format_option = c.option;
+        show(0);
+        expect_value(6, 36, c.ut);
+    }
+}
+
+TEST_F(SolarDisplay, ObliquityPageIsRefreshedFromTheInstant) {
+    show(2);
+    EXPECT_EQ(at(3, 2, 28), "[ PRECISION DATA DISPLAY #1 ");
+    // Mean obliquity 23.43929 degrees at J2000.0.
+    expect_value(4, 35, "  23\u00b026'21.");
+    EXPECT_EQ(at(13, 4, 28), "E  Equation of Time (h:m:s):");
+    expect_value(13, 36, "-");
+
+    // Another instant, another record: early in November the Sun is ahead.
+    set_instant(2451852.0);
+    show(2);
+    expect_value(13, 36, "+");
+}
+
+TEST_F(SolarDisplay, EquationOfTimeLabelFollowsTheFormatOption) {
+    h.state.format_option = format_decimal_units;
+    show(2);
+    EXPECT_EQ(at(13, 4, 26), "E  Equation of Time (hours");
+}
+
+TEST_F(SolarDisplay, SunPageShowsTheApparentRightAscension) {
+    show(3);
+    EXPECT_EQ(at(3, 2, 28), "[ PRECISION DATA DISPLAY #2 ");
+    // The Sun's apparent right ascension 18.75186 h = 18h 45m 06.7s at J2000.0.
+    expect_value(13, 37, "18:45:06.");
+}
+
+TEST_F(SolarDisplay, VectorPageNamesTheStarTableEpoch) {
+    show(4);
+    EXPECT_EQ(at(11, 32, 7), "J2000.0");
+    const std::string x_of_date = at(8, 38, 10);
+    EXPECT_EQ(at(12, 38, 10), x_of_date);  // epoch and date coincide
+
+    h.state.targets.epoch_jd = besselian_1950_jd;
+    h.state.targets.epoch_prefix = "B";
+    show(4);
+    EXPECT_EQ(at(11, 32, 7), "B1950.0");
+    EXPECT_EQ(at(8, 38, 10), x_of_date);
+    EXPECT_NE(at(12, 38, 10), x_of_date);  // turned to the table epoch
+}
+
+TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
+    // Worked example of the almanac: 34 N, 118.3 W, 1991 December 20, PST.
+    h.state.local_site = {"LOS ANGELES", -118.3, 34.0, 0.0f};
+    h.state.zone_offset_seconds = -8 * 3600;
+    set_instant(2448611.0);  // 04:00 PST
+    show(5);
+    EXPECT_EQ(at(3, 2, 28), "[ SOLAR RISE/SET & TWILIGHT ");
+    expect_value(7, 30, "06:53.7");
+    expect_value(7, 40, "16:46.9");
+    expect_value(10, 30, "05:24.1");
+    expect_value(10, 40, "18:16.5");
+    EXPECT_EQ(at(14, 25, 11), "LOS ANGELES");
+    expect_value(15, 26, "Friday, 20 DEC 1991");
+
+    // Daylight time: the same events an hour later on the clock.
+    h.state.zone_offset_seconds = -7 * 3600;
+    set_instant(2448611.0);
+    show(5);
+    expect_value(7, 30, "07:53.7");
+    expect_value(10, 40, "19:16.5");
+}
+
+TEST(SolarDisplayLoop, EightAndThePageKeysWalkThePages) {
+    AppHarness h;
+    std::string title_on_page[3];
+    // The title stays for three seconds first.
+    h.char_at(5.0, '8');
+    h.scan_at(7.0, scan::page_up);
+    h.scan_at(9.0, scan::page_up);
+    h.on_idle = [&] {
+        if (h.elapsed() > 5.5 && h.elapsed() < 11.0 && h.state.display_mode == solar_data)
+            title_on_page[h.state.solar_page] = h.terminal.last_frame().row_text(3, 2, 28);
+    };
+    h.arm(11.0);
+    EXPECT_EQ(h.app.run({}), 0);
+    EXPECT_EQ(title_on_page[0], "[ PRECISION TIME DISPLAY #1 ");
+    EXPECT_EQ(title_on_page[1], "[ PRECISION TIME DISPLAY #2 ");
+    EXPECT_EQ(title_on_page[2], "[ PRECISION DATA DISPLAY #1 ");
+}
+
+}  // namespace
+}  // namespace korvalis
