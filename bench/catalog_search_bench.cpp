@@ -14,6 +14,7 @@
 #include "console/scripted_terminal.h"
 #include "stars/catalog_search_screens.h"
 #include "stars/catalog_writer.h"
+#include "support/bench_file.h"
 
 namespace korvalis {
 namespace {
@@ -40,25 +41,10 @@ std::vector<CatalogRecord> random_sky(std::size_t count) {
     return records;
 }
 
-class MillionStarCatalog {
-public:
-    MillionStarCatalog()
-        : path_(std::filesystem::temp_directory_path() / ("korvalis-bench-" + std::to_string(::getpid()) + ".CC1")) {
-        const std::vector<CatalogRecord> records = random_sky(catalog_stars);
-        write_catalog(path_, records);
-    }
-    ~MillionStarCatalog() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const MillionStarCatalog& catalog() {
-    static const MillionStarCatalog made;
+const bench::BenchFile& catalog() {
+    static const bench::BenchFile made(".CC1", [](const std::filesystem::path& path) {
+        write_catalog(path, random_sky(catalog_stars));
+    });
     return made;
 }
 

@@ -30,14 +30,28 @@ constexpr int escape_wait_ms = 30;
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() = default;
+CursesTerminal::CursesTerminal() : output_fd_(STDOUT_FILENO) {}
 
-CursesTerminal::~CursesTerminal() { stop(); }
+CursesTerminal::CursesTerminal(std::FILE* output, std::FILE* input)
+    : output_(output), input_(input), output_fd_(fileno(output)) {}
+
+CursesTerminal::~CursesTerminal() {
+    stop();
+    if (own_screen_ != nullptr) delscreen(own_screen_);
+}
 
 void CursesTerminal::start() {
     if (started_) return;
     std::setlocale(LC_ALL, "");
-    if (!isendwin() && stdscr != nullptr) {
+    if (output_ != nullptr) {
+        if (own_screen_ == nullptr) {
+            own_screen_ = newterm(nullptr, output_, input_);
+            if (own_screen_ == nullptr) return;  // no such terminal type: nothing is shown
+        } else {
+            set_term(own_screen_);
+            refresh();
+        }
+    } else if (!isendwin() && stdscr != nullptr) {
         reset_prog_mode();
     } else if (stdscr == nullptr) {
         initscr();
@@ -104,7 +118,7 @@ void CursesTerminal::draw_too_small() {
 void CursesTerminal::present(const Screen& screen) {
     if (!started_) return;
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+    if (ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
         (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
         have_last_ = false;
@@ -208,7 +222,7 @@ void CursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
     endwin();
-    std::fflush(stdout);
+    std::fflush(output_ != nullptr ? output_ : stdout);
 }
 
 void CursesTerminal::resume() {

@@ -1,15 +1,21 @@
 #pragma once
 // The real terminal: ncursesw. Cells are drawn as the Unicode glyphs of their
 // cp437 bytes; only cells that changed since the last present are written.
+#include <cstdio>
 #include <optional>
 
 #include "console/terminal.h"
+
+struct screen;  // the curses SCREEN of a terminal opened on given streams
 
 namespace korvalis {
 
 class CursesTerminal : public Terminal {
 public:
     CursesTerminal();
+    // A terminal on these streams instead of the process's own (a pseudo-
+    // terminal that measures what is written, say); $TERM names its type.
+    CursesTerminal(std::FILE* output, std::FILE* input);
     ~CursesTerminal() override;  // restores the terminal
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -37,6 +43,10 @@ private:
     void draw_too_small();
     std::optional<Key> decode_escape_sequence();
 
+    std::FILE* output_ = nullptr;  // nothing: stdout and stdin
+    std::FILE* input_ = nullptr;
+    int output_fd_;
+    struct ::screen* own_screen_ = nullptr;
     bool started_ = false;
     bool large_enough_ = true;
     bool have_last_ = false;
