@@ -1,0 +1,119 @@
+// The curses terminal on a pseudo-terminal: what it writes when the window
+// shrinks below 80 x 25 and grows back, and what an unchanged screen costs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/curses_terminal.h"
+#include "console/screen.h"
+
+namespace korvalis {
+namespace {
+
+// A pseudo-terminal whose slave side the terminal writes to; the test reads
+// the master side.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+        const int slave = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        if (slave < 0) return;
+        output_ = fdopen(slave, "w");
+        input_ = fdopen(dup(slave), "r");
+        resize(80, 25);
+    }
+    ~PseudoTerminal() {
+        if (input_ != nullptr) std::fclose(input_);
+        if (output_ != nullptr) std::fclose(output_);
+        if (master_ >= 0) ::close(master_);
+    }
+    bool opened() const { return output_ != nullptr && input_ != nullptr; }
+    std::FILE* output() const { return output_; }
+    std::FILE* input() const { return input_; }
+
+    void resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ioctl(master_, TIOCSWINSZ, &size);
+    }
+    // Everything written so far: reads until nothing more comes for a while.
+    std::string take_output() {
+        std::string text;
+        pollfd wanted{master_, POLLIN, 0};
+        while (::poll(&wanted, 1, 100) > 0 && (wanted.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t got = ::read(master_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    int master_ = -1;
+    std::FILE* output_ = nullptr;
+    std::FILE* input_ = nullptr;
+};
+
+class CursesTerminalOnAPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.opened());
+        ::setenv("TERM", "xterm-256color", 1);
+        screen.move_cursor(12, 30);
+        screen.print("MARKER TEXT");
+    }
+    PseudoTerminal pty;
+    Screen screen;
+};
+
+TEST_F(CursesTerminalOnAPty, ShrinkingAsksForRoomAndGrowingBackRepaintsTheWholeScreen) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    terminal.present(screen);
+    EXPECT_NE(pty.take_output().find("MARKER TEXT"), std::string::npos);
+    EXPECT_TRUE(terminal.large_enough());
+
+    pty.resize(60, 20);
+    terminal.present(screen);
+    const std::string small = pty.take_output();
+    EXPECT_NE(small.find("Please enlarge the terminal to 80 x 25 (it is 60 x 20)"), std::string::npos) << small;
+    EXPECT_EQ(small.find("MARKER"), std::string::npos);
+    EXPECT_FALSE(terminal.large_enough());
+    // While it stays small the request is not written again on every present.
+    terminal.present(screen);
+    EXPECT_EQ(pty.take_output().find("Please enlarge"), std::string::npos);
+
+    pty.resize(80, 25);
+    terminal.present(screen);
+    EXPECT_NE(pty.take_output().find("MARKER TEXT"), std::string::npos);
+    EXPECT_TRUE(terminal.large_enough());
+    terminal.stop();
+}
+
+TEST_F(CursesTerminalOnAPty, AnUnchangedScreenWritesNothingAndOneChangedCellLittle) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    terminal.present(screen);
+    pty.take_output();
+    terminal.present(screen);
+    EXPECT_EQ(pty.take_output().size(), 0u);
+    screen.move_cursor(12, 30);
+    screen.print("N");
+    terminal.present(screen);
+    const std::string changed = pty.take_output();
+    EXPECT_NE(changed.find('N'), std::string::npos);
+    EXPECT_LT(changed.size(), 40u) << "a one-cell change rewrote more than its cell";
+    terminal.stop();
+}
+
+}  // namespace
+}  // namespace korvalis
