@@ -55,6 +55,7 @@ void nearest_star_in_a_million(benchmark::State& state) {
     Console console{screen, terminal, [] {}};
     const CatalogScanHooks hooks = catalog_scan_hooks(console);
     const SkyPoint centre{15.0 * 18.6, 38.8};
+    catalog();  // written before the clock starts
     for (auto _ : state) {
         CatalogOpening opening = open_catalog(catalog().path());
         const NearestCatalogStar nearest = find_nearest_catalog_star(*opening.file, centre, true, hooks);

@@ -5,16 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "console/console.h"
+#include "console/curses_terminal.h"
 #include "console/scripted_terminal.h"
 #include "console/text_forms.h"
 #include "location/city_search.h"
 #include "support/bench_file.h"
+#include "support/pseudo_terminal.h"
 
 namespace korvalis {
 namespace {
@@ -34,28 +37,50 @@ const bench::BenchFile& city_file() {
     return made;
 }
 
+const char* const entries[] = {"Nowhere", "/COUNTY 1000", "-NOWHERE"};
+
+// One search of the whole file on the console, as the search screen runs it.
+void search_whole_file(benchmark::State& run, Console& console, const std::string& entry) {
+    Screen& screen = console.screen();
+    const auto show_count = [&](int count) {
+        screen.move_cursor(9, 42);
+        screen.print_text(format_picture("(#####)", count));
+    };
+    CitySearch search = start_city_search(city_file().path().string(), entry);
+    const CitySearchStep step = search.next([&] { return console.poll_key().is(' '); }, show_count);
+    if (step.kind != CitySearchStep::Kind::end_of_file) run.SkipWithError("the search found a line");
+}
+
 void city_search_of_the_whole_file(benchmark::State& run) {
-    const char* entries[] = {"Nowhere", "/COUNTY 1000", "-NOWHERE"};
-    const std::string entry = entries[run.range(0)];
     Screen screen;
     ScriptedTerminal terminal;
     terminal.on_idle_read([&terminal] { terminal.push_idle(); });  // nobody presses SPACE
     Console console{screen, terminal, [] {}};
-    int lines_read = 0;
-    for (auto _ : run) {
-        CitySearch search = start_city_search(city_file().path().string(), entry);
-        const auto show_count = [&](int count) {
-            screen.move_cursor(9, 42);
-            screen.print_text(format_picture("(#####)", count));
-            lines_read = count;
-        };
-        const CitySearchStep step = search.next([&] { return console.poll_key().is(' '); }, show_count);
-        if (step.kind != CitySearchStep::Kind::end_of_file) run.SkipWithError("the search found a line");
-    }
+    city_file();  // written before the clock starts
+    for (auto _ : run) search_whole_file(run, console, entries[run.range(0)]);
     run.counters["lines"] = city_lines;
-    run.counters["last_count"] = lines_read;
 }
 BENCHMARK(city_search_of_the_whole_file)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same on the curses terminal, writing to a pseudo-terminal: every poll
+// presents the screen, so this is what the user waits for.
+void city_search_on_a_terminal(benchmark::State& run) {
+    ::setenv("TERM", "xterm-256color", 1);
+    bench::PseudoTerminal pty;
+    if (!pty.opened()) {
+        run.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    Screen screen;
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    Console console{screen, terminal, [] {}};
+    city_file();
+    for (auto _ : run) search_whole_file(run, console, entries[0]);
+    terminal.stop();
+    run.counters["lines"] = city_lines;
+}
+BENCHMARK(city_search_on_a_terminal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvalis

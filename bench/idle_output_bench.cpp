@@ -4,65 +4,21 @@
 // at the master side.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <pty.h>
-#include <thread>
-#include <unistd.h>
 
 #include "console/curses_terminal.h"
 #include "support/bench_app.h"
+#include "support/pseudo_terminal.h"
 
 namespace korvalis {
 namespace {
 
 constexpr int warm_up_passes = 3;
-// Long enough for the reader to take in what the last pass wrote.
-constexpr auto settle = std::chrono::milliseconds(100);
-
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
-        output_ = fdopen(slave_, "w");
-        input_ = fdopen(dup(slave_), "r");
-        reader_ = std::thread([this] {
-            char buffer[4096];
-            for (;;) {
-                const ssize_t got = ::read(master_, buffer, sizeof buffer);
-                if (got <= 0) return;
-                bytes_ += static_cast<long>(got);
-            }
-        });
-    }
-    ~PseudoTerminal() {
-        if (input_ != nullptr) std::fclose(input_);
-        if (output_ != nullptr) std::fclose(output_);  // the reader sees the end
-        if (reader_.joinable()) reader_.join();
-        if (master_ >= 0) ::close(master_);
-    }
-    bool opened() const { return output_ != nullptr && input_ != nullptr; }
-    std::FILE* output() const { return output_; }
-    std::FILE* input() const { return input_; }
-    long bytes_read() const { return bytes_; }
-
-private:
-    int master_ = -1, slave_ = -1;
-    std::FILE* output_ = nullptr;
-    std::FILE* input_ = nullptr;
-    std::atomic<long> bytes_{0};
-    std::thread reader_;
-};
 
 void idle_terminal_output(benchmark::State& run) {
     const int mode = static_cast<int>(run.range(0));
     ::setenv("TERM", "xterm-256color", 1);  // the same terminal type on every machine
-    PseudoTerminal pty;
+    bench::PseudoTerminal pty;
     if (!pty.opened()) {
         run.SkipWithError("no pseudo-terminal");
         return;
@@ -83,12 +39,12 @@ void idle_terminal_output(benchmark::State& run) {
         program.sleeper.on_sleep = [&] {
             if (watch.pass_ended() && ++passes_seen > warm_up_passes) {
                 if (!started) {
-                    std::this_thread::sleep_for(settle);
+                    pty.settle();
                     bytes_at_start = pty.bytes_read();
                 }
                 started = true;
                 if (!run.KeepRunning()) {
-                    std::this_thread::sleep_for(settle);
+                    pty.settle();
                     bytes_at_end = pty.bytes_read();
                     throw bench::EndOfRun{};
                 }

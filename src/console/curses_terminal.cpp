@@ -133,6 +133,13 @@ void CursesTerminal::present(const Screen& screen) {
         large_enough_ = true;
         have_last_ = false;
     }
+    // Most presents (every poll of the keyboard) find nothing changed: then
+    // nothing is compared cell by cell and nothing is written.
+    if (have_last_ && screen == last_ && screen.cursor_visible() == last_.cursor_visible() &&
+        (!screen.cursor_visible() ||
+         (screen.cursor_row() == last_.cursor_row() && screen.cursor_column() == last_.cursor_column()))) {
+        return;
+    }
     if (!have_last_) erase();
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= screen_columns; ++column) {

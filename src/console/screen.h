@@ -3,8 +3,10 @@
 // a Terminal shows it. Rows and columns count from 1.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "console/colours.h"
 
@@ -65,7 +67,11 @@ public:
     // The whole screen as 25 UTF-8 lines, for failure messages of tests.
     std::string dump() const;
 
-    bool operator==(const Screen& other) const { return cells_ == other.cells_; }
+    // Compared as bytes: the terminal compares every poll's screen with the last one shown.
+    bool operator==(const Screen& other) const {
+        static_assert(std::has_unique_object_representations_v<Cell>);
+        return std::memcmp(&cells_, &other.cells_, sizeof cells_) == 0;
+    }
 
 private:
     std::array<std::array<Cell, screen_columns>, screen_rows> cells_{};

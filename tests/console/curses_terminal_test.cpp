@@ -115,5 +115,18 @@ TEST_F(CursesTerminalOnAPty, AnUnchangedScreenWritesNothingAndOneChangedCellLitt
     terminal.stop();
 }
 
+TEST_F(CursesTerminalOnAPty, AMovedCursorAloneIsStillShown) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    screen.show_cursor();
+    terminal.present(screen);
+    pty.take_output();
+    screen.move_cursor(20, 10);  // the cells stay as they were
+    terminal.present(screen);
+    // xterm's cursor address, row and column from 1.
+    EXPECT_NE(pty.take_output().find("\x1b[20;10H"), std::string::npos);
+    terminal.stop();
+}
+
 }  // namespace
 }  // namespace korvalis
