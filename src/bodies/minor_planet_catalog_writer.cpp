@@ -16,7 +16,7 @@ namespace {
 
 MinorPlanetRecord missing_record() {
     MinorPlanetRecord r;
-    r.name = "*";
+    r.name.assign(1, '*');  // written so because GCC 12 warns falsely (-Wrestrict) of the plain assignment
     return r;
 }
 
