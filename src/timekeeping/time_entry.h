@@ -16,7 +16,7 @@ struct TimeEntry {
 };
 
 // What a typed line means. Blanks around it are dropped; text that is not a
-// number reads as 0 hours.
+// number reads as 0 hours; a number too large for a double reads as nothing.
 TimeEntry parse_time_entry(std::string_view text);
 
 // Prints the prompt at the cursor, reads a line in `input_colour` and parses it.

@@ -1,7 +1,9 @@
 // libFuzzer target: any line typed at the time, date and angle prompts. The
 // first byte picks the calendar rule, the rest is the line. Parsing must end
-// without a crash and give one of the kinds the callers switch on; a date
-// refused carries its caution and no kind.
+// without a crash and give one of the kinds the callers switch on, with a
+// value that is a number (an angle may be infinite: its callers refuse it by
+// range); a date refused carries its caution and no kind.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,12 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const korvalis::TimeEntry time = korvalis::parse_time_entry(line);
     require(time.kind >= korvalis::time_nothing && time.kind <= korvalis::time_tdt);
+    require(std::isfinite(time.hours));
 
     const korvalis::AngleEntry angle = korvalis::parse_angle_entry(line);
     require(angle.result >= korvalis::angle_kept && angle.result <= korvalis::angle_entered);
+    require(!std::isnan(angle.value));  // a NaN would pass every range check of the callers
 
     const korvalis::DateEntry date = korvalis::parse_date_entry(line, now_jd, rule);
     require(date.kind >= korvalis::date_nothing && date.kind <= korvalis::date_besselian_epoch);
     if (date.caution != 0) require(date.kind == korvalis::date_nothing);
+    require(std::isfinite(date.value));
     return 0;
 }
