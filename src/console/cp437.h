@@ -23,3 +23,13 @@ std::string utf8_from_cp437(std::string_view bytes);
 std::string utf8_encode(char32_t code_point);
 
 }  // namespace korvalis
+
+namespace korvalis {
+
+// What a cp437 byte shows on a terminal that can only show ASCII (a locale
+// without UTF-8): lines as - | +, blocks as #, the degree sign as a blank-free
+// 'o', and other signs as the nearest plain letter, so every cell still takes
+// one column and the rest of the row stays in place.
+char ascii_stand_in(std::uint8_t byte);
+
+}  // namespace korvalis

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <cstdio>
 #include <string>
 #include <sys/ioctl.h>
@@ -37,6 +39,9 @@ CursesTerminal::~CursesTerminal() { stop(); }
 void CursesTerminal::start() {
     if (started_) return;
     std::setlocale(LC_ALL, "");
+    // Without a UTF-8 locale curses cannot show the frame glyphs, and a glyph
+    // it drops shifts the rest of the row on the terminal.
+    unicode_ok_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!isendwin() && stdscr != nullptr) {
         reset_prog_mode();
     } else if (stdscr == nullptr) {
@@ -135,7 +140,9 @@ void CursesTerminal::present(const Screen& screen) {
                 if (fg >= 8) attributes |= A_BOLD;
                 if (cell.background != 0) attributes |= A_REVERSE;
             }
-            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+            const wchar_t glyph = unicode_ok_ ? static_cast<wchar_t>(cp437_to_unicode(cell.ch))
+                                              : static_cast<wchar_t>(ascii_stand_in(cell.ch));
+            wchar_t text[2] = {glyph, L'\0'};
             cchar_t shown{};
             setcchar(&shown, text, attributes, pair, nullptr);
             mvadd_wch(row - 1, column - 1, &shown);

@@ -41,6 +41,7 @@ private:
     bool large_enough_ = true;
     bool have_last_ = false;
     bool colours_ok_ = false;
+    bool unicode_ok_ = true;
     int colour_count_ = 8;
     Screen last_;
 };
