@@ -90,4 +90,82 @@ e2e_wait_for 'J2000\.000000' 2
 e2e_wait_for 'B2000\.001278' 2
 e2e_wait_for 'Saturday' 2
 
+
+# Display 8, page 0: TAI - UTC 32 s; Delta T for 2000 is 63.83 s (the
+# delta_t unit tests); GMST 18h41m50.548s and GAST 0.8537 s less (equation of
+# the equinoxes at J2000.0: cos 23.44 deg x -13.96").
+e2e_keys 8
+e2e_wait_for 'PRECISION TIME DISPLAY #1' 3
+e2e_wait_for 'GMST Grnwich Mean Sidereal Time: 18:41:50\.548' 2
+e2e_wait_for 'GAST Grnwich App\. Sidereal Time: 18:41:49\.69' 2
+e2e_keys 8
+e2e_wait_for 'PRECISION TIME DISPLAY #2' 3
+e2e_wait_for 'Delta T  \(TDT/ET-UT\): +0:01:03\.8' 2
+e2e_wait_for 'Delta AT \(TAI-UT\): +0:00:32\.0000' 2
+e2e_wait_for 'LMST Local Mean Sidereal Time: +13:33:34\.5' 2
+# Page 2: the mean obliquity of J2000.0 is 23d26'21.448" (IAU 1976).
+e2e_keys PPage
+e2e_wait_for 'PRECISION DATA DISPLAY #1' 3
+e2e_wait_for 'Mean Obliquity of Ecliptic: +23.26.21\.45"' 2
+e2e_wait_for 'Equation of Equinoxes \(secs\): -0\.853' 2
+# Page 3: the Sun's apparent declination at J2000.0 is -23.033 deg by the
+# almanac's low-precision formula (-23d02'00", within its 0.01 deg).
+e2e_keys 8
+e2e_wait_for 'PRECISION DATA DISPLAY #2' 3
+e2e_wait_for 'SUN Apparent Declination: +-23.01.5[0-9]' 2
+e2e_wait_for 'SUN Apparent Rt\. Ascension: +18:45:0[5-9]' 2
+# Page 5 (PgDn from page 0): Washington on 1 January rises about 07:2x and
+# sets 16:5x EST (the rise-set unit tests).
+e2e_keys Home
+e2e_wait_for 'PRECISION TIME DISPLAY #1' 3
+e2e_keys NPage
+e2e_wait_for 'SOLAR RISE/SET & TWILIGHT' 3
+e2e_wait_for 'Sunrise/Sunset: +07:2[0-9]\.[0-9] +16:5[0-9]\.[0-9]' 2
+e2e_wait_for 'Saturday, 01 JAN 2000' 2
+e2e_wait_for 'Calculations for: +TEST OBSERVATORY' 2
+
+# P, 5: Jupiter; on 2000 January 1.5 it stood at RA 1h35m, Dec +8.6 deg,
+# 4.62 AU from the Earth (the planet-position unit tests).
+e2e_keys p
+e2e_wait_for 'Enter PLANET NAME/NUMBER:' 3
+e2e_keys 5 Enter
+e2e_wait_for 'JUPITER Position Data' 3
+e2e_wait_for 'Apparent Right Ascen \[J2000\.0\]: +1:35:2[0-9]' 2
+e2e_wait_for 'Geocentric Distance \(AU\): +4\.621' 2
+e2e_keys 0
+e2e_wait_for 'JUPITER \(Automatic\)' 3
+
+# F5 F1 Vega: the star table gives RA 18h36m56.3s, Dec +38d47'01" (J2000.0);
+# the hour angle is LMST - RA = 13:33:34.5 - 18:36:56.3 + 24 h = 18:56:38.2.
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F1
+e2e_keys Vega Enter
+e2e_wait_for 'Vega \]' 3
+e2e_wait_for 'RIGHT ASCENSION: +18:36:56\.3' 2
+e2e_wait_for 'DECLINATION: +38.47.01' 2
+e2e_wait_for 'HOUR ANGLE \(hours\): +18:56:38' 2
+# Home loads star 0, Polaris.
+e2e_keys Home
+e2e_wait_for 'Polaris' 3
+
+# A with no alarm set goes back; T, S, Z drive the interval timer; N with
+# navigation disabled shows caution 60.
+e2e_keys t
+e2e_wait_for 'INTERVAL TIMER  \(S=Start/Stop, Z=Reset\)' 3
+e2e_wait_for 'TIMER IS HOLDING' 2
+e2e_keys s
+e2e_expect_absent_soon() { for _ in $(seq 30); do e2e_screen | grep -Eq -- "$1" || return 0; sleep 0.1; done; e2e_fail "'$1' stays"; }
+e2e_expect_absent_soon 'TIMER IS HOLDING'
+e2e_keys s
+e2e_wait_for 'TIMER IS HOLDING' 3
+e2e_keys z
+e2e_wait_for 'INT TIMER' 2
+e2e_keys n
+e2e_wait_for 'NAVIGATION mode disabled;' 3
+e2e_keys Enter
+e2e_expect_absent_soon 'NAVIGATION mode disabled;'
+e2e_keys a
+e2e_wait_for 'INTERVAL TIMER' 3
+
 echo "clock and tracking journey passed"
