@@ -12,6 +12,7 @@
 #include <ncursesw/curses.h>
 
 #include "console/cp437.h"
+#include "console/handover_text.h"
 #include "console/key_decoder.h"
 
 namespace korvalis {
@@ -215,7 +216,41 @@ void CursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
     endwin();
+    if (have_last_) show_on_plain_terminal(last_);
     std::fflush(stdout);
+}
+
+// Terminal capabilities as curses knows them; an absent one is skipped.
+namespace {
+void put_capability(const char* name, int a = -1, int b = -1) {
+    char* capability = tigetstr(name);
+    if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+    if (a < 0) {
+        putp(capability);
+    } else if (b < 0) {
+        putp(tparm(capability, a));
+    } else {
+        putp(tparm(capability, a, b));
+    }
+}
+}  // namespace
+
+void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
+    std::fflush(stdout);
+    put_capability("clear");
+    for (const HandoverRow& row : handover_rows(screen, unicode_ok_)) {
+        put_capability("cup", row.row - 1, 0);
+        if (colours_ok_) {
+            const int fg = row.foreground;
+            const int shown = curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 && colour_count_ == 16 ? 8 : 0);
+            put_capability("setaf", shown);
+            if (fg >= 8 && colour_count_ == 8) put_capability("bold");
+        }
+        std::fflush(stdout);
+        std::fputs(row.text.c_str(), stdout);
+        put_capability("sgr0");
+    }
+    put_capability("cup", screen.cursor_row() - 1, screen.cursor_column() - 1);
 }
 
 void CursesTerminal::resume() {

@@ -35,6 +35,7 @@ private:
     void init_colours();
     void full_repaint_next() { have_last_ = false; }
     void draw_too_small();
+    void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
 
     bool started_ = false;
