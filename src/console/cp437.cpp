@@ -138,3 +138,19 @@ char ascii_stand_in(std::uint8_t byte) {
 }
 
 }  // namespace korvalis
+
+namespace korvalis {
+
+std::string utf8_text_from_cp437(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        if (byte == '\n' || byte == '\r' || byte == '\f' || byte == '\t' || (byte > 0 && byte < 127 && byte >= 32))
+            text += byte;
+        else
+            text += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(byte)));
+    }
+    return text;
+}
+
+}  // namespace korvalis

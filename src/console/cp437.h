@@ -33,3 +33,11 @@ namespace korvalis {
 char ascii_stand_in(std::uint8_t byte);
 
 }  // namespace korvalis
+
+namespace korvalis {
+
+// cp437 text bound for a Linux text file or the printer: UTF-8, with the line
+// ends, tabs and form feeds kept as the controls they are.
+std::string utf8_text_from_cp437(std::string_view bytes);
+
+}  // namespace korvalis
