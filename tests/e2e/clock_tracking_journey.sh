@@ -22,6 +22,15 @@ cat > "$E2E_SCRATCH/KORVALIS.INI" <<'INI'
 0
 INI
 
+# A small catalog: Sirius, Vega and Betelgeuse at J2000.0.
+catalog_tool="$(dirname "$korvalis")/tools/korvalis-catalog"
+cat > "$E2E_SCRATCH/stars.csv" <<'CSV'
+alp CMa,SIRIUS,HR 2491,6.752481,-16.716116,-0.0547,-122.14,-1.46
+alp Lyr,VEGA,HR 7001,18.615649,38.783692,0.0173,28.61,0.03
+58 Ori,BETELGEU,HR 2061,5.919529,7.407064,0.0018,0.95,0.50
+CSV
+"$catalog_tool" "$E2E_SCRATCH/stars.csv" "$E2E_SCRATCH/KORVALIS.CC1" >/dev/null || { echo "FAILED: no catalog from $catalog_tool"; exit 1; }
+
 export E2E_TZ=EST5
 e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
@@ -145,6 +154,72 @@ e2e_wait_for 'Vega \]' 3
 e2e_wait_for 'RIGHT ASCENSION: +18:36:56\.3' 2
 e2e_wait_for 'DECLINATION: +38.47.01' 2
 e2e_wait_for 'HOUR ANGLE \(hours\): +18:56:38' 2
+# F5 F2: the table star nearest to where Vega is seen (33d07' high at
+# azimuth 64d04', the values above) is Vega.
+e2e_keys Home
+e2e_wait_for 'Polaris' 3
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F2
+e2e_wait_for 'Locate nearest USNO Standard Navigation Star' 3
+e2e_keys 33.12 Enter
+e2e_wait_for 'Enter AZIMUTH \(degrees\):' 2
+e2e_keys 64.07 Enter
+e2e_wait_for 'Vega \]' 3
+
+# F5 F3, F4 and F5 search the catalog built here by korvalis-catalog.
+# Sirius: 6.752481 h = 6h45m08.93s, -16.716116 deg = -16d42'58.02".
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F3
+e2e_wait_for 'Enter CATALOG NAME/NUMBER:' 3
+e2e_keys SIRIUS Enter
+e2e_wait_for 'ALP CMA . SIRIUS . HR 2491' 3
+e2e_wait_for 'RIGHT ASCENSION: +6:45:08\.93' 2
+e2e_wait_for 'DECLINATION: +-16.42.58\.02"' 2
+# The point 18h36m, +38.8 is 0.18 deg from Vega: 56.33 s of RA (0.2347 deg)
+# times cos 38.8 is 0.1829 deg, and 0.0163 deg of declination.
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F4
+e2e_wait_for 'Enter RIGHT ASCENSION \(hours\):' 3
+e2e_keys 18:36 Enter
+e2e_wait_for 'Enter DECLINATION \(degrees\):' 2
+e2e_keys 38.8 Enter
+e2e_wait_for 'Show nearby star list \[Y/n\]:' 2
+e2e_keys y
+e2e_wait_for ' 2  0\.18. +18:36:56\.33 +38.47.01\.29" +0\.0 ' 3
+e2e_keys Enter
+e2e_wait_for 'ALP LYR . VEGA . HR 7001' 3
+# F5 F5: where Vega is seen, the nearest catalog star is Vega again.
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F5
+e2e_wait_for 'Enter ALTITUDE \(degrees\):' 3
+e2e_keys 33.12 Enter
+e2e_wait_for 'Enter AZIMUTH \(degrees\):' 2
+e2e_keys 64.07 Enter
+e2e_wait_for 'Show nearby star list \[Y/n\]:' 2
+e2e_keys n
+e2e_wait_for 'ALP LYR . VEGA . HR 7001' 3
+# F5 F6: a target typed by hand.
+e2e_keys F5
+e2e_wait_for 'SET TARGET COORDINATES' 3
+e2e_keys F6
+e2e_wait_for 'Enter RIGHT ASCENSION:' 3
+e2e_keys 5:55:10.31 Enter
+e2e_wait_for 'Enter DECLINATION \(S=neg\):' 2
+e2e_keys 7,24,25.4 Enter
+e2e_wait_for 'Enter RA Proper Motion:' 2
+e2e_keys Enter
+e2e_wait_for 'Enter DEC Proper Motion:' 2
+e2e_keys Enter
+e2e_wait_for 'Enter TARGET NAME:' 2
+e2e_keys 'my star' Enter
+e2e_wait_for 'MY STAR' 3
+e2e_wait_for 'RIGHT ASCENSION: +5:55:10\.31' 2
+e2e_wait_for 'DECLINATION: +7.24.25\.40"' 2
+
 # Home loads star 0, Polaris.
 e2e_keys Home
 e2e_wait_for 'Polaris' 3
