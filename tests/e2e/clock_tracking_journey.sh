@@ -141,6 +141,11 @@ e2e_keys 5 Enter
 e2e_wait_for 'JUPITER Position Data' 3
 e2e_wait_for 'Apparent Right Ascen \[J2000\.0\]: +1:35:2[0-9]' 2
 e2e_wait_for 'Geocentric Distance \(AU\): +4\.621' 2
+# Up and Down step the body on display 9: Saturn after Jupiter, and back.
+e2e_keys Up
+e2e_wait_for 'SATURN Position Data' 3
+e2e_keys Down
+e2e_wait_for 'JUPITER Position Data' 3
 e2e_keys 0
 e2e_wait_for 'JUPITER \(Automatic\)' 3
 
@@ -220,9 +225,17 @@ e2e_wait_for 'MY STAR' 3
 e2e_wait_for 'RIGHT ASCENSION: +5:55:10\.31' 2
 e2e_wait_for 'DECLINATION: +7.24.25\.40"' 2
 
-# Home loads star 0, Polaris.
-e2e_keys Home
-e2e_wait_for 'Polaris' 3
+# ALT-F5 loads Polaris (table: 2h31m48.70s, +89d15'50.7"); ALT-F7 shows the
+# navigator's angles: SHA = 360 - 15 x RA = 322d02'49.5"; GHA = GAST - RA =
+# 18h41m49.694s - 2h31m48.70s = 16h10m00.99s = 242d30'14.9".
+e2e_keys M-F5
+e2e_wait_for 'Ursae Minoris . Polaris' 3
+e2e_wait_for 'RIGHT ASCENSION: +2:31:48\.70' 2
+e2e_keys M-F7
+e2e_wait_for 'SIDEREAL HR ANGLE   \[SHA\]: +322.02.49\.[3-6]' 3
+e2e_wait_for 'GREENWICH HR ANGLE  \[GHA\]: +242.30.1[45]\.' 2
+e2e_keys M-F7
+e2e_wait_for 'RIGHT ASCENSION: +2:31:48\.70' 3
 
 # A with no alarm set goes back; T, S, Z drive the interval timer; N with
 # navigation disabled shows caution 60.
