@@ -111,12 +111,16 @@ grep -q '^03 JAN 2000  12:00:00   2451547\.000000' "$ephemeris" || e2e_fail "no 
 # After F2 the instant and the display are as before.
 e2e_wait_for '2451545\.000000' 3
 
-# SHIFT-F3 sets an alarm at 23:00 local time; A shows the time left to it,
-# 16 h from the frozen 07:00 EST.
+# SHIFT-F3 sets an alarm; the alarm counts down on the computer's clock, so it
+# is set twelve hours away from the wall clock's hour and cannot ring during
+# the journey. A shows the time left to it.
+alarm_hour=$(( (10#$(TZ=EST5 date +%H) + 12) % 24 ))
+alarm_text=$(printf '%02d:30:00' "$alarm_hour")
 e2e_keys S-F3
 e2e_wait_for 'Enter ALARM or TIMER time:' 3
-e2e_keys 23:00:00 Enter
+e2e_keys "$alarm_text" Enter
 wait_until_gone 'Enter ALARM or TIMER time:'
+e2e_wait_for "\\|  $alarm_text +[0-9]{2}:[0-9]{2}:[0-9]{2}  \\|" 3
 e2e_keys a
 e2e_wait_for 'TIME TO PRESET ALARM' 3
 
