@@ -46,10 +46,7 @@ struct BodyState {
     std::string body_name;  // upper case, for the window titles
     MinorPlanetElements minor_planet;  // meaningful while minor_planet_active
     TypedOrbitDefaults typed;
-    // The solar quantities of the last refresh; the ephemeris refreshes them
-    // itself for each of its lines.
-    SolarData solar;
-    SunOfDate sun;
+    // The precession from the date to the table epoch, cached.
     PrecessionAngles angles;
 };
 

@@ -47,17 +47,17 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets) {
     }
 }
 
-void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds) {
+void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
+                        const SolarData& solar, const SunOfDate& sun) {
     if (!is_body_number(body)) return;
-    const SolarData& solar = bodies.solar;
     const bool minor_planet = targets.minor_planet_active;
     elements_of_date(solar.t_1900, minor_planet, bodies.elements);
     if (minor_planet) bodies.elements[comet_body] = minor_planet_elements_of_date(bodies.minor_planet, jd, solar.jde);
     bodies.place.julian_epoch = julian_epoch_from_jd(jd);
 
-    bodies.position = planet_position(body, solar.t_1900, bodies.elements, bodies.sun);
+    bodies.position = planet_position(body, solar.t_1900, bodies.elements, sun);
     const BodyApparentPlace apparent =
-        body_apparent_place(bodies.position, {bodies.sun.true_longitude, solar.delta_psi, solar.epsilon_true});
+        body_apparent_place(bodies.position, {sun.true_longitude, solar.delta_psi, solar.epsilon_true});
     bodies.place.apparent_ra_hours = apparent.right_ascension;
     bodies.place.apparent_dec_degrees = apparent.declination;
 

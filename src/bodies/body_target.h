@@ -12,12 +12,13 @@ namespace korvalis {
 void describe_body_target(int body, BodyState& bodies, TargetState& targets);
 
 // The whole chain for body 1-9 at the instant whose solar quantities
-// `bodies.solar` and `bodies.sun` hold: elements of date (a minor planet's
+// `solar` and `sun` hold (the program-wide solar record): elements of date (a minor planet's
 // reduced from its own epoch), position with light time, apparent place of
 // date, the Target's mean place referred to the table epoch, the mean hour
 // angle from the local mean sidereal time (seconds), the magnitude, and the
 // description. jd is the Julian Date of UT of the instant.
-void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds);
+void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
+                        const SolarData& solar, const SunOfDate& sun);
 
 // The perihelion nearest t0 (Julian Date) of an orbit with mean anomaly M0
 // (degrees) at t0 and daily motion n (degrees per day): the one passed for

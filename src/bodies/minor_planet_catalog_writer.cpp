@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/failure.h"
+#include "platform/file_storage.h"
 #include "stars/entry_numbers.h"
 
 namespace korvalis {
@@ -15,7 +16,7 @@ namespace {
 
 MinorPlanetRecord missing_record() {
     MinorPlanetRecord r;
-    r.name = "*";
+    r.name.assign(1, '*');  // written so because GCC 12 warns falsely (-Wrestrict) of the plain assignment
     return r;
 }
 
@@ -79,31 +80,13 @@ MinorPlanetCatalogBuild build_minor_planet_catalog(std::vector<MinorPlanetSource
 }
 
 void write_minor_planet_catalog(const std::filesystem::path& path, const MinorPlanetCatalogBuild& catalog) {
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::out | std::ios::binary | std::ios::trunc);
-        if (!out) throw_errno_failure("cannot write " + partial.string());
-        auto put = [&out](const MinorPlanetBytes& bytes) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        };
-        put(encode_catalog_header(catalog.header));
-        for (const MinorPlanetRecord& record : catalog.records) put(encode_minor_planet_record(record));
-        out.flush();
-        if (!out) {
-            const int error = errno;
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            throw Failure(failure_category_of_errno(error), "cannot write " + partial.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        throw Failure(failure_category_of_errno(error.value()), "cannot write " + path.string());
-    }
+    std::string bytes;
+    auto put = [&bytes](const MinorPlanetBytes& encoded) {
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    };
+    put(encode_catalog_header(catalog.header));
+    for (const MinorPlanetRecord& record : catalog.records) put(encode_minor_planet_record(record));
+    write_file_replacing(path.string(), bytes);
 }
 
 }  // namespace korvalis

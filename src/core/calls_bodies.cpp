@@ -1,5 +1,4 @@
 // The planets, the comet and the minor planets as targets; display 9.
-#include "astro/solar_data.h"
 #include "bodies/body_target.h"
 #include "bodies/planet_data_views.h"
 #include "bodies/planet_selection.h"
@@ -27,9 +26,8 @@ void update_planet_target(App& app) {
     ProgramState& s = app.state();
     if (s.body_index < 1 || s.body_index > comet_body) return;
     const CurrentInstant& now = s.instant;
-    update_solar_data({now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds}, s.local_site.longitude,
-                      s.targets.epoch_jd, s.bodies.solar, s.bodies.sun, s.bodies.angles);
-    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds);
+    update_solar_data(app);
+    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun);
     // The tracking display reduces only star-like targets; a body's place of
     // the instant is handed to it here, earlier in the same pass.
     s.tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;

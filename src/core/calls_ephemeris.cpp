@@ -12,6 +12,7 @@
 #include "core/app.h"
 #include "core/failure_trap.h"
 #include "core/screen_calls.h"
+#include "bodies/body_target.h"
 #include "stars/ephemeris_lines.h"
 #include "stars/ephemeris_output.h"
 #include "stars/ephemeris_place.h"
@@ -149,14 +150,18 @@ EphemerisHeader header_of(const ProgramState& state) {
 
 // The Target at the instant the clocks now hold, as the tracking display
 // reduces it.
-EphemerisPlace place_of_target(App& app, OrbitalElementsTable& elements, PrecessionAngles& angles) {
+EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
     ProgramState& state = app.state();
     update_solar_data(app);
     const SolarInstant now = solar_instant_of(state);
     const Target& target = state.targets.target;
     if (const std::optional<int> body = body_of_target(target.number)) {
-        return body_ephemeris_place(*body, nullptr, now.jd, state.solar, state.sun, elements, angles,
-                                    state.targets.epoch_jd);
+        // The same chain as the tracking display of a body, minor planets included.
+        update_body_target(*body, state.bodies, state.targets, now.jd, state.instant.lmst_seconds, state.solar,
+                           state.sun);
+        return {{state.bodies.place.apparent_ra_hours, state.bodies.place.apparent_dec_degrees},
+                {state.targets.target.ra_hours, state.targets.target.dec_degrees},
+                state.targets.target.magnitude};
     }
     ReductionInstant instant;
     instant.jd = now.jd;
@@ -167,13 +172,12 @@ EphemerisPlace place_of_target(App& app, OrbitalElementsTable& elements, Precess
 void write_table(App& app, EphemerisWriter& writer) {
     ProgramState& state = app.state();
     const CalendarRule rule = calendar_rule_from_flag(state.calendar_flag);
-    OrbitalElementsTable elements;
     PrecessionAngles angles;
     int page_line = 0;
     for (int k = 0; k < state.ephemeris_count; ++k) {
         apply_entered_julian_date(app, state.ephemeris_start_jd + k * state.ephemeris_interval_days);
         app.update_instant();
-        const EphemerisPlace place = place_of_target(app, elements, angles);
+        const EphemerisPlace place = place_of_target(app, angles);
         if (k == 0) writer.header(header_of(state));
         const CurrentInstant& now = state.instant;
         const EquatorialPlace& shown = state.ephemeris_equinox == ephemeris_standard_epoch ? place.mean : place.apparent;

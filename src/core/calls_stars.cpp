@@ -38,7 +38,8 @@ void update_target_display(App& app) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
     const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
-    reduce_tracked_target(state.tracking, state.targets, instant, observer_of(state));
+    update_solar_data(app);
+    reduce_tracked_target(state.tracking, state.targets, instant, observer_of(state), state.solar);
     TrackingShown shown;
     shown.style = state.target_view;
     shown.format_option = state.format_option;

@@ -10,7 +10,7 @@
 #include "core/options_rules.h"
 #include "core/outside_programs.h"
 #include "core/screen_calls.h"
-#include "core/settings_storage.h"
+#include "platform/file_storage.h"
 #include "platform/failure.h"
 #include "timekeeping/daylight_rule.h"
 #include "timekeeping/line_editor.h"

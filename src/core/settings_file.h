@@ -2,7 +2,7 @@
 // KORVALIS.INI: read once at start-up, written once at the normal end.
 #include <string>
 
-#include "core/settings_storage.h"
+#include "platform/file_storage.h"
 
 namespace korvalis {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/failure.h"
+#include "platform/file_storage.h"
 #include "stars/entry_numbers.h"
 
 namespace korvalis {
@@ -83,30 +84,13 @@ CatalogRecordBuild catalog_record_from(const CatalogStar& star) {
 }
 
 void write_catalog(const std::filesystem::path& path, std::span<const CatalogRecord> records) {
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::out | std::ios::binary | std::ios::trunc);
-        if (!out) throw_errno_failure("cannot write " + partial.string());
-        for (const CatalogRecord& record : records) {
-            const CatalogBytes bytes = encode_catalog_record(record);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
-        out.flush();
-        if (!out) {
-            const int error = errno;
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            throw Failure(failure_category_of_errno(error), "cannot write " + partial.string());
-        }
+    std::string bytes;
+    bytes.reserve(records.size() * catalog_record_size);
+    for (const CatalogRecord& record : records) {
+        const CatalogBytes encoded = encode_catalog_record(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
     }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        throw Failure(failure_category_of_errno(error.value()), "cannot write " + path.string());
-    }
+    write_file_replacing(path.string(), bytes);
 }
 
 }  // namespace korvalis

@@ -21,19 +21,4 @@ std::optional<int> body_of_target(std::int32_t number) {
     return std::nullopt;
 }
 
-EphemerisPlace body_ephemeris_place(int body, const MinorPlanetElements* minor_planet, double jd,
-                                    const SolarData& solar, const SunOfDate& sun, OrbitalElementsTable& elements,
-                                    PrecessionAngles& angles, double epoch_jd) {
-    elements_of_date(solar.t_1900, minor_planet != nullptr, elements);
-    if (minor_planet != nullptr) elements[comet_body] = minor_planet_elements_of_date(*minor_planet, jd, solar.jde);
-    const PlanetPosition position = planet_position(body, solar.t_1900, elements, sun);
-    const BodyApparentPlace seen =
-        body_apparent_place(position, {sun.true_longitude, solar.delta_psi, solar.epsilon_true});
-    EphemerisPlace place;
-    place.apparent = {seen.right_ascension, seen.declination};
-    place.mean = precess(angles, jd, place.apparent, ProperMotion{}, epoch_jd);
-    place.magnitude = body_magnitude(position, seen.ecliptic_longitude, elements[body].magnitude_1au);
-    return place;
-}
-
 }  // namespace korvalis

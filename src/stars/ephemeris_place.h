@@ -27,12 +27,4 @@ EphemerisPlace star_ephemeris_place(PrecessionAngles& angles, const Target& targ
 // The body 1-9 of a body Target, or nothing for a star-like one.
 std::optional<int> body_of_target(std::int32_t number);
 
-// A planet, the comet or the minor planet in body 9: elements of date,
-// position with light time, apparent place of date from the solar record of
-// the instant, that place precessed to the table epoch, and the magnitude.
-// `minor_planet` is the minor planet's elements when one occupies body 9.
-EphemerisPlace body_ephemeris_place(int body, const MinorPlanetElements* minor_planet, double jd,
-                                    const SolarData& solar, const SunOfDate& sun, OrbitalElementsTable& elements,
-                                    PrecessionAngles& angles, double epoch_jd);
-
 }  // namespace korvalis

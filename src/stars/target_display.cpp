@@ -59,13 +59,9 @@ void draw_chart_field(Screen& screen, const TrackingDisplay& display) {
 }  // namespace
 
 void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets, const TrackingInstant& instant,
-                           const TrackingObserver& observer) {
-    const SolarInstant solar_instant{instant.jd, instant.ut_seconds, instant.delta_t_seconds, instant.gmst_seconds};
-    update_solar_data(solar_instant, observer.longitude, targets.epoch_jd, display.solar, display.sun,
-                      display.precession);
-
+                           const TrackingObserver& observer, const SolarData& solar) {
     const Target& target = targets.target;
-    const ReductionInstant reduction{instant.jd, instant.delta_t_seconds, instant.lmst_seconds, display.solar.last};
+    const ReductionInstant reduction{instant.jd, instant.delta_t_seconds, instant.lmst_seconds, solar.last};
     EquatorialPlace apparent{display.apparent_ra_hours, display.apparent_dec_degrees};
     if (is_reduced_from_mean_place(target.number))
         apparent = apparent_place_of_star(display.precession, target, targets.epoch_jd, reduction);
@@ -81,9 +77,9 @@ void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets,
     display.target_apparent_altitude = place.apparent_altitude;
 
     display.mean_sha = sidereal_hour_angle_degrees(target.ra_hours);
-    display.mean_gha = greenwich_hour_angle_degrees(display.solar.gast, target.ra_hours);
+    display.mean_gha = greenwich_hour_angle_degrees(solar.gast, target.ra_hours);
     display.apparent_sha = sidereal_hour_angle_degrees(display.apparent_ra_hours);
-    display.apparent_gha = greenwich_hour_angle_degrees(display.solar.gast, display.apparent_ra_hours);
+    display.apparent_gha = greenwich_hour_angle_degrees(solar.gast, display.apparent_ra_hours);
 
     const AtlasCharts charts = atlas_chart_numbers(target.dec_degrees, target.ra_hours);
     display.atlas_sa_chart = charts.sa_chart;

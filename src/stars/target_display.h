@@ -40,8 +40,6 @@ struct TrackingDisplay {
 
     PrecessionAngles precession;
     HorizonCache horizon;
-    SolarData solar;
-    SunOfDate sun;
 };
 
 // What one pass reduces for: the current instant's time scales.
@@ -59,13 +57,14 @@ struct TrackingObserver {
     ObservingConditions conditions;
 };
 
-// Refreshes the solar record (apparent sidereal time) and reduces the Target:
+// Reduces the Target at the instant of the solar record (refreshed first by
+// the caller; its apparent sidereal time gives the apparent hour angle):
 // a star-like Target (number 57 or below) from its mean place with its own
 // proper motion, a body from the apparent place already in `display`. Then
 // hour angles, horizon coordinates, the navigational hour angles and the
 // chart numbers of the mean place.
 void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets, const TrackingInstant& instant,
-                           const TrackingObserver& observer);
+                           const TrackingObserver& observer, const SolarData& solar);
 
 // The window titled with the Target's name and the labels of the style.
 void draw_target_display(Screen& screen, int style, const Target& target, double epoch_jd,

@@ -18,12 +18,14 @@ constexpr double two_decimals = 0.005;
 struct Pass {
     BodyState bodies;
     TargetState targets = start_up_target_state();
+    SolarData solar;
+    SunOfDate sun;
+    PrecessionAngles solar_angles;
 
     void run(int body, double jd, double delta_t, double longitude = 0.0) {
         const double gmst = gmst_seconds_of(jd);
-        update_solar_data({jd, 0.0, delta_t, gmst}, longitude, targets.epoch_jd, bodies.solar, bodies.sun,
-                          bodies.angles);
-        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, longitude));
+        update_solar_data({jd, 0.0, delta_t, gmst}, longitude, targets.epoch_jd, solar, sun, solar_angles);
+        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, longitude), solar, sun);
     }
 };
 

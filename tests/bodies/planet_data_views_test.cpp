@@ -18,10 +18,13 @@ protected:
         targets.minor_planet_active = minor_planet;
         const double jd = test_instants::jd_1991_december_20;
         const double gmst = gmst_seconds_of(jd);
-        update_solar_data({jd, 0.0, test_instants::delta_t_1991, gmst}, 0.0, targets.epoch_jd, bodies.solar,
-                          bodies.sun, bodies.angles);
+        SolarData solar;
+        SunOfDate sun;
+        PrecessionAngles solar_angles;
+        update_solar_data({jd, 0.0, test_instants::delta_t_1991, gmst}, 0.0, targets.epoch_jd, solar, sun,
+                          solar_angles);
         describe_body_target(body, bodies, targets);
-        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0));
+        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0), solar, sun);
         const PlanetViewContext context{body, minor_planet, 1, CalendarRule::gregorian_from_1582};
         if (view == 0) {
             draw_orbital_data_frame(screen, bodies, context);

@@ -101,7 +101,7 @@ TEST_F(TrackingDisplayTest, AltitudeAndAzimuthFollowTheHorizonTransform) {
         const TrackingDisplay& t = h.state.tracking;
         const double jd = h.state.instant.jd;
         const double equation_of_equinoxes =
-            t.solar.delta_psi * std::cos(t.solar.epsilon_true * degree) * 240.0;  // seconds of time
+            h.state.solar.delta_psi * std::cos(h.state.solar.epsilon_true * degree) * 240.0;  // seconds of time
         const double last = gmst_seconds_of(jd) + equation_of_equinoxes + h.state.local_site.longitude * 240.0;
         const double hour_angle = normalize_hours(last / 3600.0 - t.apparent_ra_hours);
         EXPECT_NEAR(t.apparent_hour_angle_hours, hour_angle, 0.01 * arcsecond);
@@ -138,7 +138,7 @@ TEST_F(TrackingDisplayTest, ApparentHourAngleUsesApparentSiderealTime) {
     const double lmst = lmst_seconds_of(gmst_seconds_of(h.state.instant.jd), h.state.local_site.longitude);
     const double from_mean = normalize_hours(lmst / 3600.0 - t.apparent_ra_hours);
     const double difference_seconds = (t.apparent_hour_angle_hours - from_mean) * 3600.0;
-    EXPECT_NEAR(difference_seconds, t.solar.equation_of_equinoxes, 1e-6);
+    EXPECT_NEAR(difference_seconds, h.state.solar.equation_of_equinoxes, 1e-6);
     EXPECT_GT(std::abs(difference_seconds), 0.1);  // about -0.6 s at the end of 1991
 }
 
@@ -158,9 +158,9 @@ TEST_F(TrackingDisplayTest, NavigationalStyleLabelsAndHourAngles) {
     // A right ascension of 0 h is an SHA of 360, not 0.
     EXPECT_NEAR(number_at(5, 35), 360.0, 1e-9);
     const TrackingDisplay& t = h.state.tracking;
-    EXPECT_NEAR(number_at(7, 35), normalize_degrees(t.solar.gast / 240.0), 1e-6);
+    EXPECT_NEAR(number_at(7, 35), normalize_degrees(h.state.solar.gast / 240.0), 1e-6);
     EXPECT_NEAR(number_at(9, 35), 360.0 - 15.0 * t.apparent_ra_hours, 1e-6);
-    EXPECT_NEAR(number_at(11, 35), normalize_degrees(t.solar.gast / 240.0 - 15.0 * t.apparent_ra_hours), 1e-6);
+    EXPECT_NEAR(number_at(11, 35), normalize_degrees(h.state.solar.gast / 240.0 - 15.0 * t.apparent_ra_hours), 1e-6);
     EXPECT_EQ(text(16, 35, 14), "[VMag = 99.99]");
 }
 

@@ -8,6 +8,8 @@
 
 #include "console/output_channel.h"
 #include "console/text_forms.h"
+#include "astro/solar_data.h"
+#include "bodies/body_target.h"
 #include "stars/ephemeris_lines.h"
 #include "stars/ephemeris_place.h"
 #include "stars/star_table.h"
@@ -42,10 +44,15 @@ protected:
     EphemerisPlace jupiter_at(double jd) {
         SolarData solar;
         SunOfDate sun;
-        PrecessionAngles solar_angles, angles;
-        OrbitalElementsTable elements;
-        update_solar_data({jd, 0.0, delta_t_1991, gmst_seconds_of(jd)}, 0.0, j2000, solar, sun, solar_angles);
-        return body_ephemeris_place(jupiter, nullptr, jd, solar, sun, elements, angles, j2000);
+        PrecessionAngles solar_angles;
+        BodyState bodies;
+        TargetState targets = start_up_target_state();
+        const double gmst = gmst_seconds_of(jd);
+        update_solar_data({jd, 0.0, delta_t_1991, gmst}, 0.0, j2000, solar, sun, solar_angles);
+        update_body_target(jupiter, bodies, targets, jd, gmst, solar, sun);
+        return {{bodies.place.apparent_ra_hours, bodies.place.apparent_dec_degrees},
+                {targets.target.ra_hours, targets.target.dec_degrees},
+                targets.target.magnitude};
     }
     // Three daily lines from 1991 December 20, 0h UT, of the apparent place.
     template <class Place>

@@ -1,5 +1,5 @@
 #pragma once
-// The file operations of the settings file. The file is replaced only whole:
+// Files replaced only whole (the settings file, catalogs the tools write):
 // a new file is written beside it and renamed into place once complete, so a
 // write that fails half-way (a full disk, a signal, a crash) leaves the
 // previous settings as they were.

@@ -1,4 +1,4 @@
-#include "core/settings_storage.h"
+#include "platform/file_storage.h"
 
 #include <cerrno>
 #include <cstdio>
