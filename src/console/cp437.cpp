@@ -109,3 +109,48 @@ std::string utf8_from_cp437(std::string_view bytes) {
 }
 
 }  // namespace korvalis
+
+namespace korvalis {
+
+char ascii_stand_in(std::uint8_t byte) {
+    if (byte >= 32 && byte < 127) return static_cast<char>(byte);
+    if (byte == 0) return ' ';
+    const char32_t glyph = cp437_to_unicode(byte);
+    switch (glyph) {
+        case U'°': return 'o';
+        case U'►': case U'→': return '>';
+        case U'◄': case U'←': return '<';
+        case U'↑': case U'▲': return '^';
+        case U'↓': case U'▼': return 'v';
+        case U'±': return '+';
+        case U'·': case U'∙': return '.';
+        case U'♦': case U'■': return '*';
+        default: break;
+    }
+    if (glyph == U'─' || glyph == U'═') return '-';
+    if (glyph == U'│' || glyph == U'║') return '|';
+    if (glyph >= 0x2500 && glyph <= 0x257F) return '+';  // corners and joints of frames
+    if (glyph >= 0x2580 && glyph <= 0x259F) return '#';  // block elements
+    if (glyph == U'α') return 'a';
+    if (glyph == U'β' || glyph == U'ß') return 'b';
+    if (glyph == U'µ') return 'u';
+    return '?';
+}
+
+}  // namespace korvalis
+
+namespace korvalis {
+
+std::string utf8_text_from_cp437(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        if (byte == '\n' || byte == '\r' || byte == '\f' || byte == '\t' || (byte > 0 && byte < 127 && byte >= 32))
+            text += byte;
+        else
+            text += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(byte)));
+    }
+    return text;
+}
+
+}  // namespace korvalis

@@ -23,3 +23,21 @@ std::string utf8_from_cp437(std::string_view bytes);
 std::string utf8_encode(char32_t code_point);
 
 }  // namespace korvalis
+
+namespace korvalis {
+
+// What a cp437 byte shows on a terminal that can only show ASCII (a locale
+// without UTF-8): lines as - | +, blocks as #, the degree sign as a blank-free
+// 'o', and other signs as the nearest plain letter, so every cell still takes
+// one column and the rest of the row stays in place.
+char ascii_stand_in(std::uint8_t byte);
+
+}  // namespace korvalis
+
+namespace korvalis {
+
+// cp437 text bound for a Linux text file or the printer: UTF-8, with the line
+// ends, tabs and form feeds kept as the controls they are.
+std::string utf8_text_from_cp437(std::string_view bytes);
+
+}  // namespace korvalis

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <cstdio>
 #include <string>
 #include <sys/ioctl.h>
@@ -10,6 +12,7 @@
 #include <ncursesw/curses.h>
 
 #include "console/cp437.h"
+#include "console/handover_text.h"
 #include "console/key_decoder.h"
 
 namespace korvalis {
@@ -43,6 +46,9 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::start() {
     if (started_) return;
     std::setlocale(LC_ALL, "");
+    // Without a UTF-8 locale curses cannot show the frame glyphs, and a glyph
+    // it drops shifts the rest of the row on the terminal.
+    unicode_ok_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (output_ != nullptr) {
         if (own_screen_ == nullptr) {
             own_screen_ = newterm(nullptr, output_, input_);
@@ -156,7 +162,9 @@ void CursesTerminal::present(const Screen& screen) {
                 if (fg >= 8) attributes |= A_BOLD;
                 if (cell.background != 0) attributes |= A_REVERSE;
             }
-            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+            const wchar_t glyph = unicode_ok_ ? static_cast<wchar_t>(cp437_to_unicode(cell.ch))
+                                              : static_cast<wchar_t>(ascii_stand_in(cell.ch));
+            wchar_t text[2] = {glyph, L'\0'};
             cchar_t shown{};
             setcchar(&shown, text, attributes, pair, nullptr);
             mvadd_wch(row - 1, column - 1, &shown);
@@ -229,7 +237,41 @@ void CursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
     endwin();
+    if (have_last_) show_on_plain_terminal(last_);
     std::fflush(output_ != nullptr ? output_ : stdout);
+}
+
+// Terminal capabilities as curses knows them; an absent one is skipped.
+namespace {
+void put_capability(const char* name, int a = -1, int b = -1) {
+    char* capability = tigetstr(name);
+    if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+    if (a < 0) {
+        putp(capability);
+    } else if (b < 0) {
+        putp(tparm(capability, a));
+    } else {
+        putp(tparm(capability, a, b));
+    }
+}
+}  // namespace
+
+void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
+    std::fflush(stdout);
+    put_capability("clear");
+    for (const HandoverRow& row : handover_rows(screen, unicode_ok_)) {
+        put_capability("cup", row.row - 1, 0);
+        if (colours_ok_) {
+            const int fg = row.foreground;
+            const int shown = curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 && colour_count_ == 16 ? 8 : 0);
+            put_capability("setaf", shown);
+            if (fg >= 8 && colour_count_ == 8) put_capability("bold");
+        }
+        std::fflush(stdout);
+        std::fputs(row.text.c_str(), stdout);
+        put_capability("sgr0");
+    }
+    put_capability("cup", screen.cursor_row() - 1, screen.cursor_column() - 1);
 }
 
 void CursesTerminal::resume() {

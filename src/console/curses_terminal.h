@@ -41,6 +41,7 @@ private:
     void init_colours();
     void full_repaint_next() { have_last_ = false; }
     void draw_too_small();
+    void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
 
     std::FILE* output_ = nullptr;  // nothing: stdout and stdin
@@ -51,6 +52,7 @@ private:
     bool large_enough_ = true;
     bool have_last_ = false;
     bool colours_ok_ = false;
+    bool unicode_ok_ = true;
     int colour_count_ = 8;
     Screen last_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "console/cp437.h"
 #include "console/colours.h"
 #include "console/caution_box.h"
 #include "console/frames.h"
@@ -118,7 +119,7 @@ public:
             pending_.clear();
             file_->close();
         } else {
-            app_.platform().printer.print(with_crlf_line_ends(pending_));
+            app_.platform().printer.print(utf8_text_from_cp437(with_crlf_line_ends(pending_)));
         }
     }
 

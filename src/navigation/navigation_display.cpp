@@ -40,10 +40,16 @@ void dead_reckoning_step(NavigationContext& context) {
     ProgramState& state = context.state;
     const NavigationState& nav = state.navigation;
     const GeoPosition at = dead_reckoning_position(nav, state.instant.jd);
+    const bool moved = at.longitude != state.local_site.longitude || at.latitude != state.local_site.latitude;
     state.local_site.longitude = at.longitude;
     state.local_site.latitude = at.latitude;
     state.zone_offset_seconds = zone_offset_from_site(at.longitude, state.daylight_flag);
-    if (nav.speed_knots == 0) return;
+    if (nav.speed_knots == 0) {
+        // Put on a fix, or carried by the drift alone, the observer keeps its
+        // name, but the window must not go on showing the old place.
+        if (moved && context.draw_local_coordinates) context.draw_local_coordinates();
+        return;
+    }
     state.local_site.name = " Calculated Position ";
     if (context.draw_local_coordinates) context.draw_local_coordinates();
     const CalendarRule rule = calendar_rule_from_flag(state.calendar_flag);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/cp437.h"
 #include "platform/failure.h"
 #include "stars/ephemeris_lines.h"
 
@@ -22,7 +23,8 @@ EphemerisFile::~EphemerisFile() {
 }
 
 void EphemerisFile::append(std::string_view text) {
-    buffer_ += with_crlf_line_ends(text);
+    // The channel speaks cp437; a Linux text file is read as UTF-8.
+    buffer_ += utf8_text_from_cp437(with_crlf_line_ends(text));
     if (buffer_.size() >= ephemeris_block_bytes) write_out();
 }
 

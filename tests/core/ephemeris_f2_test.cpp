@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "console/cp437.h"
 #include "console/colours.h"
 #include "console/text_forms.h"
 #include "core/screen_calls.h"
@@ -88,7 +89,8 @@ protected:
 TEST_F(EphemerisF2, TwoHourStepsToAFile) {
     const std::vector<std::string> lines = lines_of(to_file("\r2H\r3\r", dir / "sirius.eph"));
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "            KORVALIS EPHEMERIS FOR: 18 \x04 \xE0 Canis Majoris \x04 Sirius");
+    // The file is UTF-8 text, the star's name with its Greek letter and diamonds.
+    EXPECT_EQ(lines[0], "            KORVALIS EPHEMERIS FOR: 18 ♦ α Canis Majoris ♦ Sirius");
     EXPECT_EQ(lines[1], " ");
     EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");
     EXPECT_EQ(lines[3], "   UTC Date  UTC Time      Julian Date   Rt. Ascen.    Declination   Mag");
@@ -99,8 +101,9 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
         EXPECT_EQ(line.substr(0, 40), starts[k]);
         // The place the tracking display computes at the step's instant.
         const EquatorialPlace shown = sirius_shown_at(december_20_1991 + k / 12.0);
-        EXPECT_EQ(line.substr(40), hours_text(shown.right_ascension, format_sexagesimal) + " " +
-                                       angle_text(shown.declination, format_sexagesimal) + " -1.46");
+        EXPECT_EQ(line.substr(40), utf8_from_cp437(hours_text(shown.right_ascension, format_sexagesimal) + " " +
+                                                   angle_text(shown.declination, format_sexagesimal)) +
+                                       " -1.46");
     }
     EXPECT_EQ(lines[7], "\f");
 }

@@ -226,8 +226,21 @@ TEST_F(NavigationData, ADriftAloneMovesTheObserverWithoutRenamingIt) {
     dead_reckoning_step(n.context);
     EXPECT_GT(n.state.local_site.longitude, -70.0);
     EXPECT_EQ(n.state.local_site.name, " HOME PORT ");
-    EXPECT_EQ(n.local_coordinates_drawn, 0);
+    EXPECT_EQ(n.local_coordinates_drawn, 1);  // the window shows the new place
     EXPECT_EQ(n.screen.row_text(21, 2, 6), "      ");
+}
+
+TEST_F(NavigationData, AStationaryFixMovesTheWindowOnceAndThenLeavesIt) {
+    n.set_fix(40.0, 40.0, 0.0, 0.0f);
+    n.state.local_site = Site{" GREENWICH ", -0.0015, 51.4769, 46.0f};
+    n.state.instant.jd = evening_jd;
+    dead_reckoning_step(n.context);
+    EXPECT_DOUBLE_EQ(n.state.local_site.longitude, 40.0);
+    EXPECT_EQ(n.state.local_site.name, " GREENWICH ");
+    EXPECT_EQ(n.local_coordinates_drawn, 1);
+    n.state.instant.jd = evening_jd + 1.0 / 24.0;
+    dead_reckoning_step(n.context);
+    EXPECT_EQ(n.local_coordinates_drawn, 1);
 }
 
 TEST_F(NavigationData, TheZoneFollowsTheNewLongitude) {

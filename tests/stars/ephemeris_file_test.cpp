@@ -2,6 +2,8 @@
 // cannot be opened reported with its category while nothing is touched.
 #include <gtest/gtest.h>
 
+#include "console/cp437.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,14 @@ TEST_F(EphemerisFileTest, AppendsWithCrLfAfterWhatIsThere) {
     file.append("one\ntwo\n\f");
     file.close();
     EXPECT_EQ(contents(path), "earlier\r\none\r\ntwo\r\n\f");
+}
+
+TEST_F(EphemerisFileTest, DegreeSignsAndStarNamesAreWrittenAsUtf8) {
+    const fs::path path = dir / "KORVALIS.EPH";
+    EphemerisFile file(path.string());
+    file.append(cp437("0 ♦ α Ursae Minoris\n89°22'\n\f"));
+    file.close();
+    EXPECT_EQ(contents(path), "0 ♦ α Ursae Minoris\r\n89°22'\r\n\f");
 }
 
 TEST_F(EphemerisFileTest, CreatesAMissingFile) {

@@ -1,0 +1,32 @@
+#include "console/handover_text.h"
+
+#include "console/cp437.h"
+
+namespace korvalis {
+
+std::vector<HandoverRow> handover_rows(const Screen& screen, bool unicode) {
+    std::vector<HandoverRow> rows;
+    for (int row = 1; row <= screen_rows; ++row) {
+        int last = 0;
+        int first = 0;
+        for (int column = 1; column <= screen_columns; ++column) {
+            const std::uint8_t ch = screen.cell(row, column).ch;
+            if (ch == ' ' || ch == 0) continue;
+            if (first == 0) first = column;
+            last = column;
+        }
+        if (last == 0) continue;
+        HandoverRow shown{row, screen.cell(row, first).foreground & 15, {}};
+        for (int column = 1; column <= last; ++column) {
+            const std::uint8_t ch = screen.cell(row, column).ch;
+            if (unicode)
+                shown.text += utf8_encode(ch == 0 ? U' ' : cp437_to_unicode(ch));
+            else
+                shown.text += ascii_stand_in(ch);
+        }
+        rows.push_back(std::move(shown));
+    }
+    return rows;
+}
+
+}  // namespace korvalis
