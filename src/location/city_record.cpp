@@ -77,8 +77,12 @@ std::string city_line_of(const CityRecord& record) {
         if (c == '"') c = '\'';
         if (static_cast<unsigned char>(c) >= ' ') name += c;  // a line end would split the record
     }
-    return '"' + name + "\"," + city_coordinate_text(record.longitude) + ',' + city_coordinate_text(record.latitude) +
-           ',' + city_elevation_text(record.elevation_m) + "\r\n";
+    const std::string numbers = "\"," + city_coordinate_text(record.longitude) + ',' +
+                                city_coordinate_text(record.latitude) + ',' + city_elevation_text(record.elevation_m);
+    // The reader refuses a line over the limit, so the name gives way.
+    const std::size_t room = city_line_limit - 1 - numbers.size();
+    if (name.size() > room) name.resize(room);
+    return '"' + name + numbers + "\r\n";
 }
 
 }  // namespace korvalis

@@ -27,7 +27,8 @@ inline constexpr std::size_t city_line_limit = 255;
 std::optional<CityRecord> parse_city_line(std::string_view line);
 
 // The record as it is appended, CR LF included. A double quote in the name
-// would end the field early, so it is written as an apostrophe.
+// would end the field early, so it is written as an apostrophe; a name too
+// long for the line limit is cut, so the line can always be read back.
 std::string city_line_of(const CityRecord& record);
 
 // A number as the file writes it: no blanks, no zero before the point below

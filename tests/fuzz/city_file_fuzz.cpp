@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes as a city file, searched with any entry. The
 // first line of the input is the search entry, the rest the file. Every line
 // must be read without a crash; a record read must hold coordinates in range
-// and be written and read back the same (but for what the writer drops); a
-// match must match the query.
+// and be written within the line limit and read back the same (but for what
+// the writer drops or cuts); a match must match the query.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written.resize(written.size() - 2);
         const auto again = korvalis::parse_city_line(written);
         require(again.has_value());
-        require(again->name == as_written(record->name));
+        require(written.size() <= korvalis::city_line_limit);
+        require(again->name == as_written(record->name).substr(0, again->name.size()));
     }
 
     const korvalis::CityQuery query = korvalis::city_query_of(entry);
