@@ -137,34 +137,50 @@ void enter_fix_time(NavigationContext& context) {
     }
 }
 
-void enter_course_and_speed(NavigationContext& context) {
+// The course and speed, or the drift, share one screen: a direction and a
+// speed in knots, each kept when its entry is left empty.
+struct DirectionAndSpeedScreen {
+    const char* line1;
+    const char* line2;
+    const char* direction_label;
+    const char* speed_label;
+    const char* direction_prompt;
+    const char* speed_prompt;
+    bool speed_never_negative;
+};
+
+void enter_direction_and_speed(NavigationContext& context, const DirectionAndSpeedScreen& texts, double& direction,
+                               float& speed_knots) {
     Screen& screen = context.console.screen();
-    ProgramState& state = context.state;
-    NavigationState& nav = state.navigation;
-    entry_screen(context, "Enter your current COURSE and SPEED if you are", "in motion, or enter zeroes if stationary.");
-    print_label_value(screen, 8, 5, "COURSE (true):  ", angle_of(state, nav.course));
-    print_label_value(screen, 9, 5, "SPEED (knots):  ", format_picture("####.##", nav.speed_knots));
-    prompt(screen, 11, "Enter new COURSE (true):  ");
-    const AngleEntry course = enter_angle(context.console);
-    if (course.result == angle_entered) nav.course = course.value;
-    prompt(screen, 12, "Enter new SPEED (knots):  ");
+    entry_screen(context, texts.line1, texts.line2);
+    print_label_value(screen, 8, 5, texts.direction_label, angle_of(context.state, direction));
+    print_label_value(screen, 9, 5, texts.speed_label, format_picture("####.##", speed_knots));
+    prompt(screen, 11, texts.direction_prompt);
+    const AngleEntry entered = enter_angle(context.console);
+    if (entered.result == angle_entered) direction = entered.value;
+    prompt(screen, 12, texts.speed_prompt);
     const std::string speed = edit_line(context.console, 0);
-    if (!speed.empty()) nav.speed_knots = static_cast<float>(std::max(0.0, knots_of_entry(speed)));
+    if (speed.empty()) return;
+    const double knots = knots_of_entry(speed);
+    speed_knots = static_cast<float>(texts.speed_never_negative ? std::max(0.0, knots) : knots);
+}
+
+void enter_course_and_speed(NavigationContext& context) {
+    NavigationState& nav = context.state.navigation;
+    enter_direction_and_speed(context,
+                              {"Enter your current COURSE and SPEED if you are", "in motion, or enter zeroes if stationary.",
+                               "COURSE (true):  ", "SPEED (knots):  ", "Enter new COURSE (true):  ",
+                               "Enter new SPEED (knots):  ", true},
+                              nav.course, nav.speed_knots);
 }
 
 void enter_drift(NavigationContext& context) {
-    Screen& screen = context.console.screen();
-    ProgramState& state = context.state;
-    NavigationState& nav = state.navigation;
-    entry_screen(context, "Enter your current DRIFT DIRECTION and SPEED", "if known; enter zeroes if unknown.");
-    print_label_value(screen, 8, 5, "DIRECTION (true):", angle_of(state, nav.drift_direction));
-    print_label_value(screen, 9, 5, "SPEED (knots):   ", format_picture("####.##", nav.drift_speed_knots));
-    prompt(screen, 11, "Enter new DRIFT DIRECTION:  ");
-    const AngleEntry direction = enter_angle(context.console);
-    if (direction.result == angle_entered) nav.drift_direction = direction.value;
-    prompt(screen, 12, "Enter new DRIFT SPEED (k):  ");
-    const std::string speed = edit_line(context.console, 0);
-    if (!speed.empty()) nav.drift_speed_knots = static_cast<float>(knots_of_entry(speed));
+    NavigationState& nav = context.state.navigation;
+    enter_direction_and_speed(context,
+                              {"Enter your current DRIFT DIRECTION and SPEED", "if known; enter zeroes if unknown.",
+                               "DIRECTION (true):", "SPEED (knots):   ", "Enter new DRIFT DIRECTION:  ",
+                               "Enter new DRIFT SPEED (k):  ", false},
+                              nav.drift_direction, nav.drift_speed_knots);
 }
 
 }  // namespace
