@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "console/caution_box.h"
 #include "console/frames.h"
@@ -164,6 +165,17 @@ bool is_directory(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// ICE and FA live in their own directory, where the shell does not look for a
+// bare command name: one kept there is started from there, any other is left
+// to the search path.
+std::string ice_fa_command_line(const std::string& directory, const std::string& command) {
+    const std::string beside = path_in_directory(directory, command);
+    struct stat status{};
+    const bool kept_there =
+        ::stat(beside.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(beside.c_str(), X_OK) == 0;
+    return kept_there ? "./" + command : command;
+}
+
 }  // namespace
 
 void program_options_screen(App& app) {
@@ -241,7 +253,7 @@ void run_ice_fa_program(App& app) {
         directory.clear();
     }
     try {
-        app.platform().runner.run(plan.command, directory);
+        app.platform().runner.run(ice_fa_command_line(directory, plan.command), directory);
     } catch (const Failure&) {
         show_caution(app.console(), plan.failure_caution);
     }

@@ -380,6 +380,39 @@ TEST_F(IceFaPrograms, IceGetsItsDefaultsFileAndRunsInItsDirectory) {
     EXPECT_EQ(h.screen.cell(10, 10).background, h.screen.scheme().map_background(colour::blue));
 }
 
+TEST(IceFaCommand, AProgramKeptInTheIceFaPathIsStartedFromThere) {
+    // The shell looks for a bare command name only along PATH, never in the
+    // directory it is started in; ICE or FA kept on its own disk is found there.
+    using std::filesystem::perms;
+    struct Case {
+        int ice_fa_flag;
+        const char* kept;
+        perms mode;
+        const char* command;
+    } cases[] = {
+        {2, "FA99", perms::owner_all, "./FA99"},
+        {1, "ICE", perms::owner_all, "./ICE"},
+        {1, "ICE", perms::owner_read, "ICE"},  // not a program: left to the search path
+        {2, "FA88", perms::owner_all, "FA99"},  // another year's disk
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory directory;
+        std::ofstream(directory.file(c.kept)) << "#!/bin/sh\n";
+        std::filesystem::permissions(directory.file(c.kept), c.mode);
+        OptionsRun run({2000, 1, 1, 25200.0});
+        ASSERT_TRUE(run.start_up());
+        run.h.state.ice_fa_flag = c.ice_fa_flag;
+        run.h.state.ice_fa_path = directory.str();
+        run.h.state.instant.ut_date_text = "01-01-2000";
+        run.h.state.instant.ut_time_text = "12:00:00";
+        run.h.state.instant.ut_year = 2000;
+        run.press(Key::extended(scan::alt_f(9)), {});
+        ASSERT_EQ(run.h.fake.runner.calls.size(), 1u) << c.kept;
+        EXPECT_EQ(run.h.fake.runner.calls[0].command_line, c.command) << c.kept;
+        EXPECT_EQ(run.h.fake.runner.calls[0].working_directory, directory.str()) << c.kept;
+    }
+}
+
 TEST_F(IceFaPrograms, FaTakesTheYearOfItsDiskAroundItsEdges) {
     h.state.ice_fa_flag = 2;
     h.state.ice_fa_path = directory.str();
