@@ -8,13 +8,6 @@
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
-wait_gone() {
-    for _ in $(seq 30); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
 
 # The UTC dates of the computer clock from half a minute before to half a
 # minute after (a step may cross midnight); Julian-calendar dates lie 13 days
@@ -44,7 +37,7 @@ start_clocks_with_julian_calendar() {
     e2e_wait_for '\[28\]' 2
     today="$(utc_dates now)"
     e2e_keys Enter
-    wait_gone 'CALENDAR FLAG restored to'
+    e2e_wait_gone 'CALENDAR FLAG restored to'
     e2e_wait_for 'Clocks  ON' 3
     e2e_wait_for "($today)\|" 3
     e2e_keys M-F10
@@ -56,13 +49,7 @@ e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 expect_observer_at_usno
-e2e_keys F3
-e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-e2e_keys '12:00:00U' Enter
-e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-e2e_keys '1,1,2000' Enter
-e2e_wait_for 'Clocks OFF' 3
-e2e_wait_for '2451545\.000000' 3
+e2e_freeze_at_j2000
 
 # P, 9: Pluto from its mean elements. The independent ephemeris of the
 # planet-position unit tests puts it at 16h45m40s, -11d23'39" at this
@@ -202,7 +189,7 @@ e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 2
 e2e_keys 95 Enter
 e2e_wait_for 'Illegal Latitude!' 3
 e2e_keys Enter
-wait_gone 'Illegal Latitude!'
+e2e_wait_gone 'Illegal Latitude!'
 e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 2
 e2e_keys 39,55,18 Enter
 e2e_wait_for 'Current LATITUDE: +39.55.18\.00"' 2
@@ -211,7 +198,7 @@ e2e_keys 'harbour light of the bay' Enter
 e2e_wait_for 'Current DEST NAME: +HARBOUR LIGHT OF THE B ' 2
 e2e_wait_for 'Append data to file \[y,N\]:' 2
 e2e_keys y
-wait_gone 'SET DESTINATION COORDINATES'
+e2e_wait_gone 'SET DESTINATION COORDINATES'
 # The observer and all that follows it are as they were.
 expect_observer_at_usno
 e2e_wait_for 'TYPED PLUTO \(Manual Data\)' 2
@@ -248,7 +235,7 @@ e2e_wait_for 'The current NAVIGATIONAL DATA are:' 3
 e2e_wait_for 'Nav LONGITUDE: +-77.04.00\.00"' 2
 e2e_wait_for 'Nav POSITION DATE: +01-01-2000' 2
 e2e_keys Enter
-wait_gone 'The current NAVIGATIONAL DATA are:'
+e2e_wait_gone 'The current NAVIGATIONAL DATA are:'
 e2e_keys n
 e2e_wait_for 'Data relative to:  USNO, Washington, DC' 3
 e2e_wait_for 'Data relative to:  HARBOUR LIGHT OF THE B' 2
@@ -270,7 +257,7 @@ e2e_wait_for 'Enter LONGITUDE \(W = negative\):' 2
 e2e_keys Enter
 e2e_wait_for 'Enter LATITUDE  \(S = negative\):' 2
 e2e_keys Enter
-wait_gone 'Current DESTINATION DATA:'
+e2e_wait_gone 'Current DESTINATION DATA:'
 e2e_wait_for 'Data relative to:  HARBOUR LIGHT OF THE B' 3
 e2e_wait_for 'DISTANCE: +75\.82 nm' 2
 expect_observer_at_usno
@@ -286,7 +273,7 @@ e2e_wait_for 'F5 = CALENDAR FLAG: +\[2=Gregorian @ 1752\]' 2
 e2e_keys F5
 e2e_wait_for 'F5 = CALENDAR FLAG: +\[0=Julian ONLY\]' 2
 e2e_keys Enter
-wait_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_wait_for '19-12-1999.*19-12-1999' 3
 e2e_wait_for '2451545\.000000' 2
 e2e_expect_absent 'Clocks must be SIMULATED'
@@ -301,12 +288,12 @@ e2e_keys Enter
 e2e_wait_for 'Clocks must be SIMULATED/' 3
 e2e_wait_for 'OFF with Julian Calendar!' 2
 e2e_keys Enter
-wait_gone 'Clocks must be SIMULATED/'
+e2e_wait_gone 'Clocks must be SIMULATED/'
 e2e_wait_for 'Clocks OFF' 3
 e2e_wait_for "($julian_today)\|" 3
 start_clocks_with_julian_calendar
 e2e_keys Enter
-wait_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 
 e2e_keys Escape
 e2e_wait_for 'Thanks for using KORVALIS!' 5

@@ -31,7 +31,6 @@ alp Lyr,VEGA,HR 7001,18.615649,38.783692,0.0173,28.61,0.03
 CSV
 "$catalog_tool" "$E2E_SCRATCH/stars.csv" "$E2E_SCRATCH/KORVALIS.CC1" >/dev/null || { echo "FAILED: no catalog from $catalog_tool"; exit 1; }
 
-wait_gone() { for _ in $(seq 30); do e2e_screen | grep -Eq -- "$1" || return 0; sleep 0.1; done; e2e_fail "'$1' stays"; }
 
 export E2E_TZ=EST5
 e2e_start_shell
@@ -159,7 +158,7 @@ e2e_keys X
 e2e_wait_for 'KORVALIS\.MPC:' 3
 e2e_wait_for 'File not found!' 2
 e2e_keys Enter
-wait_gone 'File not found!'
+e2e_wait_gone 'File not found!'
 e2e_wait_for 'Enter PLANET NAME/NUMBER:' 2
 e2e_keys H
 e2e_wait_for 'Comet HALLEY \(Automatic\)' 3
@@ -258,7 +257,7 @@ e2e_keys t
 e2e_wait_for 'INTERVAL TIMER  \(S=Start/Stop, Z=Reset\)' 3
 e2e_wait_for 'TIMER IS HOLDING' 2
 e2e_keys s
-wait_gone 'TIMER IS HOLDING'
+e2e_wait_gone 'TIMER IS HOLDING'
 e2e_keys s
 e2e_wait_for 'TIMER IS HOLDING' 3
 e2e_keys z
@@ -266,7 +265,7 @@ e2e_wait_for 'INT TIMER' 2
 e2e_keys n
 e2e_wait_for 'NAVIGATION mode disabled;' 3
 e2e_keys Enter
-wait_gone 'NAVIGATION mode disabled;'
+e2e_wait_gone 'NAVIGATION mode disabled;'
 e2e_keys a
 e2e_wait_for 'INTERVAL TIMER' 3
 

@@ -14,13 +14,6 @@ done
 # -0d00'05.40" (0.0015 x 3600 = 5.4").
 printf '"Greenwich, England",-.0015,51.4769,46\r\n"Paris, France",2.3364,48.8364,67\r\n' > "$E2E_SCRATCH/KORVALIS.CTY"
 
-wait_until_gone() {
-    for _ in $(seq 30); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
 
 export E2E_TZ=UTC
 e2e_start_shell
@@ -86,7 +79,7 @@ e2e_wait_for '\[ Greenwich, England \]' 3
 e2e_keys S-F6
 e2e_wait_for 'SET DESTINATION COORDINATES' 3
 e2e_keys '*' Enter
-wait_until_gone 'SET DESTINATION COORDINATES'
+e2e_wait_gone 'SET DESTINATION COORDINATES'
 
 # E starts KORVAFON from the program directory.
 e2e_keys e
@@ -98,7 +91,7 @@ e2e_wait_for 'Clocks  ON' 3
 e2e_keys M-F9
 e2e_wait_for 'ICE and FA are disabled!' 3
 e2e_keys Enter
-wait_until_gone 'ICE and FA are disabled!'
+e2e_wait_gone 'ICE and FA are disabled!'
 
 e2e_keys Escape
 e2e_wait_for 'Thanks for using KORVALIS!' 5

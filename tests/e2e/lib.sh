@@ -48,3 +48,36 @@ e2e_expect_absent() {
     e2e_screen | grep -Eq -- "$1" && e2e_fail "'$1' is still on the screen"
     return 0
 }
+
+# Waits until the pattern (grep -E) has left the screen, or fails.
+e2e_wait_gone() {
+    local pattern="$1" seconds="${2:-5}" waited=0
+    while e2e_screen | grep -Eq -- "$pattern"; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ "$waited" -ge $((seconds * 10)) ] && e2e_fail "'$pattern' is still on the screen"
+    done
+    return 0
+}
+
+# Waits until the text appears in a log file an outside stand-in writes.
+e2e_wait_for_log() {
+    local text="$1" log="$2" waited=0
+    until grep -q -- "$text" "$log" 2>/dev/null; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ "$waited" -ge 50 ] && e2e_fail "no '$text' in $log: $(cat "$log" 2>/dev/null)"
+    done
+    return 0
+}
+
+# F3 freezes the clocks at 2000 January 1, 12:00:00 UT: JD 2451545.0, J2000.0.
+e2e_freeze_at_j2000() {
+    e2e_keys F3
+    e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
+    e2e_keys '12:00:00U' Enter
+    e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
+    e2e_keys '1,1,2000' Enter
+    e2e_wait_for 'Clocks OFF' 3
+    e2e_wait_for '2451545\.000000' 3
+}

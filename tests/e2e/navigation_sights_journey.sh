@@ -26,13 +26,6 @@ fix_tolerance_minutes=0.25
 corrected_altitude_tolerance_minutes=0.1
 list_tolerance_degrees=0.15
 
-wait_until_gone() {
-    for _ in $(seq 50); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
 
 # The first screen line that matches the pattern.
 screen_line() { e2e_screen | grep -E -m1 -- "$1"; }
@@ -96,12 +89,7 @@ e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 e2e_wait_for '\[ USNO, Washington, DC \]' 3
-e2e_keys F3
-e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-e2e_keys '12:00:00U' Enter
-e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-e2e_keys '1,1,2000' Enter
-e2e_wait_for '2451545\.000000' 3
+e2e_freeze_at_j2000
 
 # F10 without the UT offset: only F5 is offered, F4 is refused with caution
 # 61 and the menu comes back.
@@ -112,7 +100,7 @@ e2e_expect_absent 'F4 = Set current STAR SIGHT DATA'
 e2e_keys F4
 e2e_wait_for 'Must set UT ZONE OFFSET' 3
 e2e_keys Enter
-wait_until_gone 'Must set UT ZONE OFFSET'
+e2e_wait_gone 'Must set UT ZONE OFFSET'
 e2e_wait_for 'Select function or press RETURN to cancel:' 3
 
 # F5 at the USNO, 07:00 EST: Regulus low in the west-south-west, Dubhe high
@@ -125,7 +113,7 @@ expect_listed 27 58.042 327.346
 expect_not_listed 12
 expect_not_listed 20
 e2e_keys Enter
-wait_until_gone 'USNO STARS'
+e2e_wait_gone 'USNO STARS'
 
 # F10 F10: the computer clock's UT offset, 0 hours; the full menu follows.
 e2e_keys F10
@@ -156,7 +144,7 @@ e2e_keys 0 Enter
 e2e_wait_for 'The current NAVIGATIONAL DATA are:' 3
 e2e_wait_for 'Nav LONGITUDE: +-150.00.00\.00"' 3
 e2e_keys Enter
-wait_until_gone 'KORVALIS NAVIGATION INFORMATION'
+e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
 e2e_wait_for '150.00.00\.00" W Longitude' 3
 e2e_wait_for '20.00.00\.00" N Latitude' 3
 
@@ -171,7 +159,7 @@ e2e_wait_for 'Enter LONGITUDE \(W = negative\):' 3
 e2e_keys -- -157,52 Enter
 e2e_wait_for 'Enter LATITUDE  \(S = negative\):' 3
 e2e_keys 21,18 Enter
-wait_until_gone 'KORVALIS NAVIGATION INFORMATION'
+e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
 # N: display 12. From 150 W 20 N to 157 52' W 21 18' N the great circle is
 # 448.4537 nm = 832.0276 km = 516.4182 statute miles (haversine), the chart
 # course atan2(-7 52', 1 18') = 279 23' 00.8".
@@ -182,7 +170,7 @@ e2e_wait_for 'DISTANCE: +448\.45 nm +832\.03 km' 3
 e2e_wait_for '516\.42 mi' 3
 e2e_wait_for 'Chart COURSE: +279.23.00\.[78][0-9]"' 3
 e2e_keys n
-wait_until_gone 'Data relative to:'
+e2e_wait_gone 'Data relative to:'
 
 # F10 F4: an index error of +2' and three sights from the true position
 # 150 20' W, 20 15' N (sextant altitudes from the reference above, with the
@@ -243,7 +231,7 @@ expect_near 'the fix latitude' "$fix_latitude" 20.25 "$fix_tolerance"
 # RETURN accepts: the observer stands on the new fix (and the display, left
 # at the position in big digits, shows it).
 e2e_keys Enter
-wait_until_gone 'The sextant altitudes have been corrected to:'
+e2e_wait_gone 'The sextant altitudes have been corrected to:'
 e2e_wait_for '150.2[01].[0-9.]+" W Longitude' 3
 e2e_wait_for '20.1[45].[0-9.]+" N Latitude' 3
 e2e_wait_for 'UTC-10\.0' 3
@@ -258,7 +246,7 @@ e2e_wait_for 'Nav POSITION TIME: +12:00:00' 3
 expect_near 'the navigation longitude' "$(angle_after 'Nav LONGITUDE:')" "$fix_longitude" 0.0001
 expect_near 'the navigation latitude' "$(angle_after 'Nav LATITUDE:')" "$fix_latitude" 0.0001
 e2e_keys Enter
-wait_until_gone 'Nav LONGITUDE'
+e2e_wait_gone 'Nav LONGITUDE'
 
 # F10 F5 from the new position at 12:00 UT: Regulus high in the east,
 # Pollux near the zenith, Canopus (11.6 degrees) too low.
@@ -272,7 +260,7 @@ expect_listed 18 43.736 219.502
 expect_listed 21 75.508 304.395
 expect_not_listed 17
 e2e_keys Enter
-wait_until_gone 'USNO STARS'
+e2e_wait_gone 'USNO STARS'
 
 # F10 F3 again: the Honolulu data are shown; "usno" (the first preset site's
 # code) makes the observatory the destination. From the true position
@@ -286,7 +274,7 @@ e2e_wait_for 'Current DESTINATION DATA:' 3
 e2e_wait_for 'NAME: +HONOLULU' 3
 e2e_wait_for 'LONGITUDE: +-157.52.00\.00"' 3
 e2e_keys usno Enter
-wait_until_gone 'Current DESTINATION DATA:'
+e2e_wait_gone 'Current DESTINATION DATA:'
 e2e_keys n
 e2e_wait_for 'Data relative to: USNO, Washington, DC' 3
 e2e_wait_for 'Chart COURSE:' 3
@@ -301,11 +289,11 @@ e2e_wait_for 'F3 = Set current DESTINATION DATA' 3
 e2e_keys F3
 e2e_wait_for 'NAME: +USNO, Washington, DC' 3
 e2e_keys Space Enter
-wait_until_gone 'Current DESTINATION DATA:'
+e2e_wait_gone 'Current DESTINATION DATA:'
 e2e_wait_for '\(No DESTINATION/WAYPOINT DATA entered\)' 3
 e2e_expect_absent 'Chart COURSE:'
 e2e_keys n
-wait_until_gone 'Data relative to:'
+e2e_wait_gone 'Data relative to:'
 
 e2e_keys Escape
 e2e_wait_for 'Thanks for using KORVALIS!' 5

@@ -36,28 +36,7 @@ little_endian() {
     little_endian 150 2
 } > "$scratch/Sky/Bright.cc2"
 
-wait_until_gone() {
-    for _ in $(seq 50); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
-wait_for_log() {
-    for _ in $(seq 50); do
-        grep -q -- "$1" "$scratch/ran.log" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    e2e_fail "no '$1' in ran.log: $(cat "$scratch/ran.log" 2>/dev/null)"
-}
-freeze_at_j2000() {
-    e2e_keys F3
-    e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-    e2e_keys '12:00:00U' Enter
-    e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-    e2e_keys '1,1,2000' Enter
-    e2e_wait_for '2451545\.000000' 3
-}
+wait_for_log() { e2e_wait_for_log "$1" "$scratch/ran.log"; }
 # F6 of the options screen, RETURN at every step: each shows its value.
 check_file_names() {
     e2e_keys F6
@@ -90,7 +69,7 @@ change_fa_path() {
     done
     e2e_wait_for 'RETURN = Resume program operation' 3
     e2e_keys Enter
-    wait_until_gone 'SET PROGRAM OPTIONS'
+    e2e_wait_gone 'SET PROGRAM OPTIONS'
 }
 
 export E2E_TZ=EST5
@@ -99,7 +78,7 @@ e2e_keys 'PATH="$PWD/bin:$PATH"; export PATH' Enter
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 e2e_wait_for '\[ USNO, Washington, DC \]' 2
-freeze_at_j2000
+e2e_freeze_at_j2000
 e2e_wait_for 'UTC -5\.0' 2
 e2e_wait_for '12:00:00 .* 07:00:00' 2
 
@@ -132,9 +111,9 @@ e2e_keys ./Sky/Bright.DAT Enter
 e2e_wait_for 'Illegal Catalog Filetype!' 3
 e2e_wait_for "Filetype must be 'CCn'" 2
 e2e_keys Enter
-wait_until_gone 'Illegal Catalog Filetype!'
+e2e_wait_gone 'Illegal Catalog Filetype!'
 e2e_wait_for '\| Star Catalog:  \./KORVALIS\.CC1 ' 3
-wait_until_gone 'Bright\.DAT'
+e2e_wait_gone 'Bright\.DAT'
 e2e_keys ./Sky/Bright.cc2 Enter
 e2e_wait_for '\| Minor Planet:  \./KORVALIS\.MPC ' 3
 e2e_keys ./Sky/Minor.Mpc Enter
@@ -148,7 +127,7 @@ e2e_keys 'echo Preset-Ran > Sky/Preset.Log' Enter
 e2e_wait_for '^\|       echo Preset-Ran > Sky/Preset\.Log ' 3
 check_file_names
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 
 # The zone is INT((-77.07 + 7.5) / 15) + 1.25 = -3.75 h: "UTC -3.75" and the
 # legend of the nearest whole zone, -4 (Atlantic, letter Q). UT is derived
@@ -170,7 +149,7 @@ e2e_keys 5,9,1752 Enter
 e2e_wait_for 'Check CALENDAR FLAG\.' 3
 e2e_wait_for '\[24\]' 2
 e2e_keys Enter
-wait_until_gone 'Check CALENDAR FLAG\.'
+e2e_wait_gone 'Check CALENDAR FLAG\.'
 e2e_wait_for 'F1=HELP ESC=QUIT +Clocks OFF' 3
 e2e_wait_for '2451544\.947917' 2
 
@@ -182,7 +161,7 @@ e2e_keys Paris Enter
 e2e_wait_for 'City file not found!' 3
 e2e_wait_for '\[13\]' 2
 e2e_keys Enter
-wait_until_gone 'City file not found!'
+e2e_wait_gone 'City file not found!'
 e2e_wait_for '\[ USNO, Washington, DC \]' 3
 e2e_wait_for 'UTC -3\.75' 2
 
@@ -194,11 +173,11 @@ e2e_wait_for '\| \./Sky/Minor\.Mpc: +\|' 3
 e2e_wait_for 'File not found!' 2
 e2e_wait_for '\[32\]' 2
 e2e_keys Enter
-wait_until_gone 'File not found!'
+e2e_wait_gone 'File not found!'
 # There is no way out but a body: H, the comet.
 e2e_wait_for 'PLANET SELECTION' 3
 e2e_keys h
-wait_until_gone 'PLANET SELECTION'
+e2e_wait_gone 'PLANET SELECTION'
 e2e_wait_for 'HALLEY Position Data' 3
 
 # F5 F3 searches the new catalog: its one record becomes the target, at the
@@ -229,7 +208,7 @@ e2e_wait_for "Press 'F' for disk FILE" 2
 e2e_keys f
 e2e_wait_for 'Enter FILENAME \[KORVALIS\.EPH\]:' 2
 e2e_keys Enter
-wait_until_gone 'SET TARGET EPHEMERIS PARAMETERS'
+e2e_wait_gone 'SET TARGET EPHEMERIS PARAMETERS'
 e2e_wait_for 'KORVSTAR' 5
 ephemeris="$scratch/Sky/KORVALIS.EPH"
 [ -f "$ephemeris" ] || e2e_fail "no KORVALIS.EPH in Sky: $(ls -R "$scratch")"
@@ -251,7 +230,7 @@ e2e_wait_for 'KORVSTAR' 3
 # FA's last year, 1999 (FA99). FA.DFT is written on the FA disk with the UT
 # stamp YYMMDD.HHMMSS, the site and the zone -3.75 h to one decimal, and FA
 # is started there and reads it.
-freeze_at_j2000
+e2e_freeze_at_j2000
 e2e_wait_for '12:00:00 .* 08:15:00' 3
 e2e_keys M-F9
 wait_for_log "FA99 from the FA disk ran in $(cd "$scratch/FaDisk" && pwd -P)\$"
@@ -283,7 +262,7 @@ e2e_wait_for "Can't run Floppy Almanac:" 3
 e2e_wait_for 'File FA\.DFT open error!' 2
 e2e_wait_for '\[51\]' 2
 e2e_keys Enter
-wait_until_gone 'F1=HELP ESC=QUIT'
+e2e_wait_gone 'F1=HELP ESC=QUIT'
 e2e_wait_for '\[51\]' 3
 e2e_keys Enter
 wait_for_log "FA99 from PATH ran in $(cd "$scratch" && pwd -P)\$"
@@ -319,7 +298,7 @@ e2e_wait_for 'F5 = CALENDAR FLAG: +\[1=Gregorian @ 1582\]' 2
 e2e_wait_for '^\|       echo Preset-Ran > Sky/Preset\.Log ' 2
 check_file_names
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_keys Escape
 e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5

@@ -7,25 +7,13 @@
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
-wait_until_gone() {
-    for _ in $(seq 30); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
 
 export E2E_TZ=EST5
 e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 e2e_wait_for '\[ USNO, Washington, DC \]' 2
-e2e_keys F3
-e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-e2e_keys '12:00:00U' Enter
-e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-e2e_keys '1,1,2000' Enter
-e2e_wait_for '2451545\.000000' 3
+e2e_freeze_at_j2000
 
 # ALT-F10 F1: daylight time; "n" leaves the computer clock alone. The zone is
 # -5 + 1 = -4 and the legend EDT (the zone naming rules); F1 again goes back.
@@ -67,7 +55,7 @@ e2e_wait_for '\[2=FA Enabled\]' 2
 e2e_keys F4
 e2e_wait_for '\[0=ICE/FA Disabled\]' 2
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_wait_for 'F1=HELP ESC=QUIT +Clocks OFF' 3
 
 # F10 F10: the computer clock's UT offset, 0 hours.
@@ -99,7 +87,7 @@ e2e_keys 0 Enter
 e2e_wait_for 'The current NAVIGATIONAL DATA are:' 3
 e2e_wait_for 'Nav POSITION DATE: +01-01-2000' 2
 e2e_keys Enter
-wait_until_gone 'KORVALIS NAVIGATION INFORMATION'
+e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
 # The observer now stands on the fix: zone floor((40 + 7.5) / 15) = +3, and
 # the local-coordinates window shows the new place.
 e2e_wait_for 'UTC \+3\.0' 3
@@ -111,7 +99,7 @@ e2e_wait_for 'Data relative to:' 3
 e2e_wait_for 'LONGITUDE: +40.00.00\.00"' 2
 e2e_wait_for 'No DESTINATION/WAYPOINT DATA entered' 2
 e2e_keys n
-wait_until_gone 'Data relative to:'
+e2e_wait_gone 'Data relative to:'
 e2e_wait_for 'KORVALIS NAVIGATION INFORMATION' 2
 # F10 F1 shows the data again.
 e2e_keys F10
@@ -119,7 +107,7 @@ e2e_wait_for 'KORVALIS NAVIGATION INFORMATION' 3
 e2e_keys F1
 e2e_wait_for 'Nav LONGITUDE: +40.00.00\.00"' 3
 e2e_keys Enter
-wait_until_gone 'Nav LONGITUDE'
+e2e_wait_gone 'Nav LONGITUDE'
 
 # ALT-F4: simulation runs from the frozen instant; ALT-F4 again stops it;
 # F4 then turns the clocks on.
@@ -145,13 +133,13 @@ e2e_wait_for 'Clocks  ON' 10
 e2e_keys M-F10
 e2e_wait_for 'F3 = COLOR FLAG: +\[RED\]' 3
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_keys F10
 e2e_wait_for 'KORVALIS NAVIGATION INFORMATION' 3
 e2e_keys F1
 e2e_wait_for 'Nav LONGITUDE: +40.00.00\.00"' 3
 e2e_keys Enter
-wait_until_gone 'Nav LONGITUDE'
+e2e_wait_gone 'Nav LONGITUDE'
 e2e_keys Escape
 e2e_wait_for 'e2e\$' 5
 echo "options and navigation journey passed"

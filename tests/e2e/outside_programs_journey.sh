@@ -27,32 +27,14 @@ cat > "$E2E_SCRATCH/KORVALIS.INI" <<INI
 0
 INI
 
-wait_until_gone() {
-    for _ in $(seq 30); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
-wait_for_log() {
-    for _ in $(seq 50); do
-        grep -q -- "$1" "$E2E_SCRATCH/ran.log" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    e2e_fail "no '$1' in ran.log: $(cat "$E2E_SCRATCH/ran.log" 2>/dev/null)"
-}
+wait_for_log() { e2e_wait_for_log "$1" "$E2E_SCRATCH/ran.log"; }
 
 export E2E_TZ=EST5
 e2e_start_shell
 e2e_keys 'PATH="$PWD/bin:$PATH"; export PATH' Enter
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
-e2e_keys F3
-e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-e2e_keys '12:00:00U' Enter
-e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-e2e_keys '1,1,2000' Enter
-e2e_wait_for '2451545\.000000' 3
+e2e_freeze_at_j2000
 
 # F8 to B1950: Vega's J2000.0 place (18h36m56.336s, +38d47'01.28") carried
 # back with its proper motion and the IAU 1976 precession gives 18h35m14.73s,
@@ -63,7 +45,7 @@ e2e_wait_for 'Standard Epoch J2000\.0' 2
 e2e_keys y
 e2e_wait_for 'Enter new Epoch or RETURN:' 3
 e2e_keys B1950 Enter
-wait_until_gone 'SET STAR DATABASE EPOCH'
+e2e_wait_gone 'SET STAR DATABASE EPOCH'
 e2e_keys F5
 e2e_wait_for 'SET TARGET COORDINATES' 3
 e2e_keys F1
@@ -77,7 +59,7 @@ e2e_wait_for 'Standard Epoch B1950\.0' 3
 e2e_keys y
 e2e_wait_for 'Enter new Epoch or RETURN:' 3
 e2e_keys Enter
-wait_until_gone 'SET STAR DATABASE EPOCH'
+e2e_wait_gone 'SET STAR DATABASE EPOCH'
 e2e_keys F5
 e2e_wait_for 'SET TARGET COORDINATES' 3
 e2e_keys F1
@@ -98,7 +80,7 @@ e2e_wait_for "Press 'F' for disk FILE" 2
 e2e_keys f
 e2e_wait_for 'Enter FILENAME \[KORVALIS\.EPH\]:' 2
 e2e_keys vega.eph Enter
-wait_until_gone 'SET TARGET EPHEMERIS PARAMETERS'
+e2e_wait_gone 'SET TARGET EPHEMERIS PARAMETERS'
 e2e_wait_for 'Vega \]' 5
 ephemeris="$E2E_SCRATCH/vega.eph"
 [ -f "$ephemeris" ] || e2e_fail "no vega.eph: $(ls "$E2E_SCRATCH")"
@@ -119,7 +101,7 @@ alarm_text=$(printf '%02d:30:00' "$alarm_hour")
 e2e_keys S-F3
 e2e_wait_for 'Enter ALARM or TIMER time:' 3
 e2e_keys "$alarm_text" Enter
-wait_until_gone 'Enter ALARM or TIMER time:'
+e2e_wait_gone 'Enter ALARM or TIMER time:'
 e2e_wait_for "\\|  $alarm_text +[0-9]{2}:[0-9]{2}:[0-9]{2}  \\|" 3
 e2e_keys a
 e2e_wait_for 'TIME TO PRESET ALARM' 3
@@ -136,7 +118,7 @@ e2e_keys 1000 Enter
 e2e_wait_for 'Current PRESSURE: +1000 mb  = +29\.53"' 2
 e2e_wait_for 'Curent TEMPERATURE: +10\.0 .C  = +50\.0 .F' 2
 e2e_keys Enter
-wait_until_gone 'SET LOCAL CONDITIONS'
+e2e_wait_gone 'SET LOCAL CONDITIONS'
 e2e_wait_for '\[ 100\.0 m \]' 3
 
 # F10, F10: the computer clock's UT offset (0 h) opens the navigation
@@ -153,9 +135,9 @@ e2e_keys F5
 e2e_wait_for 'USNO STARS: 15. < ALTITUDE < 80.' 5
 e2e_wait_for '\| 49  33\.[12]. +64\.1.  0\.0 \|' 2
 e2e_keys Enter
-wait_until_gone 'USNO STARS'
+e2e_wait_gone 'USNO STARS'
 e2e_keys Enter
-wait_until_gone 'KORVALIS NAVIGATION INFORMATION'
+e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
 
 # ALT-F10, F4: ICE enabled; ALT-F9 then writes ICE.DFT in the ICE/FA path
 # and starts ICE there.
@@ -164,7 +146,7 @@ e2e_wait_for 'SET PROGRAM OPTIONS' 3
 e2e_keys F4
 e2e_wait_for '\[1=ICE Enabled\]' 2
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_keys M-F9
 wait_for_log "ICE ran in $E2E_SCRATCH"
 [ -f "$E2E_SCRATCH/ICE.DFT" ] || e2e_fail "no ICE.DFT: $(ls "$E2E_SCRATCH")"
@@ -200,7 +182,7 @@ grep -q '^"echo PRESET ran' <(sed -n 6p "$E2E_SCRATCH/KORVALIS.INI") || e2e_fail
 e2e_keys M-F10
 e2e_wait_for '\[1=ICE Enabled\]' 3
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_keys Escape
 e2e_wait_for 'e2e\$' 5
 echo "outside programs journey passed"

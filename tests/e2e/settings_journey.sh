@@ -8,13 +8,6 @@ korvalis="$1"
 settings="$E2E_SCRATCH/KORVALIS.INI"
 
 # Waits until the pattern has left the screen, or fails.
-wait_until_gone() {
-    for _ in $(seq 30); do
-        e2e_screen | grep -Eq -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "'$1' is still on the screen"
-}
 
 e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
@@ -27,7 +20,7 @@ e2e_wait_for '\[1=ICE Enabled\]' 2
 e2e_keys F3
 e2e_wait_for 'F3 = COLOR FLAG: +\[RED\]' 2
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_keys Escape
 e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5
@@ -48,7 +41,7 @@ e2e_wait_for 'F3 = COLOR FLAG: +\[RED\]' 2
 e2e_keys F4
 e2e_wait_for '\[2=FA Enabled\]' 2
 e2e_keys Enter
-wait_until_gone 'SET PROGRAM OPTIONS'
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 pkill -HUP -f "^$korvalis \\.\$" || e2e_fail "no KORVALIS process to signal"
 e2e_wait_for 'e2e\$' 5
 for _ in $(seq 50); do
