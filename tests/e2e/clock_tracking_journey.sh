@@ -41,17 +41,11 @@ e2e_wait_for '-77.04.00\.00" W Longitude' 2
 e2e_wait_for '38.55.18\.00" N Latitude' 2
 
 # F3: the time with U is UT; the date DD,MM,YYYY makes the time count.
-e2e_keys F3
-e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
-e2e_keys '12:00:00U' Enter
-e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
-e2e_keys '1,1,2000' Enter
-e2e_wait_for 'Clocks OFF' 3
+e2e_freeze_at_j2000
 # JD of 2000 January 1.5 UT is 2451545.0 (the J2000.0 epoch). GMST at that
 # instant is 18h41m50.548s (280.46061837 degrees, the IAU 1982 expression);
 # LMST is 5h08m16s less (77.066667 degrees / 15), 13h33m34.5s; local zone time
 # is UT - 5 h and the local mean solar time UT - 5h08m16s.
-e2e_wait_for '2451545\.000000' 3
 e2e_wait_for '12:00:00 .* 07:00:00' 2
 e2e_wait_for '18:41:51 .* 13:33:35' 2
 e2e_wait_for 'UTC -5\.0 .* 06:51:44' 2
