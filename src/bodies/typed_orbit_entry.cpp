@@ -10,6 +10,7 @@
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "stars/entry_numbers.h"
 #include "timekeeping/angle_entry.h"
 #include "timekeeping/date_entry.h"
 #include "timekeeping/line_editor.h"
@@ -167,6 +168,10 @@ int typed_orbit_dialog(Console& console, BodyChoice& choice, int status) {
         bytes_at(screen, 14, entry_column, yellow, format_picture("####.##", typed.blue_magnitude));
     if (const auto b = typed_number(read_entry(console, 14))) typed.blue_magnitude = *b;
 
+    // The name and epoch are kept in upper case whether or not the orbit can be
+    // followed: they are the next entry's defaults either way.
+    typed.name = upper_case(typed.name);
+    typed.epoch_text = upper_case(typed.epoch_text);
     // An orbit with no semi-major axis has no daily motion: it cannot be
     // followed, so the page only offers to cancel.
     const bool followable = is_followable_orbit(typed);

@@ -400,14 +400,16 @@ TEST_F(Selection, TheNextTypedEntryStartsFromThePreviousValues) {
 }
 
 TEST_F(Selection, AnOrbitWithoutSemiMajorAxisCanOnlyBeCancelled) {
-    keys("zx\n\n\nm\n\n\n\n\n\n\n");
+    keys("zlost comet\n\n\nm\n\n\n\n\n\n\n");
     then([this] {
+        EXPECT_EQ(text(4, 33, 10), "LOST COMET");  // upper case here too, as when accepted
         EXPECT_EQ(text(15, 3, 23), "Press SPACE to cancel: ");
         keys("\n ");  // RETURN does nothing, SPACE cancels
     });
     run();
     EXPECT_EQ(body_index, 9);
     EXPECT_FALSE(targets.minor_planet_active);
+    EXPECT_EQ(bodies.typed.name, "LOST COMET");  // the next entry's default
 }
 
 }  // namespace

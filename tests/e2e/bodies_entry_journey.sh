@@ -101,6 +101,7 @@ e2e_wait_for 'B  Std Blue Mag @ 1AU:' 2
 e2e_keys 15 Enter
 e2e_wait_for 'MANUAL ORBITAL PARAMETERS' 3
 e2e_wait_for 'Press SPACE to cancel: ' 2
+e2e_wait_for 'Object Name: +TYPED PLUTO' 2
 e2e_expect_absent 'ACCEPT'
 e2e_keys Enter Space
 e2e_wait_for 'HALLEY Position Data' 3
@@ -114,7 +115,7 @@ e2e_expect_absent 'Manual Data'
 e2e_keys p
 e2e_wait_for 'Enter PLANET NAME/NUMBER:' 3
 e2e_keys Z
-e2e_wait_for 'Object Name: +typed pluto' 3
+e2e_wait_for 'Object Name: +TYPED PLUTO' 3
 e2e_keys Enter
 e2e_wait_for 'Ecliptic Epoch: +J2000' 2
 e2e_keys Enter
