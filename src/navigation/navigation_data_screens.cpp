@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "console/caution_box.h"
 #include "console/frames.h"
@@ -62,10 +63,16 @@ void show_data_lines(Screen& screen, const ProgramState& state) {
 }
 
 // An entered number of knots; text that is no number reads as 0, and so does
-// one too large to be a speed at all.
+// one too large to be held as a speed at all.
 double knots_of_entry(const std::string& line) {
     const double value = leading_number(line);
-    return std::isfinite(value) ? value : 0.0;
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? value : 0.0;
+}
+
+// A typed angle replaces the field; one too large to be a number at all would
+// put the vessel nowhere, so the field keeps what it had.
+void take_angle(const AngleEntry& entry, double& field) {
+    if (entry.result == angle_entered && std::isfinite(entry.value)) field = entry.value;
 }
 
 void entry_screen(NavigationContext& context, const char* first_line, const char* second_line) {
@@ -99,10 +106,10 @@ bool enter_fix_position(NavigationContext& context) {
         nav.fix_jd = state.instant.jd;
         return false;
     }
-    if (longitude.result == angle_entered) nav.fix_longitude = longitude.value;
+    take_angle(longitude, nav.fix_longitude);
     prompt(screen, 12, "Enter LATITUDE  (S = negative): ");
     const AngleEntry latitude = enter_angle(context.console);
-    if (latitude.result == angle_entered) nav.fix_latitude = latitude.value;
+    take_angle(latitude, nav.fix_latitude);
     return true;
 }
 
@@ -157,7 +164,7 @@ void enter_direction_and_speed(NavigationContext& context, const DirectionAndSpe
     print_label_value(screen, 9, 5, texts.speed_label, format_picture("####.##", speed_knots));
     prompt(screen, 11, texts.direction_prompt);
     const AngleEntry entered = enter_angle(context.console);
-    if (entered.result == angle_entered) direction = entered.value;
+    take_angle(entered, direction);
     prompt(screen, 12, texts.speed_prompt);
     const std::string speed = edit_line(context.console, 0);
     if (speed.empty()) return;
@@ -273,10 +280,10 @@ void enter_destination(NavigationContext& context) {
     }
     prompt(screen, 11, "Enter LONGITUDE (W = negative): ");
     const AngleEntry longitude = enter_angle(context.console);
-    if (longitude.result == angle_entered) destination.longitude = longitude.value;
+    take_angle(longitude, destination.longitude);
     prompt(screen, 12, "Enter LATITUDE  (S = negative): ");
     const AngleEntry latitude = enter_angle(context.console);
-    if (latitude.result == angle_entered) destination.latitude = latitude.value;
+    take_angle(latitude, destination.latitude);
 }
 
 }  // namespace korvalis

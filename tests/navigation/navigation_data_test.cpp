@@ -1,5 +1,6 @@
 // The navigation data: shown, accepted, typed in; the destination; the
 // dead-reckoning pass.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "console/colours.h"
@@ -113,6 +114,47 @@ TEST_F(NavigationData, TheDataEntryFillsEveryField) {
     EXPECT_EQ(n.state.navigation_state, 2);
     EXPECT_TRUE(n.ever_showed("Press RETURN to leave an entry unchanged."));
     EXPECT_TRUE(n.ever_showed("(no prior time/date)"));
+}
+
+// Numbers too large for the fields they go into: an angle that overflows
+// leaves its field as it was, a speed beyond single precision reads as 0, and
+// the run that follows stays on the globe.
+TEST_F(NavigationData, OverflowingNumbersLeaveTheDataFiniteAndTheRunOnTheGlobe) {
+    n.set_fix(-70.5, 41.25, 45.0, 6.0f);
+    n.state.navigation.drift_direction = 90.0;
+    n.state.navigation.drift_speed_knots = 1.0f;
+    n.then_type(" ", false);  // enter new data
+    n.then_type("1E999");     // longitude
+    n.then_type("-1E999");    // latitude
+    n.then_return();          // time
+    n.then_return();          // date
+    n.then_type("9E999");     // course
+    n.then_type("1E39");      // speed beyond single precision
+    n.then_type("1D999");     // drift direction
+    n.then_type("-1E39");     // drift speed
+    n.then_return();          // accept
+    n.state.instant.jd = evening_jd + 1.0 / 24.0;
+    navigation(n.context, 1);
+    const NavigationState& nav = n.state.navigation;
+    EXPECT_DOUBLE_EQ(nav.fix_longitude, -70.5);
+    EXPECT_DOUBLE_EQ(nav.fix_latitude, 41.25);
+    EXPECT_DOUBLE_EQ(nav.course, 45.0);
+    EXPECT_FLOAT_EQ(nav.speed_knots, 0.0f);
+    EXPECT_DOUBLE_EQ(nav.drift_direction, 90.0);
+    EXPECT_FLOAT_EQ(nav.drift_speed_knots, 0.0f);
+    EXPECT_EQ(n.state.navigation_state, 2);
+    EXPECT_TRUE(std::isfinite(n.state.local_site.longitude));
+    EXPECT_TRUE(std::isfinite(n.state.local_site.latitude));
+}
+
+TEST_F(NavigationData, AnOverflowingDestinationCoordinateIsLeftAsItWas) {
+    n.state.destination = {"HOME", 5.0, 6.0, 0.0f};
+    n.then_type("");
+    n.then_type("-1E999");
+    n.then_type("1E999");
+    enter_destination(n.context);
+    EXPECT_DOUBLE_EQ(n.state.destination.longitude, 5.0);
+    EXPECT_DOUBLE_EQ(n.state.destination.latitude, 6.0);
 }
 
 TEST_F(NavigationData, StarTakesTheObserverNowAndSkipsTheTime) {
