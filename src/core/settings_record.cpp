@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/settings_fields.h"
 
@@ -70,7 +71,8 @@ private:
     bool ok_ = true;
 };
 
-constexpr double no_bound = 1e300;
+constexpr double no_bound = std::numeric_limits<double>::max();
+constexpr double single_bound = std::numeric_limits<float>::max();
 constexpr double seconds_per_day = 86400.0;
 
 }  // namespace
@@ -111,23 +113,25 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     if (timer_state != 0) s.timer_state = timer_state;
 
     f.text(s.preset_command);
-    f.single(s.elevation_m, -1000.0, 100000.0);
+    // The location screens and ALT-F6 take any elevation; the navigation
+    // screens test neither the fix, the course, the drift nor the destination.
+    f.single(s.elevation_m, -single_bound, single_bound);
 
     f.integer(s.navigation_state, 0, 3);
     f.real(s.fix_jd, -no_bound, no_bound);
-    f.real(s.fix_longitude, -180.0, 180.0);
-    f.real(s.fix_latitude, -90.0, 90.0);
-    f.real(s.course, 0.0, 360.0);
-    f.single(s.speed, 0.0, 1e6);
+    f.real(s.fix_longitude, -no_bound, no_bound);
+    f.real(s.fix_latitude, -no_bound, no_bound);
+    f.real(s.course, -no_bound, no_bound);
+    f.single(s.speed, 0.0, single_bound);
 
     f.text(s.destination_name);
-    f.real(s.destination_longitude, -180.0, 180.0);
-    f.real(s.destination_latitude, -90.0, 90.0);
+    f.real(s.destination_longitude, -no_bound, no_bound);
+    f.real(s.destination_latitude, -no_bound, no_bound);
     // A set offset lies within a day either way; 100000 means not set.
     f.long_integer(s.clock_ut_offset_seconds, -86399, 86399, 100000);
 
-    f.real(s.drift_direction, 0.0, 360.0);
-    f.single(s.drift_speed, 0.0, 1e6);
+    f.real(s.drift_direction, -no_bound, no_bound);
+    f.single(s.drift_speed, -single_bound, single_bound);
 
     f.integer(s.daylight_mode, 0, 2);
 

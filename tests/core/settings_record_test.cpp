@@ -208,20 +208,20 @@ TEST(SettingsText, OutOfRangeValuesKeepTheirDefaults) {
              return g.timer_start_seconds == s.timer_start_seconds && g.timer_start_day == s.timer_start_day &&
                     g.timer_accumulated_seconds == s.timer_accumulated_seconds && g.timer_state == s.timer_state;
          }},
-        {"\"\",92", "\"\",1E+30", [](const S& g, const S& s) { return g.elevation_m == s.elevation_m; }},
-        {"0,0,0,0,0,0", "5,nan,200,-95,361,-1",
+        {"\"\",92", "\"\",-INF", [](const S& g, const S& s) { return g.elevation_m == s.elevation_m; }},
+        {"0,0,0,0,0,0", "5,nan,inf,-inf,nan,-1",
          [](const S& g, const S& s) {
              return g.navigation_state == s.navigation_state && g.fix_jd == s.fix_jd &&
                     g.fix_longitude == s.fix_longitude && g.fix_latitude == s.fix_latitude && g.course == s.course &&
                     g.speed == s.speed;
          }},
-        {"\"\",0,0,100000", "\"\",181,-91,86400",
+        {"\"\",0,0,100000", "\"\",nan,-inf,86400",
          [](const S& g, const S& s) {
              return g.destination_longitude == s.destination_longitude &&
                     g.destination_latitude == s.destination_latitude &&
                     g.clock_ut_offset_seconds == s.clock_ut_offset_seconds;
          }},
-        {"0,0\n0\n", "-1,-inf\n3\n",
+        {"0,0\n0\n", "nan,-inf\n3\n",
          [](const S& g, const S& s) {
              return g.drift_direction == s.drift_direction && g.drift_speed == s.drift_speed &&
                     g.daylight_mode == s.daylight_mode;
@@ -238,6 +238,29 @@ TEST(SettingsText, OutOfRangeValuesKeepTheirDefaults) {
         EXPECT_EQ(read.values.site_name, " USNO, Washington, DC ") << c.damaged;
         EXPECT_EQ(read.values.star_catalog_file, "KORVALIS.CC1") << c.damaged;
     }
+}
+
+// The navigation and location screens take any finite number for these
+// fields, with no range test, so whatever they hold must come back.
+TEST(SettingsText, ValuesTheScreensAcceptWithoutARangeTestReadBack) {
+    StoredSettings written = every_field_set();
+    written.elevation_m = -2500.0f;
+    written.fix_longitude = 500.0;
+    written.fix_latitude = -95.5;
+    written.course = 400.0;
+    written.speed = 1e30f;
+    written.destination_longitude = -200.25;
+    written.destination_latitude = 123.0;
+    written.drift_direction = -30.0;
+    written.drift_speed = -2.5f;
+    const ParsedSettings read = parse_settings(format_settings(written), StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, written);
+
+    written.elevation_m = 3e38f;
+    written.drift_speed = -3e38f;
+    written.fix_jd = -1e300;
+    EXPECT_EQ(parse_settings(format_settings(written), StoredSettings{}).values, written);
 }
 
 TEST(SettingsText, EachRangeLimitOnItsOwn) {
