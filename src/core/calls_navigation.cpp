@@ -1,6 +1,7 @@
 // Navigation: the F10 menu, dead reckoning and display 12.
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "navigation/dead_reckoning.h"
 #include "navigation/navigation_screens.h"
 #include "stars/target_selection_screens.h"
 
@@ -56,8 +57,11 @@ void navigation_menu_screen(App& app) {
 
 void take_navigation_fix(App& app) {
     ProgramState& state = app.state();
-    state.local_site.longitude = state.navigation.fix_longitude;
-    state.local_site.latitude = state.navigation.fix_latitude;
+    // The fix is typed without a range test; at its own instant the run
+    // gives the same place brought onto the globe.
+    const GeoPosition fix = dead_reckoning_position(state.navigation, state.navigation.fix_jd);
+    state.local_site.longitude = fix.longitude;
+    state.local_site.latitude = fix.latitude;
 }
 
 }  // namespace korvalis

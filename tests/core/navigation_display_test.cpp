@@ -155,6 +155,21 @@ TEST_F(NavigationInTheProgram, SpaceAtTheOffsetScreenWhenDisabledPutsTheObserver
     EXPECT_EQ(h.state.local_site.latitude, 47.25);
 }
 
+// The fix is typed without a range test; the observer it becomes stands on
+// the globe, as dead reckoning would have put it at the fix's own instant:
+// 95 N is 85 N on the far meridian, and 500 + 180 E is 40 W.
+TEST_F(NavigationInTheProgram, AFixOffTheGlobePutsTheObserverBackOnIt) {
+    h.state.navigation.fix_jd = now_jd;
+    h.state.navigation.fix_longitude = 500.0;
+    h.state.navigation.fix_latitude = 95.0;
+    h.state.navigation_state = 0;
+    h.terminal.push_scan(scan::f10);
+    h.terminal.push_char(' ');
+    h.app.dispatch_key(Key::extended(scan::f10));
+    EXPECT_NEAR(h.state.local_site.longitude, -40.0, arc_tolerance);
+    EXPECT_NEAR(h.state.local_site.latitude, 85.0, arc_tolerance);
+}
+
 TEST_F(NavigationInTheProgram, StarSightsAskForTheirStarsInTheNavigationWindow) {
     h.state.clock_ut_offset_seconds = 0;
     h.terminal.push_scan(scan::f4);
