@@ -20,6 +20,7 @@ namespace korvalis {
 namespace {
 
 constexpr int caution_invalid_data = 62;
+constexpr int caution_before_julian_date_zero = 1;
 
 CalendarRule rule_of(const ProgramState& state) { return calendar_rule_from_flag(state.calendar_flag); }
 
@@ -134,14 +135,19 @@ void enter_fix_time(NavigationContext& context) {
     // date of Julian Date 0.
     const double fix_jd = nav.fix_jd != 0 ? nav.fix_jd : state.instant.jd;
     const double fix_date = std::floor(fix_jd - 0.5) + 0.5;
+    double new_fix_jd = nav.fix_jd;
     if (date.kind == date_local || date.kind == date_ut) {
         const double hours = time.kind != time_nothing ? time.hours : (fix_jd - fix_date) * 24.0;
-        nav.fix_jd = date.value + hours / 24.0;
+        new_fix_jd = date.value + hours / 24.0;
     } else if (date.kind != date_nothing) {
-        nav.fix_jd = date.value;
+        new_fix_jd = date.value;
     } else if (time.kind != time_nothing) {
-        nav.fix_jd = fix_date + time.hours / 24.0;
+        new_fix_jd = fix_date + time.hours / 24.0;
     }
+    // No date is defined before JD 0; the fix is then left unset, as the
+    // clock refuses such an instant with the same caution.
+    if (new_fix_jd < 0) show_caution(context.console, caution_before_julian_date_zero);
+    nav.fix_jd = std::max(new_fix_jd, 0.0);
 }
 
 // The course and speed, or the drift, share one screen: a direction and a

@@ -207,6 +207,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeDateCase{"a date alone keeps the fix's time", "", "1,1,1992", 2448622.5 + 0.75},
                       TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}));
 
+// No date can be given to an instant before JD 0, so such a fix is refused
+// the way the clock refuses it: caution 1, and the fix is not set.
+TEST_F(NavigationData, AFixInstantBeforeJulianDateZeroIsNotTaken) {
+    for (const char* typed : {"JD-5000000", "JD-1E300"}) {
+        NavigationScreens m;
+        m.set_fix(-70.0, 41.0, 0.0, 0.0f);
+        m.then_type(" ", false);
+        m.then_return();
+        m.then_return();
+        m.then_return();
+        m.then_type(typed);
+        m.then_return();  // the caution
+        for (int i = 0; i < 4; ++i) m.then_return();
+        m.then_scan(scan::f10);
+        navigation(m.context, 1);
+        EXPECT_TRUE(m.ever_showed("accurate before -4713!")) << typed;
+        EXPECT_EQ(m.state.navigation.fix_jd, 0.0) << typed;
+        EXPECT_TRUE(m.ever_showed("Current Navigation Data are INVALID!")) << typed;
+    }
+}
+
 TEST_F(NavigationData, ATimeWithoutAnyFixDateIsTakenOnTodaysUtDate) {
     n.state.clock_ut_offset_seconds = 0;
     n.then_type(" ", false);
