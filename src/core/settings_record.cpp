@@ -74,6 +74,9 @@ private:
 constexpr double no_bound = std::numeric_limits<double>::max();
 constexpr double single_bound = std::numeric_limits<float>::max();
 constexpr double seconds_per_day = 86400.0;
+// A fix is typed as a date the calendar can name: from JD 0 to a little past
+// the last day of the year 32767.
+constexpr double latest_fix_jd = 13689300.0;
 
 }  // namespace
 
@@ -118,7 +121,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     f.single(s.elevation_m, -single_bound, single_bound);
 
     f.integer(s.navigation_state, 0, 3);
-    f.real(s.fix_jd, -no_bound, no_bound);
+    f.real(s.fix_jd, 0.0, latest_fix_jd);
     f.real(s.fix_longitude, -no_bound, no_bound);
     f.real(s.fix_latitude, -no_bound, no_bound);
     f.real(s.course, -no_bound, no_bound);

@@ -259,8 +259,18 @@ TEST(SettingsText, ValuesTheScreensAcceptWithoutARangeTestReadBack) {
 
     written.elevation_m = 3e38f;
     written.drift_speed = -3e38f;
-    written.fix_jd = -1e300;
     EXPECT_EQ(parse_settings(format_settings(written), StoredSettings{}).values, written);
+}
+
+// A fix has a date: none is named before JD 0 nor far beyond the year 32767.
+TEST(SettingsText, AFixInstantWithoutADateKeepsTheDefault) {
+    for (const char* damaged : {"3,-1,-70.5,41.25,245.5,6.5", "3,1D+300,-70.5,41.25,245.5,6.5"}) {
+        std::string text = default_file;
+        text.replace(text.find("0,0,0,0,0,0"), 11, damaged);
+        const ParsedSettings read = parse_settings(text, every_field_set());
+        EXPECT_EQ(read.values.fix_jd, every_field_set().fix_jd) << damaged;
+        EXPECT_EQ(read.values.fix_longitude, -70.5) << damaged;
+    }
 }
 
 TEST(SettingsText, EachRangeLimitOnItsOwn) {
