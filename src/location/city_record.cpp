@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "location/text_rules.h"
@@ -53,7 +54,12 @@ std::optional<CityRecord> parse_city_line(std::string_view line) {
     if (std::fabs(record.longitude) > 180 || std::fabs(record.latitude) > 90) return std::nullopt;
     if (fields.size() == 3) {
         double elevation = 0;
-        if (!parse_decimal_field(fields[2], elevation) || std::fabs(elevation) > 1e6) return std::nullopt;
+        // The location entry takes any elevation a single can hold, and so
+        // may have appended it; such a record must still be found.
+        if (!parse_decimal_field(fields[2], elevation) ||
+            !(std::fabs(elevation) <= std::numeric_limits<float>::max())) {
+            return std::nullopt;
+        }
         record.elevation_m = static_cast<float>(elevation);
     }
     return record;

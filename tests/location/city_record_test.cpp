@@ -44,7 +44,7 @@ TEST(CityLine, DamagedLinesYieldWhatTheTableSays) {
         {"longitude beyond 180", R"("Nowhere",180.5,0,0)", std::nullopt},
         {"latitude beyond 90", R"("Nowhere",0,-90.01,0)", std::nullopt},
         {"the limits themselves", R"("Pole",-180,90,0)", CityRecord{"Pole", -180, 90, 0}},
-        {"elevation beyond a thousand kilometres", R"("Orbit",0,0,4E8)", std::nullopt},
+        {"elevation beyond single precision", R"("Orbit",0,0,4E39)", std::nullopt},
         {"blank line", "   ", std::nullopt},
         {"empty line", "", std::nullopt},
         {"over-long line", '"' + std::string(300, 'A') + "\",1,2,3", std::nullopt},
@@ -81,6 +81,9 @@ TEST(CityLine, WrittenRecordsReadBackTheSame) {
         {"Jerusalem", 35.2244, 31.7806, 754},
         {"Dead Sea shore", 35.5, 31.5, -430.5f},
         {"A", -0.25, 0.75, 0.1f},
+        // The location entry takes any elevation, and what it appends must be found again.
+        {"Orbit", 0, 0, 4e8f},
+        {"Trench", 142.2, 11.35, -3e38f},
     };
     for (const CityRecord& record : records) {
         std::string line = city_line_of(record);
