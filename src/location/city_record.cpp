@@ -24,6 +24,17 @@ std::string tidy_number(std::string text) {
     return text;
 }
 
+// A control character in a name would go with the site into the settings
+// file, which refuses it, and the site would come back under another name.
+std::string without_control_characters(std::string_view name) {
+    std::string kept;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte != 0x7f) kept += c;
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::optional<CityRecord> parse_city_line(std::string_view line) {
@@ -35,14 +46,14 @@ std::optional<CityRecord> parse_city_line(std::string_view line) {
     if (line.front() == '"') {
         const std::size_t close = line.find('"', 1);
         if (close == std::string_view::npos) return std::nullopt;
-        record.name = std::string(line.substr(1, close - 1));
+        record.name = without_control_characters(line.substr(1, close - 1));
         const std::string_view rest = trim_blanks(line.substr(close + 1));
         if (rest.empty() || rest.front() != ',') return std::nullopt;
         numbers = rest.substr(1);
     } else {
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) return std::nullopt;
-        record.name = std::string(trim_blanks(line.substr(0, comma)));
+        record.name = without_control_characters(trim_blanks(line.substr(0, comma)));
         numbers = line.substr(comma + 1);
     }
 
@@ -78,11 +89,10 @@ std::string city_elevation_text(float metres) {
 }
 
 std::string city_line_of(const CityRecord& record) {
-    std::string name;
-    for (char c : record.name) {
+    // A line end would split the record, a quote would end the name early.
+    std::string name = without_control_characters(record.name);
+    for (char& c : name)
         if (c == '"') c = '\'';
-        if (static_cast<unsigned char>(c) >= ' ') name += c;  // a line end would split the record
-    }
     const std::string numbers = "\"," + city_coordinate_text(record.longitude) + ',' +
                                 city_coordinate_text(record.latitude) + ',' + city_elevation_text(record.elevation_m);
     // The reader refuses a line over the limit, so the name gives way.

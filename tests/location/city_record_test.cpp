@@ -49,6 +49,11 @@ TEST(CityLine, DamagedLinesYieldWhatTheTableSays) {
         {"empty line", "", std::nullopt},
         {"over-long line", '"' + std::string(300, 'A') + "\",1,2,3", std::nullopt},
         {"empty name", R"("",1,2,3)", CityRecord{"", 1, 2, 3}},
+        // A control character would be written into the settings file with the
+        // site's name, which then could not be read back.
+        {"control characters in the name are dropped", "\"Bad\xFF\x01na\x7Fme\t\",1,2,3",
+         CityRecord{"Bad\xFFname", 1, 2, 3}},
+        {"and in an unquoted name", "Ki\x1B" "el,10.1,54.3,5", CityRecord{"Kiel", 10.1, 54.3, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
