@@ -84,6 +84,12 @@ void derive_atomic_time(CurrentInstant& instant) {
     if (instant.ut_year > 1991 && instant.utc_seconds - instant.ut_seconds >= 1)
         instant.utc_seconds =
             normalize_seconds(instant.utc_seconds - std::floor(instant.utc_seconds - instant.ut_seconds));
+    // Far ahead UT + Delta T lies on another day, where the test above sees a
+    // negative lead; the leap seconds are then counted from Delta T itself.
+    const double lead = instant.delta_t - instant.tai_minus_utc - k;
+    const double apart = normalize_seconds(instant.utc_seconds - instant.ut_seconds);
+    if (instant.ut_year > 1991 && lead >= 1 && apart >= 1 && apart <= seconds_per_day - 1)
+        instant.utc_seconds = normalize_seconds(instant.utc_seconds - std::floor(lead));
     instant.tai_seconds = normalize_seconds(instant.utc_seconds + instant.tai_minus_utc);
 }
 

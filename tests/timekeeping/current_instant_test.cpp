@@ -182,6 +182,22 @@ TEST(SetInstantToJulianDate, PutsTheClocksThereAndOffKeepsIt) {
     EXPECT_EQ(i.day_number, 8000) << "1990 April 19 is JD 2448000.5";
 }
 
+// Far ahead Delta T runs to hours and days, and UT + Delta T often lies on
+// the next day; the leap seconds still keep UTC within a second of UT (the
+// ephemeris prints this UTC for steps of a thousand years).
+TEST(SetInstantToJulianDate, FarAheadUtcStaysWithinASecondOfUt) {
+    InstantSettings settings;
+    settings.clock_state = off;
+    FakeClock clock({2026, 1, 1, 0});
+    for (double jd = 2461396.010602; jd < 9.4e6; jd += 365000.0) {
+        CurrentInstant i;
+        set_instant_to_julian_date(i, jd, 0, CalendarRule::gregorian_from_1582);
+        update_current_instant(i, settings, clock);
+        const double ahead = i.utc_seconds - i.ut_seconds;
+        EXPECT_TRUE(ahead > -one_second && ahead < one_second) << "JD " << jd << ": UTC - UT = " << ahead;
+    }
+}
+
 TEST(UtFromLocal, AndBackAreInverse) {
     for (long zone : {-28800L, -12600L, 0L, 3600L, 19800L}) {
         for (double seconds : {0.0, 1.0, 3599.0, 43200.0, 86399.0}) {
