@@ -14,10 +14,9 @@ namespace korvalis {
 
 namespace {
 
-// Every date text shows the year's magnitude in four digits, so a year
-// beyond 9999 on either side would show as another year: such a date is
+// A year beyond the shown ones would read as another year: such a date is
 // refused rather than wrapped.
-constexpr int latest_year = 9999;
+constexpr int latest_year = latest_shown_year;
 
 DateEntry refused(int caution) { return {date_nothing, 0, caution}; }
 
