@@ -196,6 +196,26 @@ TEST_F(RunningProgram, AlarmGoesOffPlaysTheTuneAndStartsTheTimer) {
     EXPECT_EQ(s.row_text(15, 17, 16), std::string(16, ' '));
 }
 
+TEST_F(RunningProgram, TheCountdownDisplayGivesWayWhenTheAlarmGoesOff) {
+    keys(0.0, "7");
+    // Four seconds after the clock's reading when the loop starts.
+    const int ring = static_cast<int>(h.fake.clock.now().seconds) + 4;
+    alarm_dialog(std::to_string(ring / 3600) + ":" + std::to_string(ring / 60 % 60) + ":" + std::to_string(ring % 60));
+    keys(0.2, "a");
+    Screen counting;
+    const double look = t + 1.0;
+    h.on_idle = [&] {
+        if (h.elapsed() > look && h.elapsed() < look + 0.1) counting = h.terminal.last_frame();
+    };
+    const Screen& s = run_for(8.0);
+    EXPECT_EQ(counting.row_text(3, 2, 24), "[ TIME TO PRESET ALARM ]");
+    EXPECT_FALSE(h.state.alarm_set);
+    ASSERT_EQ(h.fake.sound.played.size(), 1u);
+    // No frozen countdown left in big digits: the display shown before "A" is back.
+    EXPECT_EQ(h.state.display_mode, date_info);
+    EXPECT_EQ(s.row_text(3, 2, 26), "[ JULIAN DATE INFORMATION ");
+}
+
 TEST_F(RunningProgram, SStartsAStoppedTimerAndStopsItAgain) {
     keys(0.0, "t");
     Screen holding;
