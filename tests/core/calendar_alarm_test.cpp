@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "console/keys.h"
 #include "support/app_harness.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 namespace {
@@ -168,6 +169,18 @@ TEST_F(TimerStartAtEight, ASetAlarmStaysInItsField) {
     const Screen& s = run_for(1.5);
     EXPECT_TRUE(h.state.alarm_set);
     EXPECT_EQ(s.row_text(24, 57, 8), "09:15:00");
+}
+
+TEST_F(TimerStartAtEight, ALocalStartTimeOnAComputerClockKeptOnUt) {
+    h.state.clock_ut_offset_seconds = 0;
+    // Two hours before the local time the computer's 08:00 UT stands for.
+    const long zone = zone_offset_from_site(h.state.local_site.longitude, h.state.daylight_flag + h.state.zone_correction);
+    ASSERT_NE(zone, 0) << "a zone away from UT shows the clock's and the local time apart";
+    const double local_now = std::fmod(8 * hour + static_cast<double>(zone) + 86400.0, 86400.0);
+    const int start = static_cast<int>(local_now - 2 * hour);
+    alarm_dialog(std::to_string(start / 3600) + ":" + std::to_string(start / 60 % 60) + "T");
+    const Screen& s = run_for(1.5);
+    EXPECT_EQ(s.row_text(24, 34, 12), "  00  02:00:");
 }
 
 class TimerStartAtFive : public RunningProgram {
