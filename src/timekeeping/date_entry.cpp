@@ -20,8 +20,10 @@ constexpr int latest_year = latest_shown_year;
 
 DateEntry refused(int caution) { return {date_nothing, 0, caution}; }
 
-// 0h of January 1 of the first year too late to show.
-double first_jd_too_late(CalendarRule rule) { return julian_date_from_calendar(1, 1, latest_year + 1, rule); }
+// The first and last days of the shown years are left out: a zone of up to
+// a day either side would carry the UT or the local date beyond them.
+double first_jd_too_late(CalendarRule rule) { return julian_date_from_calendar(31, 12, latest_year, rule); }
+double last_jd_too_early(CalendarRule rule) { return julian_date_from_calendar(2, 1, -latest_year, rule); }
 
 // An instant beyond every year the program can show is refused; one before
 // JD 0 is raised to JD 0 when it is applied.
@@ -93,8 +95,7 @@ DateEntry calendar_date(const std::string& text, CalendarRule rule) {
     const int least_day = month == 1 ? 0 : 1;
     if (day < least_day || day > greatest_day(month, year, rule)) return refused(caution_illegal_month_or_day);
     const double jd = julian_date_from_calendar(day, month, year, rule) + fraction;
-    // December 32 of the last year is already in the year after it.
-    if (jd >= first_jd_too_late(rule)) return refused(caution_illegal_month_or_day);
+    if (jd >= first_jd_too_late(rule) || jd < last_jd_too_early(rule)) return refused(caution_illegal_month_or_day);
     return {kind, jd, 0};
 }
 
