@@ -326,7 +326,9 @@ bool App::once_a_second_pass() {
         platform_.sound.play("MB O2 <G>GFEC+DA2 <B>BAGF+G>C2 DC<BAGFEDA2<B2>C1");
         state_.alarm_sound_pending = false;
     }
-    return false;
+    // The countdown display of an alarm that has gone off would stay frozen:
+    // the area redraw gives the display shown before it back.
+    return state_.display_mode == alarm_countdown && !state_.alarm_set;
 }
 
 Continuation App::poll_keys() {

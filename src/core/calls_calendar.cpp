@@ -95,8 +95,12 @@ void enter_alarm_or_timer(App& app) {
         case time_tdt: {
             // T (or E) here is the interval timer's local start time, not dynamical time.
             const LocalDateTime now = app.platform().clock.now();
+            const double clock_minus_local =
+                s.clock_ut_offset_seconds < clock_ut_offset_not_set
+                    ? static_cast<double>(s.clock_ut_offset_seconds - s.zone_offset_seconds)
+                    : 0.0;
             const TimerStart start = timer_start_of_entry(entry.hours, day_number_of(now.year, now.month, now.day),
-                                                          std::floor(now.seconds));
+                                                          std::floor(now.seconds), clock_minus_local);
             s.interval_timer.state = 1;
             s.interval_timer.start_seconds = start.start_seconds;
             s.interval_timer.start_day = start.start_day;

@@ -27,9 +27,12 @@ long derive_zone_offset(App& app) {
     return zone_offset_from_site(s.local_site.longitude, s.zone_hours);
 }
 
+// A running interval timer moves with the computer's clock, so its elapsed
+// time stays as it was; when the clock is left alone, so is the timer.
 void shift_system_clock(App& app, int hours) {
     ProgramState& s = app.state();
     shift_system_clock(app.platform().clock, hours, s.clock_ut_offset_seconds);
+    if (s.interval_timer.running()) app.shift_interval_timer(3600.0 * hours);
     s.zone_offset_seconds = derive_zone_offset(app);
     ut_from_local(s.instant, s.zone_offset_seconds);
 }
@@ -44,9 +47,8 @@ bool daylight_check(App& app) {
     if (change == 0) return false;
     if (s.daylight_mode == 1) {
         // The computer's clock is kept on local time: it moves, and the
-        // interval timer with it so the elapsed time stays as it was.
+        // interval timer with it.
         shift_system_clock(app, change);
-        if (s.interval_timer.running()) app.shift_interval_timer(3600.0 * change);
     } else {
         // The computer's clock stays; only the local time shown moves.
         s.zone_offset_seconds = derive_zone_offset(app);

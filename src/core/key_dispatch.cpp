@@ -307,7 +307,6 @@ Continuation App::navigation_menu() {
 Continuation App::program_options() {
     save_clocks();
     const int old_colour = state_.colour_option;
-    const int old_daylight = state_.daylight_flag;
     const int old_calendar = state_.calendar_flag;
     options_screen(*this);
     if (state_.calendar_flag != old_calendar) {
@@ -319,7 +318,6 @@ Continuation App::program_options() {
         refresh_instant_texts(*this);
     }
     screen().hide_cursor();
-    if (state_.daylight_flag != old_daylight) shift_interval_timer((state_.daylight_flag - old_daylight) * 3600.0);
     restore_clocks();
     if (state_.colour_option != old_colour) {
         screen().set_scheme(build_colour_scheme(state_.colour_option));

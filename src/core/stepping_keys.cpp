@@ -1,18 +1,22 @@
 // The cursor keys: stars, bodies, clock selectors, calendar months and pages,
 // by the display in force.
+#include <algorithm>
+
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "timekeeping/calendar.h"
 
 namespace korvalis {
 
 namespace {
 
-// Historical year numbering has no year 0.
+// Historical year numbering has no year 0. The page stops at the last year
+// its four-digit date texts can show.
 int step_year(int year, int by) {
     int stepped = year + by;
     if (year > 0 && stepped <= 0) --stepped;
     else if (year < 0 && stepped >= 0) ++stepped;
-    return stepped;
+    return std::clamp(stepped, -latest_shown_year, latest_shown_year);
 }
 
 }  // namespace
@@ -88,12 +92,14 @@ Continuation App::stepping_key(int key) {
             case scan::page_up: s.calendar_year = step_year(s.calendar_year, 10); break;
             case scan::page_down: s.calendar_year = step_year(s.calendar_year, -10); break;
             case scan::right:
+                if (s.calendar_month == 12 && s.calendar_year == latest_shown_year) break;
                 if (++s.calendar_month > 12) {
                     s.calendar_month = 1;
                     s.calendar_year = step_year(s.calendar_year, 1);
                 }
                 break;
             case scan::left:
+                if (s.calendar_month == 1 && s.calendar_year == -latest_shown_year) break;
                 if (--s.calendar_month < 1) {
                     s.calendar_month = 12;
                     s.calendar_year = step_year(s.calendar_year, -1);

@@ -67,8 +67,10 @@ double alarm_seconds_of_entry(int kind, double hours, long zone_offset_seconds) 
     return normalize_seconds(std::floor(hours * 3600.0 + 0.5));
 }
 
-TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds) {
-    TimerStart start{normalize_seconds(std::floor(hours * 3600.0 + 0.5)), static_cast<double>(day_number)};
+TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds,
+                                double clock_minus_local_seconds) {
+    TimerStart start{normalize_seconds(std::floor(hours * 3600.0 + 0.5) + clock_minus_local_seconds),
+                     static_cast<double>(day_number)};
     if (start.start_seconds > clock_seconds) start.start_day -= 1.0;
     return start;
 }

@@ -25,8 +25,11 @@ struct TimerStart {
     double start_seconds = 0.0;
     double start_day = 0.0;
 };
-// A local start time later than the clock's time of day was yesterday.
-TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds);
+// The typed local start time on the computer's clock (which the timer runs
+// on), `clock_minus_local_seconds` apart when a UT TIME ZONE OFFSET is set;
+// a start later than the clock's time of day was yesterday.
+TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds,
+                                double clock_minus_local_seconds = 0.0);
 
 // Time left from `now` (whole seconds of the local day) to the alarm, as
 // hh:mm:ss, printed at row 24, column 70 in the colour of how near it is.

@@ -129,7 +129,9 @@ MonthDay easter_sunday(int year) {
 
 SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule) {
     const double target = (static_cast<int>(kind) - 1) * 90.0;
-    double jd = mean_season_instant(kind, year);
+    // The polynomials count years astronomically; the page's -44 (45 BC in
+    // those terms) would otherwise show the seasons of the year before.
+    double jd = mean_season_instant(kind, year < 0 ? year + 1 : year);
     // Newton steps on the apparent longitude (58 days per radian is about the
     // inverse of the Sun's motion); they settle in a few steps, the bound
     // only guards against a theory that would not.

@@ -19,6 +19,18 @@ int date_colour(int year, int colour_option) {
     return colour_option == color ? colour::light_red : colour::light_red + colour::blink;
 }
 
+// The field's interior is columns 34-49. A Julian Date before -999999.5
+// (years before about -7450) overflows its picture as "%" and the whole
+// number, one column more: it starts a column early to stay inside the frame,
+// and the field is blanked first so no digit of a longer text stays behind.
+void print_julian_day_field(Screen& screen, double jd) {
+    constexpr int first_column = 34, width = 16;
+    const std::string text = format_picture("#######.######", jd);
+    screen.move_cursor(20, first_column);
+    screen.print_spaces(width);
+    print_at(screen, 20, static_cast<int>(text.size()) < width ? first_column + 1 : first_column, text);
+}
+
 }  // namespace
 
 void draw_clock_panel_labels(Screen& screen) {
@@ -60,7 +72,7 @@ void draw_clock_panel_values(Screen& screen, const CurrentInstant& instant, long
     print_at(screen, 15, 71, instant.lmst_text);
     print_at(screen, 20, 71, instant.lmt_text);
     print_at(screen, 20, 56, zone_offset_text(zone_offset_seconds));
-    print_at(screen, 20, 35, format_picture("#######.######", instant.jd));
+    print_julian_day_field(screen, instant.jd);
 }
 
 void draw_clock_legend(Screen& screen, int display_mode, const std::string& local_zone_legend, int ut_year) {

@@ -14,17 +14,21 @@ namespace korvalis {
 
 namespace {
 
-// Years the instant's date fields can hold; a date beyond them is refused
-// rather than wrapped.
-constexpr double latest_year = 32767;
-constexpr double latest_jd = 13689200.5;  // about 32767 December 31
+// A year beyond the shown ones would read as another year: such a date is
+// refused rather than wrapped.
+constexpr int latest_year = latest_shown_year;
 
 DateEntry refused(int caution) { return {date_nothing, 0, caution}; }
 
+// The first and last days of the shown years are left out: a zone of up to
+// a day either side would carry the UT or the local date beyond them.
+double first_jd_too_late(CalendarRule rule) { return julian_date_from_calendar(31, 12, latest_year, rule); }
+double last_jd_too_early(CalendarRule rule) { return julian_date_from_calendar(2, 1, -latest_year, rule); }
+
 // An instant beyond every year the program can show is refused; one before
 // JD 0 is raised to JD 0 when it is applied.
-DateEntry instant(double jd, int kind = date_instant) {
-    if (!std::isfinite(jd) || jd > latest_jd) return refused(caution_illegal_month_or_day);
+DateEntry instant(double jd, CalendarRule rule, int kind = date_instant) {
+    if (!std::isfinite(jd) || jd >= first_jd_too_late(rule)) return refused(caution_illegal_month_or_day);
     return {kind, jd, 0};
 }
 
@@ -38,7 +42,7 @@ DateEntry day_of_year(std::string_view text, double now_jd, CalendarRule rule) {
         day += leading_number(field) * unit;
     }
     const int year = calendar_from_julian_date(now_jd, rule).year;
-    return instant(julian_date_from_calendar(0, 1, year, rule) + day);
+    return instant(julian_date_from_calendar(0, 1, year, rule) + day, rule);
 }
 
 bool in_reform_gap(int day, int month, int year, CalendarRule rule) {
@@ -53,7 +57,7 @@ int greatest_day(int month, int year, CalendarRule rule) {
     return month_entry(month).days;
 }
 
-// A field's value rounded to a whole number; nothing sensible beyond a 16-bit year.
+// A field's value rounded to a whole number, refused beyond the limit.
 bool rounded_field(std::string_view field, double limit, int& value) {
     const double rounded = std::round(leading_number(field));
     if (!(std::fabs(rounded) <= limit)) return false;
@@ -90,7 +94,9 @@ DateEntry calendar_date(const std::string& text, CalendarRule rule) {
     if (month == 2 && day == 29 && is_leap_year(year, rule) == 0) return refused(caution_not_leap_year);
     const int least_day = month == 1 ? 0 : 1;
     if (day < least_day || day > greatest_day(month, year, rule)) return refused(caution_illegal_month_or_day);
-    return {kind, julian_date_from_calendar(day, month, year, rule) + fraction, 0};
+    const double jd = julian_date_from_calendar(day, month, year, rule) + fraction;
+    if (jd >= first_jd_too_late(rule) || jd < last_jd_too_early(rule)) return refused(caution_illegal_month_or_day);
+    return {kind, jd, 0};
 }
 
 }  // namespace
@@ -103,17 +109,17 @@ DateEntry parse_date_entry(std::string_view typed, double now_jd, CalendarRule r
 
     const auto number_after = [&](std::size_t prefix) { return leading_number(std::string_view(text).substr(prefix)); };
     const auto starts = [&](std::string_view prefix) { return text.starts_with(prefix); };
-    if (starts("#")) return instant(std::floor(now_jd) + 0.5);
-    if (starts("*")) return instant(now_jd);
-    if (starts("+")) return instant(now_jd + number_after(1));
-    if (starts("-")) return instant(now_jd - number_after(1));
-    if (starts("JD")) return instant(number_after(2));
-    if (starts("DJD")) return instant(number_after(3) + 2415020);
-    if (starts("MJD")) return instant(number_after(3) + 2400000.5);
-    if (starts("TJD")) return instant(number_after(3) + 2440000.5);
-    if (starts("GSD")) return instant(jd_from_gsd(number_after(3)));
-    if (starts("J")) return instant(jd_from_julian_epoch(number_after(1)), date_julian_epoch);
-    if (starts("B")) return instant(jd_from_besselian_epoch(number_after(1)), date_besselian_epoch);
+    if (starts("#")) return instant(std::floor(now_jd) + 0.5, rule);
+    if (starts("*")) return instant(now_jd, rule);
+    if (starts("+")) return instant(now_jd + number_after(1), rule);
+    if (starts("-")) return instant(now_jd - number_after(1), rule);
+    if (starts("JD")) return instant(number_after(2), rule);
+    if (starts("DJD")) return instant(number_after(3) + 2415020, rule);
+    if (starts("MJD")) return instant(number_after(3) + 2400000.5, rule);
+    if (starts("TJD")) return instant(number_after(3) + 2440000.5, rule);
+    if (starts("GSD")) return instant(jd_from_gsd(number_after(3)), rule);
+    if (starts("J")) return instant(jd_from_julian_epoch(number_after(1)), rule, date_julian_epoch);
+    if (starts("B")) return instant(jd_from_besselian_epoch(number_after(1)), rule, date_besselian_epoch);
     if (starts("D")) return day_of_year(std::string_view(text).substr(1), now_jd, rule);
     return calendar_date(text, rule);
 }

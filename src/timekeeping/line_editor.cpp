@@ -6,12 +6,28 @@
 
 namespace korvalis {
 
+namespace {
+
+// Interior of the data-display window (rows 4-15, columns 2-49). An entry
+// begun inside it echoes only up to its right edge: the clock panel beside it
+// is drawn once at the full redraw and would stay overwritten.
+constexpr int window_first_row = 4;
+constexpr int window_last_row = 15;
+constexpr int window_last_column = 49;
+
+int last_echo_column(int row, int column) {
+    const bool in_window = row >= window_first_row && row <= window_last_row && column <= window_last_column;
+    return in_window ? window_last_column : screen_columns;
+}
+
+}  // namespace
+
 std::string edit_line(Console& console, int clear_width) {
     Screen& screen = console.screen();
     const int row = screen.cursor_row();
     const int column = screen.cursor_column();
     // Columns from the start of the entry to the right edge.
-    const int room = screen_columns - column + 1;
+    const int room = last_echo_column(row, column) - column + 1;
     const auto place_cursor = [&](std::size_t length) {
         screen.move_cursor(row, column + std::min(static_cast<int>(length), room - 1));
     };

@@ -11,7 +11,9 @@ namespace korvalis {
 // there), stopping at the right edge; 0 clears nothing. Backspace drops the
 // last character; function keys, arrows, ESC and other control keys are
 // ignored. There is no length limit: characters past column 80 are kept but
-// no longer echoed, so the echo never leaves its row.
+// no longer echoed, so the echo never leaves its row. An entry begun inside
+// the data-display window echoes only up to the window's right edge
+// (column 49), so it never runs over the clock panel.
 std::string edit_line(Console& console, int clear_width);
 
 }  // namespace korvalis

@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "console/keys.h"
 #include "support/app_harness.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 namespace {
@@ -170,6 +171,18 @@ TEST_F(TimerStartAtEight, ASetAlarmStaysInItsField) {
     EXPECT_EQ(s.row_text(24, 57, 8), "09:15:00");
 }
 
+TEST_F(TimerStartAtEight, ALocalStartTimeOnAComputerClockKeptOnUt) {
+    h.state.clock_ut_offset_seconds = 0;
+    // Two hours before the local time the computer's 08:00 UT stands for.
+    const long zone = zone_offset_from_site(h.state.local_site.longitude, h.state.daylight_flag + h.state.zone_correction);
+    ASSERT_NE(zone, 0) << "a zone away from UT shows the clock's and the local time apart";
+    const double local_now = std::fmod(8 * hour + static_cast<double>(zone) + 86400.0, 86400.0);
+    const int start = static_cast<int>(local_now - 2 * hour);
+    alarm_dialog(std::to_string(start / 3600) + ":" + std::to_string(start / 60 % 60) + "T");
+    const Screen& s = run_for(1.5);
+    EXPECT_EQ(s.row_text(24, 34, 12), "  00  02:00:");
+}
+
 class TimerStartAtFive : public RunningProgram {
 protected:
     TimerStartAtFive() : RunningProgram({1991, 12, 20, 5 * hour}) {}
@@ -194,6 +207,26 @@ TEST_F(RunningProgram, AlarmGoesOffPlaysTheTuneAndStartsTheTimer) {
     EXPECT_EQ(s.cell(24, 36).foreground, colour::yellow);
     EXPECT_EQ(s.row_text(7, 33, 4), "DAYS");  // display 11
     EXPECT_EQ(s.row_text(15, 17, 16), std::string(16, ' '));
+}
+
+TEST_F(RunningProgram, TheCountdownDisplayGivesWayWhenTheAlarmGoesOff) {
+    keys(0.0, "7");
+    // Four seconds after the clock's reading when the loop starts.
+    const int ring = static_cast<int>(h.fake.clock.now().seconds) + 4;
+    alarm_dialog(std::to_string(ring / 3600) + ":" + std::to_string(ring / 60 % 60) + ":" + std::to_string(ring % 60));
+    keys(0.2, "a");
+    Screen counting;
+    const double look = t + 1.0;
+    h.on_idle = [&] {
+        if (h.elapsed() > look && h.elapsed() < look + 0.1) counting = h.terminal.last_frame();
+    };
+    const Screen& s = run_for(8.0);
+    EXPECT_EQ(counting.row_text(3, 2, 24), "[ TIME TO PRESET ALARM ]");
+    EXPECT_FALSE(h.state.alarm_set);
+    ASSERT_EQ(h.fake.sound.played.size(), 1u);
+    // No frozen countdown left in big digits: the display shown before "A" is back.
+    EXPECT_EQ(h.state.display_mode, date_info);
+    EXPECT_EQ(s.row_text(3, 2, 26), "[ JULIAN DATE INFORMATION ");
 }
 
 TEST_F(RunningProgram, SStartsAStoppedTimerAndStopsItAgain) {

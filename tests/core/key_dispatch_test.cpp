@@ -377,7 +377,13 @@ INSTANTIATE_TEST_SUITE_P(Months, CalendarSteps,
                                            CalendarStep{1, 1, scan::left, 12, -1},
                                            CalendarStep{12, -1, scan::right, 1, 1},
                                            CalendarStep{12, 1991, scan::right, 1, 1992},
-                                           CalendarStep{7, 1500, scan::home, 12, 1991}));
+                                           CalendarStep{7, 1500, scan::home, 12, 1991},
+                                           // The page stops where four year digits end.
+                                           CalendarStep{5, 9995, scan::page_up, 5, 9999},
+                                           CalendarStep{5, 9999, scan::up, 5, 9999},
+                                           CalendarStep{12, 9999, scan::right, 12, 9999},
+                                           CalendarStep{5, -9995, scan::page_down, 5, -9999},
+                                           CalendarStep{1, -9999, scan::left, 1, -9999}));
 
 TEST_F(KeyTable, SolarPagesStepWithPageKeysAndDaysOnlyWithClocksOff) {
     press('8');

@@ -1,5 +1,6 @@
 // The program-options screen (ALT-F10) and the outside programs (ALT-F3,
 // ALT-F9, SHIFT-F9), driven key by key on a program that has started up.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -321,6 +322,25 @@ TEST_F(OptionsScreen, AnsweringNLeavesTheComputerClock) {
     options({{fn(1), enter, ch('n')}});
     EXPECT_EQ(h.state.daylight_flag, 1);
     EXPECT_EQ(h.fake.clock.now().seconds, before);
+}
+
+// The elapsed time of a running interval timer, as the loop's key poll forms it.
+double elapsed_on_timer(const AppHarness& h) {
+    const IntervalTimer& timer = h.state.interval_timer;
+    const LocalDateTime now = h.fake.clock.now();
+    return std::floor(now.seconds) - timer.start_seconds +
+           (static_cast<double>(day_number_of(now.year, now.month, now.day)) - timer.start_day) * 86400.0;
+}
+
+TEST_F(OptionsScreen, ARunningTimerKeepsItsElapsedTimeWhateverTheClockQuestionGets) {
+    for (char answer : {'n', 'y'}) {
+        if (!h.state.interval_timer.running()) h.app.dispatch_key(ch('s'));
+        h.fake.clock.advance(600.0);
+        const double before = elapsed_on_timer(h);
+        options({{fn(1), enter, ch(answer)}});
+        EXPECT_EQ(elapsed_on_timer(h), before) << "answer " << answer;
+        h.state.daylight_flag = 0;  // back to standard time for the next answer
+    }
 }
 
 class OptionsInSummer : public OptionsScreen {

@@ -46,6 +46,21 @@ TEST(AlarmEntry, TimerStartLaterThanNowWasYesterday) {
     EXPECT_EQ(5 * 3600.0 - at_five.start_seconds + (today - at_five.start_day) * 86400.0, 23 * 3600.0);
 }
 
+TEST(TimerStart, ALocalStartTimeIsMovedOntoAComputerClockKeptOnUt) {
+    constexpr double hour = 3600.0;
+    const long today = 8000;
+    // Zone UTC-5, the computer's clock on UT: 06:00 local is 11:00 on the clock.
+    const double clock_minus_local = 0 - (-5 * hour);
+    const TimerStart start = timer_start_of_entry(6.0, today, 13 * hour, clock_minus_local);
+    EXPECT_EQ(start.start_seconds, 11 * hour);
+    EXPECT_EQ(start.start_day, 8000.0);
+    // 22:00 local is 03:00 on the clock; at 01:00 on the clock (20:00 local)
+    // that was the clock's yesterday, 22 hours ago.
+    const TimerStart late = timer_start_of_entry(22.0, today, 1 * hour, clock_minus_local);
+    EXPECT_EQ(late.start_seconds, 3 * hour);
+    EXPECT_EQ(1 * hour - late.start_seconds + (today - late.start_day) * 86400.0, 22 * hour);
+}
+
 TEST(AlarmArea, ShownModeFramesTheAlarmTime) {
     Screen screen;
     std::string text = "07:30:00";

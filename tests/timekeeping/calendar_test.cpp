@@ -251,5 +251,22 @@ TEST(EquinoxOrSolstice, EachKindEndsOnItsOwnEventAtItsLongitude) {
     EXPECT_EQ(equinox_or_solstice(SeasonEvent::december_solstice, 1991, reform_1582).day, 22);
 }
 
+TEST(EquinoxOrSolstice, AYearBeforeChristGivesTheSeasonsOfThatYear) {
+    // There is no year 0: the page of -1 (1 BC) follows straight on from year 1.
+    for (int year : {-1, -44, -500}) {
+        for (int k = 1; k <= 4; ++k) {
+            const SeasonInstant instant = equinox_or_solstice(static_cast<SeasonEvent>(k), year, reform_1582);
+            const CalendarDate date = calendar_from_julian_date(instant.jd_ut, reform_1582);
+            EXPECT_EQ(date.year, year) << year << " kind " << k;
+            EXPECT_EQ(date.month, 3 * k) << year << " kind " << k;
+        }
+    }
+    // One tropical year separates the March equinoxes of 1 BC and AD 1.
+    constexpr double tropical_year = 365.2422;
+    const double before = equinox_or_solstice(SeasonEvent::march_equinox, -1, reform_1582).jd_ut;
+    const double after = equinox_or_solstice(SeasonEvent::march_equinox, 1, reform_1582).jd_ut;
+    EXPECT_NEAR(after - before, tropical_year, 0.01);
+}
+
 }  // namespace
 }  // namespace korvalis

@@ -62,6 +62,20 @@ TEST(ClockPanel, ValuesOfTheInstant) {
     }
 }
 
+TEST(ClockPanel, TheJulianDayStaysInsideItsFrameAndLeavesNothingBehind) {
+    Screen screen;
+    draw_clock_panel_labels(screen);
+    CurrentInstant i;
+    // About 9000 BC: the Julian Date needs one column more than its picture.
+    i.jd = -1566000.25;
+    draw_clock_panel_values(screen, i, 0, color);
+    EXPECT_EQ(screen.row_text(20, 34, 16), "%-1566000.250000");
+    EXPECT_EQ(screen.row_text(20, 50, 1), "│");
+    i.jd = 2448337.5;
+    draw_clock_panel_values(screen, i, 0, color);
+    EXPECT_EQ(screen.row_text(20, 33, 18), "│ 2448337.500000 │");
+}
+
 TEST(ClockPanel, ZoneOffsetShowsDecimalsOnlyForAFraction) {
     struct Case { long offset; const char* text; };
     const Case cases[] = {{-12600, "UTC -3.50"}, {-28800, "UTC -8.0"}, {3600, "UTC +1.0"}, {19800, "UTC +5.50"},

@@ -59,6 +59,11 @@ constexpr DateCase accepted_dates[] = {
     {"32,12,1991", date_local, 2448622.5},  // 1992 January 1
     {"29,2,1992", date_local, 2448681.5},
     {"X", date_local, 2447160.5},           // day 0 of January 1988
+    // The last and first days whose local and UT dates both keep to four
+    // year digits in any zone (proleptic day counts).
+    {"30,12,9999", date_local, 5373482.5},
+    {"JD5373483.4", date_instant, 5373483.4},
+    {"2,1,-9999", date_local, -1930710.5},
 };
 
 TEST(DateEntry, EachFormGivesItsKindAndJulianDate) {
@@ -105,6 +110,15 @@ constexpr RefusedCase refused_dates[] = {
     {"33,12,1991", gregorian, caution_illegal_month_or_day},
     // Beyond any year the date fields hold: refused, never wrapped.
     {"1,1,99999", gregorian, caution_illegal_month_or_day},
+    // The date texts show four year digits: 12026 would read as 2026.
+    {"1,1,10000", gregorian, caution_illegal_month_or_day},
+    {"31,12,9999", gregorian, caution_illegal_month_or_day},
+    {"1,1,-9999", gregorian, caution_illegal_month_or_day},
+    {"1,1,-10000", gregorian, caution_illegal_month_or_day},
+    {"1,1,32767", gregorian, caution_illegal_month_or_day},
+    {"JD5373483.5", gregorian, caution_illegal_month_or_day},  // 9999 December 31, 0h
+    {"J10000", gregorian, caution_illegal_month_or_day},
+    {"+3000000", gregorian, caution_illegal_month_or_day},
     {"JD1e300", gregorian, caution_illegal_month_or_day},
     {"+1e400", gregorian, caution_illegal_month_or_day},
 };

@@ -87,6 +87,19 @@ TEST_F(LineEditor, ALongLineIsKeptWholeWhileTheEchoStopsAtTheRightEdge) {
     EXPECT_EQ(screen().row_text(24, 1, 80), std::string(80, ' '));
 }
 
+TEST_F(LineEditor, ALongLineInTheDisplayWindowLeavesTheClockPanelAlone) {
+    // The F3 prompt's place: the clock panel's GMST and LMST boxes share row 15.
+    screen().move_cursor(15, 3);
+    screen().print("Enter TIME (RETURN to skip):  ");
+    const std::string panel = screen().row_text(15, 50, 31);
+    const std::string typed(60, '7');
+    io.type_line(typed);
+    EXPECT_EQ(edit_line(io.console, 0), typed);
+    EXPECT_EQ(screen().row_text(15, 33, 17), std::string(17, '7'));
+    EXPECT_EQ(screen().row_text(15, 50, 31), panel);
+    EXPECT_EQ(screen().cursor_column(), 49);
+}
+
 TEST_F(LineEditor, BackspacePastTheEdgeUncoversTheEchoAgain) {
     screen().move_cursor(3, 78);
     io.terminal.push_text("abcde");
