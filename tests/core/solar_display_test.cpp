@@ -162,6 +162,13 @@ TEST_F(SolarDisplay, VectorPageNamesTheStarTableEpoch) {
     EXPECT_EQ(at(11, 32, 7), "B1950.0");
     EXPECT_EQ(at(8, 38, 10), x_of_date);
     EXPECT_NE(at(12, 38, 10), x_of_date);  // turned to the table epoch
+
+    // A table epoch before our era: the label is one character longer and
+    // still ends with its colon.
+    h.state.targets.epoch_jd = 1538420.0;  // J-500.0
+    h.state.targets.epoch_prefix = "J";
+    show(4);
+    EXPECT_EQ(at(11, 4, 37), "@ Mean Equator & Equinox of J-0500.0:");
 }
 
 TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
