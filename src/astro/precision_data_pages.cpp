@@ -122,10 +122,13 @@ void draw_vector_values(Screen& screen, const SunOfDate& sun, const PrecisionDat
     for (const auto& row : rows) {
         print_cp437_at(screen, static_cast<int>(row[0]), 38, format_picture("##.#######", row[1]));
     }
-    // The line names the epoch the second vector is actually referred to.
+    // The line names the epoch the second vector is actually referred to. An
+    // epoch before our era is a character longer than J2000.0 and covers the
+    // colon, so the colon follows the label.
     screen.set_colours(colour::bright_white, colour::blue);
     screen.move_cursor(11, 32);
     print_epoch_label(screen, context.table_epoch_jd, context.table_epoch_kind);
+    screen.print(":");
 }
 
 }  // namespace

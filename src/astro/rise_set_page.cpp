@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view no_phenomenon = "********";
 constexpr int legend_row = 12, legend_column = 10;
-constexpr int date_row = 15, date_column = 26, date_width = 22;
+// Wide enough for the longest date text, "Wednesday, 21 JUN -0100".
+constexpr int date_row = 15, date_column = 26, date_width = 23;
 
 void print_at(Screen& screen, int row, int column, std::string_view utf8) {
     screen.move_cursor(row, column);
@@ -35,11 +36,9 @@ std::string rise_set_time_text(const RiseSetTable& table, int index) {
 
 std::string rise_set_date_text(double date_jd, CalendarRule rule) {
     const CalendarDate date = calendar_from_julian_date(date_jd, rule);
-    char year[16];
-    std::snprintf(year, sizeof year, "%04d", std::abs(date.year));
     return std::string(without_leading_blanks(day_of_week(date_jd, 0).name)) + ", " +
            two_digits(date.day) + " " + std::string(month_entry(date.month).name.substr(0, 3)) +
-           " " + year;
+           " " + signed_year_text(date.year);
 }
 
 void draw_rise_set_frame(Screen& screen) {

@@ -170,8 +170,12 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
 }
 
 std::string date_text(int day, int month, int year) {
+    return two_digits(day) + "-" + two_digits(month) + "-" + signed_year_text(std::abs(year));
+}
+
+std::string signed_year_text(int year) {
     const int magnitude = std::abs(year);
-    return two_digits(day) + "-" + two_digits(month) + "-" + two_digits(magnitude / 100) + two_digits(magnitude % 100);
+    return (year < 0 ? "-" : "") + two_digits(magnitude / 100) + two_digits(magnitude % 100);
 }
 
 std::string day_fraction_date_text(double jd, CalendarRule rule) {

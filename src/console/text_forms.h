@@ -33,6 +33,8 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
 
 // DD-MM-YYYY with the year's magnitude (its sign is shown elsewhere).
 std::string date_text(int day, int month, int year);
+// The year in four digits, with a minus sign before our era: 1991, -0044.
+std::string signed_year_text(int year);
 
 // DD.dddd MON YYYY: the day with four decimals (cut), the month's first three
 // letters and the year's magnitude, for a Julian Date read under `rule`.

@@ -2,6 +2,7 @@
 // the program-wide solar record that every astronomical display starts from.
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "astro/precision_data_pages.h"
 #include "astro/rise_set.h"
@@ -34,6 +35,14 @@ void print_time_at(Screen& screen, int row, double seconds, int format_option) {
     screen.print_text(precision_time_text(seconds, format_option));
 }
 
+// A signed time (the equation of time, Delta T): the sign just before the
+// value column, then the magnitude as a time of day.
+void print_signed_time_at(Screen& screen, int row, double seconds, int format_option, std::string_view plus) {
+    screen.move_cursor(row, value_column - 1);
+    screen.print(seconds < 0.0 ? "-" : plus);
+    screen.print_text(precision_time_text(std::fabs(seconds), format_option));
+}
+
 void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
     print_time_at(screen, 5, now.utc_seconds, format);
     print_time_at(screen, 6, now.ut_seconds, format);
@@ -53,14 +62,15 @@ void draw_local_time_values(Screen& screen, const CurrentInstant& now, const Sol
     print_time_at(screen, 7, solar.local_apparent_solar_time, format);
     print_time_at(screen, 8, now.lmst_seconds, format);
     print_time_at(screen, 9, solar.last, format);
-    screen.move_cursor(11, value_column - 1);
-    screen.print(solar.equation_of_time >= 0.0 ? "+" : "-");
-    screen.print_text(precision_time_text(std::fabs(solar.equation_of_time), format));
-    if (now.delta_t >= 86400.0) {
-        screen.move_cursor(12, 31);
-        screen.print_text(format_picture("###d", std::trunc(now.delta_t / 86400.0)));
-    }
-    print_time_at(screen, 12, now.delta_t, format);
+    print_signed_time_at(screen, 11, solar.equation_of_time, format, "+");
+    // Delta T fell a few seconds below zero around 1900: it gets a sign like
+    // the equation of time instead of reading as a time of the day before.
+    // Both the days and the sign are written every pass, since stepping the
+    // date redraws no frame.
+    screen.move_cursor(12, 31);
+    screen.print_text(now.delta_t >= 86400.0 ? format_picture("###d", std::trunc(now.delta_t / 86400.0))
+                                             : std::string(4, ' '));
+    print_signed_time_at(screen, 12, now.delta_t, format, " ");
     if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
 }
 

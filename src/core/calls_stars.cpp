@@ -11,7 +11,8 @@ namespace korvalis {
 namespace {
 
 // The comet slot of the body selection holds a minor planet, whose catalog
-// magnitude is a blue one.
+// magnitude is a blue one. The slot keeps it while a star is tracked, so the
+// Target itself must be that minor planet.
 constexpr int comet_slot = 9;
 
 TrackingObserver observer_of(const ProgramState& state) {
@@ -44,7 +45,8 @@ void update_target_display(App& app) {
     shown.style = state.target_view;
     shown.format_option = state.format_option;
     shown.jd = instant.jd;
-    shown.blue_magnitude = state.body_index == comet_slot && state.targets.minor_planet_active;
+    shown.blue_magnitude = state.body_index == comet_slot && state.targets.minor_planet_active &&
+                           state.targets.target.number == target_number::minor_planet;
     draw_target_values(app.screen(), state.tracking, state.targets.target, shown);
 }
 

@@ -75,6 +75,13 @@ void search_by_entry(SelectionContext& context) {
     show_caution(context.console, selection_caution::star_not_found);
 }
 
+// Hundredths of a degree fit below 100 degrees; a star farther off (a sparse
+// catalog, where only declination narrows the search) is given in tenths, so
+// that its line is as wide as the others and stays inside the window.
+std::string nearby_distance_text(float degrees) {
+    return format_picture(degrees < 99.995f ? "##.##°  " : "###.#°  ", degrees);
+}
+
 void show_nearby_list(SelectionContext& context, const NearbyStarList& list) {
     Screen& screen = context.console.screen();
     show_status(screen, status_blank);
@@ -85,7 +92,7 @@ void show_nearby_list(SelectionContext& context, const NearbyStarList& list) {
         const NearbyStar& star = list.entry(i);
         print_on_selection_window(screen, 5 + static_cast<int>(i), 3, i == 0 ? colour::yellow : colour::bright_white,
                                   "");
-        screen.print_text(format_picture("##### ", star.record_number) + format_picture("##.##°  ", star.distance) +
+        screen.print_text(format_picture("##### ", star.record_number) + nearby_distance_text(star.distance) +
                           hours_text(star.ra_hours, format_sexagesimal) + " " +
                           angle_text(star.dec_degrees, format_sexagesimal) + format_picture(" ###.#", star.magnitude));
     }

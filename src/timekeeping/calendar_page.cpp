@@ -82,9 +82,7 @@ void draw_calendar_frame(Screen& screen) {
 }
 
 std::string month_heading(int month, int year) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", std::abs(year));
-    return std::string(month_entry(month).name) + " " + (year < 0 ? "-" : "") + digits;
+    return std::string(month_entry(month).name) + " " + signed_year_text(year);
 }
 
 void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {

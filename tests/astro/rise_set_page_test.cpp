@@ -66,5 +66,18 @@ TEST_F(RiseSetPage, ANewDateClearsTheOldDateTextAndLegend) {
     EXPECT_EQ(screen.row_text(12, 10, 38), std::string(38, ' '));
 }
 
+// Years before AD 1 are shown with their minus sign, as the calendar shows
+// them: 100 BC (-100) must not read as AD 100. The longest such text still
+// leaves nothing of itself behind when the date changes.
+TEST_F(RiseSetPage, AYearBeforeOurEraKeepsItsSign) {
+    // 100 BC June 21 (Julian calendar) is JD 1685069.5.
+    show({1685069.5, 34.0, -118.3, 0.0, -8 * 3600.0});
+    EXPECT_EQ(rise_set_date_text(1685069.5, CalendarRule::gregorian_from_1582), "Wednesday, 21 JUN -0100");
+    EXPECT_EQ(screen.row_text(15, 26, 23), "Wednesday, 21 JUN -0100");
+    compute_rise_set(table, {2448610.5, 34.0, -118.3, 0.0, -8 * 3600.0}, 58.0);
+    draw_rise_set_values(screen, table, "Los Angeles", CalendarRule::gregorian_from_1582, state);
+    EXPECT_EQ(screen.row_text(15, 26, 23), "Friday, 20 DEC 1991    ");
+}
+
 }  // namespace
 }  // namespace korvalis

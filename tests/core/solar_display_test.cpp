@@ -85,6 +85,31 @@ TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
     expect_value(13, 36, " 0:00:32.0000");  // TAI - UTC
 }
 
+// Around 1900 the Earth ran ahead of dynamical time: Delta T is a few seconds
+// below zero, which is shown with its sign and not as a time of the day
+// before. Stepping the date (which redraws no frame) clears the sign and the
+// whole days of an earlier value.
+TEST_F(SolarDisplay, NegativeDeltaTShowsItsSign) {
+    set_instant(2415020.5);  // 1900 January 1, 0h UT
+    ASSERT_LT(h.state.instant.delta_t, 0.0);
+    ASSERT_GT(h.state.instant.delta_t, -10.0);
+    show(1);
+    expect_value(12, 35, "-");
+    expect_value(12, 36, " 0:00:0");
+    EXPECT_NE(at(12, 36, 3), "23:");
+
+    set_instant(300000.5);  // about 3900 BC: Delta T above a day
+    ASSERT_GE(h.state.instant.delta_t, 86400.0);
+    draw_solar_page_values(h.app);
+    EXPECT_EQ(at(12, 35, 1), " ");
+    EXPECT_NE(at(12, 31, 4), "    ");
+
+    set_instant(2451545.0);
+    draw_solar_page_values(h.app);
+    EXPECT_EQ(at(12, 31, 5), "     ");
+    expect_value(12, 36, " 0:01:03.8");
+}
+
 TEST_F(SolarDisplay, TheTimeFormFollowsTheFormatOption) {
     const struct { int option; const char* ut; } cases[] = {
         {format_sexagesimal, "12:00:00.0000"},
@@ -137,6 +162,13 @@ TEST_F(SolarDisplay, VectorPageNamesTheStarTableEpoch) {
     EXPECT_EQ(at(11, 32, 7), "B1950.0");
     EXPECT_EQ(at(8, 38, 10), x_of_date);
     EXPECT_NE(at(12, 38, 10), x_of_date);  // turned to the table epoch
+
+    // A table epoch before our era: the label is one character longer and
+    // still ends with its colon.
+    h.state.targets.epoch_jd = 1538420.0;  // J-500.0
+    h.state.targets.epoch_prefix = "J";
+    show(4);
+    EXPECT_EQ(at(11, 4, 37), "@ Mean Equator & Equinox of J-0500.0:");
 }
 
 TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {

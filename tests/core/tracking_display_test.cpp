@@ -164,6 +164,22 @@ TEST_F(TrackingDisplayTest, NavigationalStyleLabelsAndHourAngles) {
     EXPECT_EQ(text(16, 35, 14), "[VMag = 99.99]");
 }
 
+// The minor planet stays in the comet slot when the user goes back to a star
+// (Home, the stepping keys, a table entry): the star's magnitude is still a
+// visual one, and only the minor planet itself carries a blue magnitude.
+TEST_F(TrackingDisplayTest, BlueMagnitudeOnlyForTheMinorPlanetItself) {
+    h.state.body_index = 9;
+    h.state.targets.minor_planet_active = true;
+    select(49);
+    show();
+    EXPECT_EQ(text(16, 35, 14), "[VMag =  0.03]");
+
+    h.state.targets.target.number = target_number::minor_planet;
+    h.state.targets.target.magnitude = 8.12f;
+    update_target_display(h.app);
+    EXPECT_EQ(text(16, 35, 14), "[BMag =  8.12]");
+}
+
 TEST_F(TrackingDisplayTest, SeaLevelObserverReadsObservedAltitude) {
     h.state.target_view = target_view_navigational;
     h.state.local_site.elevation_m = 0.0f;

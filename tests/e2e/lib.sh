@@ -21,6 +21,17 @@ e2e_start_shell() {
     e2e_wait_for 'e2e\$' 5
 }
 
+# Sends a signal to the program this test started in its pane, and to no
+# other: a match by name would also reach a KORVALIS that another test (run
+# in parallel) or the user is running from the same build.
+e2e_signal_program() {
+    local signal="$1" shell_pid program_pid
+    shell_pid="$(tmux_ display-message -p -t e2e '#{pane_pid}')"
+    program_pid="$(pgrep -P "$shell_pid" | head -n 1)"
+    [ -n "$program_pid" ] || return 1
+    kill "-$signal" "$program_pid"
+}
+
 e2e_screen() { tmux_ capture-pane -p -t e2e; }
 
 e2e_keys() { tmux_ send-keys -t e2e "$@"; }

@@ -42,7 +42,7 @@ e2e_keys F4
 e2e_wait_for '\[2=FA Enabled\]' 2
 e2e_keys Enter
 e2e_wait_gone 'SET PROGRAM OPTIONS'
-pkill -HUP -f "^$korvalis \\.\$" || e2e_fail "no KORVALIS process to signal"
+e2e_signal_program HUP || e2e_fail "no KORVALIS process to signal"
 e2e_wait_for 'e2e\$' 5
 for _ in $(seq 50); do
     sed -n 4p "$settings" | grep -q ',2$' && break

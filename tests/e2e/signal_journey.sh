@@ -14,7 +14,7 @@ tmux_ resize-window -t e2e -x 80 -y 25
 e2e_wait_for 'F1=HELP ESC=QUIT +Clocks  ON' 3
 e2e_wait_for 'UTC JULIAN DAY' 2
 
-pkill -TERM -f "^$korvalis \\.\$" || e2e_fail "no KORVALIS process to signal"
+e2e_signal_program TERM || e2e_fail "no KORVALIS process to signal"
 e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5
 e2e_keys 'echo BACK-$((1+1))' Enter

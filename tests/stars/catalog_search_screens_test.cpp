@@ -185,6 +185,22 @@ TEST_F(CatalogScreens, NearestToTypedPositionWithTheList) {
     EXPECT_EQ(s.text(15, 3, 36), "Press RETURN for #2 or enter CAT #: ");
 }
 
+// In a sparse catalog the nearest star within ten degrees of declination can
+// lie more than 100 degrees away in right ascension. Its line keeps the width
+// of the others, so the window's right border stays whole.
+TEST_F(CatalogScreens, AFarNearestStarKeepsTheListInsideTheWindow) {
+    const auto sparse = catalog({star_record("TST", "EDGE RA", "", 23.99999, 0.0, 9.9)}, "SPARSE.CC1");
+    s.lines({"6.75", "0"});
+    s.character('y');
+    s.scan_polls();
+    s.lines({""});
+    search(catalog_search_by_ra_dec, sparse);
+    EXPECT_EQ(targets.target.number, -1);
+    EXPECT_EQ(s.text(5, 3, 14), "    1 101.3°  ");
+    EXPECT_EQ(s.text(5, 43, 6), "   9.9");
+    EXPECT_EQ(s.text(5, 50, 1), "║");
+}
+
 struct ListPromptCase {
     const char* typed;
     int target;
