@@ -23,6 +23,15 @@ constexpr double fix_hours = 20.0;
 
 const StarTable& table() { return built_in_star_table(); }
 
+// The assumed position the reduction starts from: 10 E, 45 N at the fix time.
+NavigationState assumed_at_10_east_45_north() {
+    NavigationState nav;
+    nav.fix_jd = fix_day_jd + fix_hours / 24.0;
+    nav.fix_longitude = 10.0;
+    nav.fix_latitude = 45.0;
+    return nav;
+}
+
 // Great-circle distance in nm between two places.
 double miles_between(const GeoPosition& a, const GeoPosition& b) {
     const double north = b.latitude - a.latitude;
@@ -180,10 +189,7 @@ TEST(SightReduction, InterceptsOfOneMinuteAndZeroMoveTheFixOneMileTowardTheFirst
 }
 
 TEST(SightReduction, IndexErrorAndDipComeOffTheSextantAltitude) {
-    NavigationState nav;
-    nav.fix_jd = fix_day_jd + fix_hours / 24.0;
-    nav.fix_longitude = 10.0;
-    nav.fix_latitude = 45.0;
+    NavigationState nav = assumed_at_10_east_45_north();
     SightList sights;
     sights[0] = {5, fix_hours, 40.0, 0.0};
     sights[1] = {20, fix_hours, 30.0, 0.0};
@@ -213,10 +219,7 @@ TEST(SightReduction, IndexErrorAndDipComeOffTheSextantAltitude) {
 }
 
 TEST(SightReduction, SightsWithoutATableStarAreLeftOut) {
-    NavigationState nav;
-    nav.fix_jd = fix_day_jd + fix_hours / 24.0;
-    nav.fix_longitude = 10.0;
-    nav.fix_latitude = 45.0;
+    NavigationState nav = assumed_at_10_east_45_north();
     SightList sights;
     sights[0] = {5, fix_hours, 40.0, 0.0};
     sights[2] = {20, fix_hours, 30.0, 0.0};
@@ -233,10 +236,7 @@ TEST(SightReduction, SightsWithoutATableStarAreLeftOut) {
 }
 
 TEST(SightReduction, ParallelLinesOfPositionStopAtThePassLimitWithAFiniteFix) {
-    NavigationState nav;
-    nav.fix_jd = fix_day_jd + fix_hours / 24.0;
-    nav.fix_longitude = 10.0;
-    nav.fix_latitude = 45.0;
+    NavigationState nav = assumed_at_10_east_45_north();
     SightList sights;
     // The same star twice, four seconds apart and a mile apart in altitude:
     // two lines of position all but parallel and a mile apart.
@@ -250,10 +250,7 @@ TEST(SightReduction, ParallelLinesOfPositionStopAtThePassLimitWithAFiniteFix) {
 }
 
 TEST(SightReduction, OneLineTakenTwiceIsReportedAsParallel) {
-    NavigationState nav;
-    nav.fix_jd = fix_day_jd + fix_hours / 24.0;
-    nav.fix_longitude = 10.0;
-    nav.fix_latitude = 45.0;
+    NavigationState nav = assumed_at_10_east_45_north();
     SightList sights;
     sights[0] = {5, fix_hours, 40.0, 0.0};
     sights[1] = {5, fix_hours, 40.0 + arcminute, 0.0};
