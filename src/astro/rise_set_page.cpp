@@ -1,7 +1,6 @@
 #include "astro/rise_set_page.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "console/colours.h"
 #include "console/frames.h"

@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "timekeeping/alarm.h"
+#include "timekeeping/current_instant.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/date_info.h"
 #include "timekeeping/interval_timer_display.h"
@@ -95,10 +96,7 @@ void enter_alarm_or_timer(App& app) {
         case time_tdt: {
             // T (or E) here is the interval timer's local start time, not dynamical time.
             const LocalDateTime now = app.platform().clock.now();
-            const double clock_minus_local =
-                s.clock_ut_offset_seconds < clock_ut_offset_not_set
-                    ? static_cast<double>(s.clock_ut_offset_seconds - s.zone_offset_seconds)
-                    : 0.0;
+            const double clock_minus_local = clock_minus_local_seconds(s.clock_ut_offset_seconds, s.zone_offset_seconds);
             const TimerStart start = timer_start_of_entry(entry.hours, day_number_of(now.year, now.month, now.day),
                                                           std::floor(now.seconds), clock_minus_local);
             s.interval_timer.state = 1;

@@ -1,6 +1,7 @@
 #include "navigation/navigation_context.h"
 
 #include "console/frames.h"
+#include "timekeeping/current_instant.h"
 
 namespace korvalis {
 
@@ -23,6 +24,6 @@ ObservingConditions observing_conditions_of(const ProgramState& state) {
             static_cast<double>(state.local_conditions.pressure_mb)};
 }
 
-bool ut_offset_set(const ProgramState& state) { return state.clock_ut_offset_seconds <= 86400; }
+bool ut_offset_set(const ProgramState& state) { return clock_ut_offset_is_set(state.clock_ut_offset_seconds); }
 
 }  // namespace korvalis

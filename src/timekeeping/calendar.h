@@ -20,11 +20,11 @@ enum class CalendarRule : int {
 CalendarRule calendar_rule_from_flag(int flag);
 
 inline constexpr double first_gregorian_jd_1582 = 2299160.5;
+inline constexpr double first_gregorian_jd_1752 = 2361221.5;
 
 // The date texts show the year's magnitude in four digits: no date the
 // program shows lies beyond this year on either side of year 1.
 inline constexpr int latest_shown_year = 9999;
-inline constexpr double first_gregorian_jd_1752 = 2361221.5;
 
 // The Julian Date of 0h of the date. The day is not checked against the
 // month: January 0 is December 31 of the year before.

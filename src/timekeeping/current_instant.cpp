@@ -22,15 +22,10 @@ constexpr double whole_second_guard = 0.000005;
 constexpr double et_minus_a1 = 32.15;
 constexpr double tdt_minus_tai = 32.184;
 
-bool offset_set(long clock_ut_offset_seconds) { return clock_ut_offset_seconds < clock_ut_offset_not_set; }
-
 // The clock's whole seconds of its own day moved into the local zone, not yet
 // reduced into one day.
 double local_seconds_unreduced(const LocalDateTime& reading, long clock_ut_offset_seconds, long zone_offset_seconds) {
-    double t = std::floor(reading.seconds);
-    if (offset_set(clock_ut_offset_seconds))
-        t += static_cast<double>(zone_offset_seconds - clock_ut_offset_seconds);
-    return t;
+    return std::floor(reading.seconds) - clock_minus_local_seconds(clock_ut_offset_seconds, zone_offset_seconds);
 }
 
 double time_from_reading(CurrentInstant& instant, const LocalDateTime& reading, long clock_ut_offset_seconds,
@@ -55,7 +50,7 @@ void set_local_date(CurrentInstant& instant, const CalendarDate& date) {
 double date_from_reading(CurrentInstant& instant, const LocalDateTime& reading, long clock_ut_offset_seconds,
                          long zone_offset_seconds, CalendarRule rule) {
     double j = julian_date_from_calendar(reading.day, reading.month, reading.year, rule);
-    if (!offset_set(clock_ut_offset_seconds)) {
+    if (!clock_ut_offset_is_set(clock_ut_offset_seconds)) {
         instant.local_day = reading.day;
         instant.local_month = reading.month;
         instant.local_year = reading.year;

@@ -12,6 +12,18 @@ namespace korvalis {
 // The UT time-zone offset of the computer's clock that means "not set".
 inline constexpr long clock_ut_offset_not_set = 100000;
 
+inline bool clock_ut_offset_is_set(long clock_ut_offset_seconds) {
+    return clock_ut_offset_seconds < clock_ut_offset_not_set;
+}
+
+// What the computer's clock reads minus the local time: 0 unless a UT TIME
+// ZONE OFFSET is set (the clock then keeps that zone, not the local one).
+inline double clock_minus_local_seconds(long clock_ut_offset_seconds, long zone_offset_seconds) {
+    return clock_ut_offset_is_set(clock_ut_offset_seconds)
+               ? static_cast<double>(clock_ut_offset_seconds - zone_offset_seconds)
+               : 0.0;
+}
+
 // With the clocks OFF the instant is held by local_seconds and local_date_jd
 // (with the local date fields and texts that go with them); every UT value
 // is derived from those two.
