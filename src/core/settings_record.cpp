@@ -74,9 +74,9 @@ private:
 constexpr double no_bound = std::numeric_limits<double>::max();
 constexpr double single_bound = std::numeric_limits<float>::max();
 constexpr double seconds_per_day = 86400.0;
-// A fix is typed as a date the calendar can name: from JD 0 to a little past
-// the last day of the year 32767.
-constexpr double latest_fix_jd = 13689300.0;
+// A fix is typed as a date the program can show: from JD 0 to the end of the
+// last shown year (0h of 10000 January 1, Gregorian).
+constexpr double latest_fix_jd = 5373484.5;
 
 }  // namespace
 

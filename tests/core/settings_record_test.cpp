@@ -264,7 +264,9 @@ TEST(SettingsText, ValuesTheScreensAcceptWithoutARangeTestReadBack) {
 
 // A fix has a date: none is named before JD 0 nor far beyond the year 32767.
 TEST(SettingsText, AFixInstantWithoutADateKeepsTheDefault) {
-    for (const char* damaged : {"3,-1,-70.5,41.25,245.5,6.5", "3,1D+300,-70.5,41.25,245.5,6.5"}) {
+    for (const char* damaged : {"3,-1,-70.5,41.25,245.5,6.5", "3,1D+300,-70.5,41.25,245.5,6.5",
+                                // 32767 January 1, past the years the dates show
+                                "3,13688960.5,-70.5,41.25,245.5,6.5"}) {
         std::string text = default_file;
         text.replace(text.find("0,0,0,0,0,0"), 11, damaged);
         const ParsedSettings read = parse_settings(text, every_field_set());
