@@ -36,4 +36,14 @@ double correct_altitude(double altitude, AltitudeSense sense,
     return (h + refraction) * radians_to_degrees;
 }
 
+double correct_body_altitude(double altitude, const BodyDisc& disc, const ObservingConditions& conditions) {
+    const double apparent = altitude - horizon_dip_degrees(conditions.elevation_m);
+    const double refracted = correct_altitude(altitude, AltitudeSense::observed_to_true, conditions);
+    const double sin_parallax = std::sin(disc.horizontal_parallax * degrees_to_radians);
+    const double augmented_semi_diameter =
+        disc.semi_diameter * (1.0 + sin_parallax * std::sin(apparent * degrees_to_radians));
+    const double parallax = disc.horizontal_parallax * std::cos(apparent * degrees_to_radians);
+    return refracted + static_cast<int>(disc.limb) * augmented_semi_diameter + parallax;
+}
+
 }  // namespace korvalis
