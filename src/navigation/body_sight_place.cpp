@@ -1,6 +1,7 @@
 #include "navigation/body_sight_place.h"
 
 #include "astro/angles.h"
+#include "astro/moon_position.h"
 #include "astro/precise_sun.h"
 #include "bodies/planet_place_of_instant.h"
 #include "navigation/star_sight_place.h"
@@ -27,6 +28,12 @@ EquatorialOfDate sun_of_instant(double jd) {
              solar_parallax_arcseconds / 3600.0 / sun.radius_vector, Limb::centre}};
 }
 
+EquatorialOfDate moon_of_instant(double jd) {
+    const MoonPlace moon = moon_apparent_place(jd);
+    return {moon.right_ascension, moon.declination * radians_to_degrees,
+            {moon.semi_diameter * radians_to_degrees, moon.horizontal_parallax * radians_to_degrees, Limb::centre}};
+}
+
 // The planets are observed at the centre of their small discs.
 EquatorialOfDate planet_of_instant(int planet, double jd) {
     const PlanetPlaceOfInstant place = planet_place_of_instant(planet, jd, delta_t_seconds(jd));
@@ -40,8 +47,8 @@ EquatorialOfDate body_place_of_date(SightBody body, double jd) {
         case SightBody::mars: return planet_of_instant(3, jd);
         case SightBody::jupiter: return planet_of_instant(4, jd);
         case SightBody::saturn: return planet_of_instant(5, jd);
+        case SightBody::moon: return moon_of_instant(jd);
         case SightBody::star:
-        case SightBody::moon:
         case SightBody::sun: break;
     }
     return sun_of_instant(jd);

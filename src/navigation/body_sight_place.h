@@ -1,5 +1,5 @@
 #pragma once
-// Where the Sun or a planet stands in the sky of a place at an instant, and
+// Where the Sun, the Moon or a planet stands in the sky of a place at an instant, and
 // the size and nearness of its disc, for a sight of it: the program's own
 // apparent geocentric places, so the computed altitude is the geocentric one
 // the altitude corrections bring the observed altitude to.

@@ -14,8 +14,9 @@ struct NamedBody {
     std::string_view name;
 };
 
-constexpr std::array<NamedBody, 5> named_bodies{{
+constexpr std::array<NamedBody, 6> named_bodies{{
     {SightBody::sun, "SUN"},
+    {SightBody::moon, "MOON"},
     {SightBody::venus, "VENUS"},
     {SightBody::mars, "MARS"},
     {SightBody::jupiter, "JUPITER"},

@@ -20,6 +20,6 @@ std::string_view sight_body_name(SightBody body);
 constexpr bool has_visible_limb(SightBody body) { return body == SightBody::sun || body == SightBody::moon; }
 
 // The names the star prompt takes besides the stars', for its hint line.
-inline constexpr std::string_view sight_body_names_hint = "or SUN, VENUS, MARS, JUPITER, SATURN";
+inline constexpr std::string_view sight_body_names_hint = "or SUN, MOON, VENUS, MARS, JUPITER, SATURN";
 
 }  // namespace korvalis

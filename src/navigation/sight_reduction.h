@@ -1,5 +1,5 @@
 #pragma once
-// A fix from sights of stars, the Sun and the planets by least squares over
+// A fix from sights of stars, the Sun, the Moon and the planets by least squares over
 // their lines of position (the intercept method of the almanac: sums of
 // cos^2 Z, sin Z cos Z, sin^2 Z, p cos Z and p sin Z), iterated until the fix
 // stands still.

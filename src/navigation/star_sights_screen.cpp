@@ -1,4 +1,4 @@
-// F4 of the navigation menu: two to seven sights of stars, the Sun and the
+// F4 of the navigation menu: two to seven sights of stars, the Sun, the Moon and the
 // planets give a fix, with the residual of each line and the fix's error.
 #include <cmath>
 #include <cstdio>
