@@ -8,9 +8,17 @@ namespace korvalis {
 
 namespace {
 
-// sqrt of the chi-square of two degrees of freedom at 95 %: the 1-sigma
-// ellipse grown to hold the true position 19 times in 20 (Bowditch's 2.45).
-const double ellipse_95_factor = std::sqrt(-2.0 * std::log(0.05));
+constexpr double beyond_the_ellipse = 0.05;
+
+// How far the 1-sigma ellipse must grow to hold the true position 19 times
+// in 20 when sigma itself comes from the same few residuals: the square root
+// of 2 F(2, d) at 95 %, which for two degrees of freedom in the numerator is
+// d ((0.05)^(-2/d) - 1) in closed form (d = lines - 2). Three lines give
+// 20, seven 3.4; many tend to the 2.45 of a known sigma (Bowditch).
+double ellipse_95_factor(double degrees_of_freedom) {
+    const double d = degrees_of_freedom;
+    return std::sqrt(d * (std::pow(beyond_the_ellipse, -2.0 / d) - 1.0));
+}
 constexpr double parallel_lines_below = 1e-9;
 
 // The normal equations of the lines, all of them but `left_out` (-1: none).
@@ -41,15 +49,16 @@ double distance_from(const LineOfPosition& line, double north, double east) {
     return line.residual_nm - (north * std::cos(z) + east * std::sin(z));
 }
 
-ErrorEllipse ellipse_of(const NormalSums& s, double variance) {
+ErrorEllipse ellipse_of(const NormalSums& s, double variance, double degrees_of_freedom) {
     // The covariance of (north, east) is variance x the inverse of the normal
     // matrix [[A, B], [B, C]].
     const double g = s.g();
     const double nn = variance * s.c / g, ee = variance * s.a / g, ne = -variance * s.b / g;
     const double middle = (nn + ee) / 2, half_spread = std::hypot((nn - ee) / 2, ne);
+    const double factor = ellipse_95_factor(degrees_of_freedom);
     ErrorEllipse ellipse;
-    ellipse.semi_major_nm = ellipse_95_factor * std::sqrt(middle + half_spread);
-    ellipse.semi_minor_nm = ellipse_95_factor * std::sqrt(std::fmax(middle - half_spread, 0.0));
+    ellipse.semi_major_nm = factor * std::sqrt(middle + half_spread);
+    ellipse.semi_minor_nm = factor * std::sqrt(std::fmax(middle - half_spread, 0.0));
     double direction = 0.5 * std::atan2(2 * ne, nn - ee) * radians_to_degrees;
     if (direction < 0) direction += 180.0;
     ellipse.major_axis_direction = direction >= 180.0 ? 0.0 : direction;
@@ -90,10 +99,11 @@ FixQuality assess_fix(std::span<const LineOfPosition> lines) {
 
     double squares = 0;
     for (const LineOfPosition& line : lines) squares += line.residual_nm * line.residual_nm;
-    const double variance = squares / static_cast<double>(n - 2);
+    const double degrees_of_freedom = static_cast<double>(n - 2);
+    const double variance = squares / degrees_of_freedom;
     quality.standard_deviation_nm = std::sqrt(variance);
     const NormalSums all = normal_sums(lines, -1);
-    if (all.g() >= parallel_lines_below) quality.ellipse = ellipse_of(all, variance);
+    if (all.g() >= parallel_lines_below) quality.ellipse = ellipse_of(all, variance, degrees_of_freedom);
 
     if (n < 4) return quality;
     double worst = 3.0;

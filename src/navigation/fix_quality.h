@@ -3,7 +3,11 @@
 // standard deviation, the 95 % error ellipse from the normal equations of the
 // least-squares fix (A = sum cos^2 Z, B = sum cos Z sin Z, C = sum sin^2 Z)
 // scaled by the residuals' variance, the crossing of two lines, and a line
-// that lies too far from the fix of the others to be a fair sight.
+// that lies too far from the fix of the others to be a fair sight. The
+// ellipse is the confidence region of a least-squares estimate whose error
+// variance is estimated from its own residuals (Student's and Fisher's
+// distributions), so it holds the true place 19 times in 20 for sights with
+// independent normal errors.
 // Distances in nautical miles, directions in degrees true.
 #include <optional>
 #include <span>
