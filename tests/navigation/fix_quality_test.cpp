@@ -229,20 +229,11 @@ TEST(NoisySightsWithABlunder, TenMinutesOffInOneOfFiveIsFlagged) {
 
 TEST(TwoSightsAtTwentyDegrees, GiveTheWarning) {
     const Voyage voyage = dusk_off_the_azores();
-    const auto list = visible_stars(testing::star_table(), j2000_jd, voyage.truth.fix_jd,
-                                    voyage.truth.fix_longitude, voyage.truth.fix_latitude, {});
-    // The pair of stars whose bearings come nearest 20 degrees apart.
-    int first = -1, second = -1;
-    double best = 1e9;
-    for (const auto& a : list)
-        for (const auto& b : list) {
-            const double off = std::fabs(std::fabs(std::remainder(a.azimuth - b.azimuth, 180.0)) - 20.0);
-            if (off < best) best = off, first = a.star, second = b.star;
-        }
-    ASSERT_LT(best, 3.0);
+    const testing::StarPair pair = testing::stars_crossing_at(voyage.truth.fix_jd, voyage.true_fix(), 20.0);
+    ASSERT_LT(pair.off, 3.0);
     SightList sights;
-    sights[0] = voyage.observe(first, 19.25);
-    sights[1] = voyage.observe(second, 19.25);
+    sights[0] = voyage.observe(pair.first, 19.25);
+    sights[1] = voyage.observe(pair.second, 19.25);
     NavigationState nav = voyage.truth;
     reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions);
     const FixQuality q = assess_fix(lines_of_position(sights));

@@ -133,16 +133,10 @@ TEST(SightReduction, InterceptsOfOneMinuteAndZeroMoveTheFixOneMileTowardTheFirst
     voyage.truth.fix_longitude = 10.0;
     voyage.truth.fix_latitude = 45.0;
     const GeoPosition at{10.0, 45.0};
-    const auto list = visible_stars(table(), j2000_jd, voyage.truth.fix_jd, at.longitude, at.latitude, {});
     // The pair of stars closest to 90 degrees apart in azimuth.
-    int first = -1, second = -1;
-    double best = 1e9;
-    for (const auto& a : list)
-        for (const auto& b : list) {
-            const double off = std::fabs(std::fabs(std::remainder(a.azimuth - b.azimuth, 360.0)) - 90.0);
-            if (off < best) best = off, first = a.star, second = b.star;
-        }
-    ASSERT_LT(best, 5.0);
+    const testing::StarPair pair = testing::stars_crossing_at(voyage.truth.fix_jd, at, 90.0);
+    ASSERT_LT(pair.off, 5.0);
+    const int first = pair.first, second = pair.second;
 
     SightList sights;
     sights[0] = voyage.observe(first, fix_hours);

@@ -9,6 +9,7 @@
 #include "navigation/body_sight_place.h"
 #include "navigation/sight_reduction.h"
 #include "navigation/star_sight_place.h"
+#include "navigation/visible_stars.h"
 #include "stars/star_table.h"
 
 namespace korvalis::testing {
@@ -20,6 +21,23 @@ inline double miles_between(const GeoPosition& a, const GeoPosition& b) {
     const double north = b.latitude - a.latitude;
     const double east = std::remainder(b.longitude - a.longitude, 360.0) * std::cos(a.latitude * degrees_to_radians);
     return 60.0 * std::hypot(north, east);
+}
+
+// The two stars in view at the place and instant (Julian Date of UT) whose
+// lines of position cross nearest the angle wanted, and how near.
+struct StarPair {
+    int first = -1, second = -1;
+    double off = 1e9;  // degrees from the angle wanted
+};
+inline StarPair stars_crossing_at(double jd, const GeoPosition& at, double degrees) {
+    const auto list = visible_stars(star_table(), j2000_jd, jd, at.longitude, at.latitude, {});
+    StarPair pair;
+    for (const auto& a : list)
+        for (const auto& b : list) {
+            const double off = std::fabs(std::fabs(std::remainder(a.azimuth - b.azimuth, 180.0)) - degrees);
+            if (off < pair.off) pair = {a.star, b.star, off};
+        }
+    return pair;
 }
 
 struct Voyage {
