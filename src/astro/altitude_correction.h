@@ -42,10 +42,12 @@ struct BodyDisc {
 
 // A sextant altitude (index error already removed) of a body to the true
 // geocentric altitude of its centre, The Nautical Almanac's way: dip and
-// refraction as for a star give the apparent altitude Ha; the semi-diameter,
-// augmented for the observer's nearness to the body (a Moon near the zenith
-// looks larger), is added for the lower limb and taken off for the upper;
-// the parallax in altitude HP cos Ha is added.
+// refraction as for a star; the semi-diameter, augmented for the eye's
+// nearness to the body (a Moon near the zenith looks larger), added for the
+// lower limb and taken off for the upper; the parallax in altitude,
+// HP cos h, added. The parallax and the augmentation are taken at the
+// centre's altitude seen from the eye, in the exact relations of a
+// spherical Earth (the almanac's tables build the same into their entries).
 double correct_body_altitude(double altitude, const BodyDisc& disc, const ObservingConditions& conditions);
 
 }  // namespace korvalis
