@@ -38,7 +38,7 @@ TEST(PlanetPlaceOfInstant, VenusOfTheWorkedExample) {
     // Meeus, Astronomical Algorithms, example 33.a: 1992 December 20, 0h TD,
     // alpha = 21h04m41.454s, delta = -18 53' 16.84", Delta = 0.910845 AU.
     const PlanetPlaceOfInstant venus = planet_place_of_instant(2, 2448976.5, 0.0);
-    // Within a second of time and five seconds of arc: a tenth of a mile.
+    // Within a second of time and five seconds of arc: a quarter of a mile.
     EXPECT_NEAR(venus.right_ascension, 21.0 + 4.0 / 60 + 41.454 / 3600, 1.0 / 3600);
     EXPECT_NEAR(venus.declination, -(18.0 + 53.0 / 60 + 16.84 / 3600), 5.0 / 3600);
     EXPECT_NEAR(venus.distance_au, 0.910845, 1e-3);
