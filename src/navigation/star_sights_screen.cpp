@@ -194,9 +194,9 @@ std::string residual_text(double residual_nm) {
     char text[16];
     if (miles < 9.95) std::snprintf(text, sizeof text, "%4.1f", miles);
     else if (miles < 999.5) std::snprintf(text, sizeof text, "%4.0f", miles);
-    else std::snprintf(text, sizeof text, "999+");
+    else std::snprintf(text, sizeof text, " >1k");
     const char* side = std::string_view(text) == " 0.0" ? " " : residual_nm > 0 ? "T" : "A";
-    return std::string(" ") + text + side;
+    return text + std::string(side);
 }
 
 std::string whole_degrees_text(double degrees) {

@@ -99,7 +99,7 @@ TEST_F(StarSights, TypedSightsGiveTheFixAndAcceptingStartsTheRun) {
     EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
     // Sights worked from the true place: each line passes within a tenth of a
     // mile of the fix.
-    EXPECT_EQ(result.row_text(9, 14, 15), "  0.0   0.0   0");
+    EXPECT_EQ(result.row_text(9, 14, 15), " 0.0  0.0  0.0 ");
     EXPECT_EQ(result.row_text(13, 4, 14), "SD 0.00 nm, 95");
 }
 
