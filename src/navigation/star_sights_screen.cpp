@@ -208,7 +208,7 @@ std::string whole_degrees_text(double degrees) {
 // Row 9: each line's residual, or with two sights why there are none.
 void show_residuals(Screen& screen, const SightList& sights, const FixQuality& quality) {
     if (quality.crossing_angle) {
-        print_at(screen, 9, 4, colour::bright_white, "2 sights: no error estimate; lines cross at ");
+        print_at(screen, 9, 4, colour::bright_white, "2 sights, no error estimate: lines cross ");
         screen.print(std::to_string(std::lround(*quality.crossing_angle)) + "°");
         return;
     }

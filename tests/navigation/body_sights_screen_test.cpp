@@ -116,7 +116,8 @@ TEST_F(BodySightsScreen, TwoLinesCrossingAtTwentyDegreesAreAWeakFix) {
     n.then_type("n", false);  // discard
     enter_star_sights(n.context);
     const Screen& result = n.waits.back();
-    EXPECT_EQ(result.row_text(9, 4, 44), "2 sights: no error estimate; lines cross at ");
+    EXPECT_EQ(result.row_text(9, 4, 41), "2 sights, no error estimate: lines cross ");
+    EXPECT_EQ(result.row_text(9, 47, 4), "°  ║");  // two digits, inside the frame
     EXPECT_EQ(result.row_text(13, 4, 34), "Lines cross under 30°: a weak fix!");
     EXPECT_EQ(result.cell(13, 4).foreground, colour::yellow + colour::blink);
     EXPECT_EQ(n.state.navigation.fix_latitude, 35.5 + 0.3);  // discarded
