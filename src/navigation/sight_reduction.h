@@ -62,7 +62,7 @@ struct ReductionOutcome {
     // number, in which case the fix stays at the last estimate that was a place.
     bool settled = false;
     bool parallel_lines = false;  // some pass found the lines of position parallel
-    int last_star = -1;    // the star of the last sight reduced
+    int last_star = -1;    // the star of the last star sight reduced; -1: bodies only
 };
 
 // Moves `nav.fix_longitude` and `nav.fix_latitude` to the fix of the sights
