@@ -123,8 +123,8 @@ Continuation App::stepping_key(int key) {
                 apply_entered_julian_date(*this, s.instant.jd + (key == scan::up ? 1.0 : -1.0));
                 refresh_instant_texts(*this);
                 return Continuation::pass;
-            case scan::page_up: s.solar_page = s.solar_page >= 5 ? 0 : s.solar_page + 1; return Continuation::area;
-            case scan::page_down: s.solar_page = s.solar_page <= 0 ? 5 : s.solar_page - 1; return Continuation::area;
+            case scan::page_up: s.solar_page = s.solar_page >= lunar_data_page ? 0 : s.solar_page + 1; return Continuation::area;
+            case scan::page_down: s.solar_page = s.solar_page <= 0 ? lunar_data_page : s.solar_page - 1; return Continuation::area;
             case scan::home: s.solar_page = 0; return Continuation::area;
             default: return Continuation::poll;
         }
