@@ -53,9 +53,9 @@ TEST_F(KeyTable, SixShowsTodaysMonthThenTogglesTheView) {
     EXPECT_EQ(h.state.calendar_view, -1);
 }
 
-TEST_F(KeyTable, EightSixTimesReturnsToPageZero) {
+TEST_F(KeyTable, EightWalksTheSixSolarPagesAndTheLunarPageBackToPageZero) {
     press('8');
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         press('8');
         EXPECT_EQ(h.state.solar_page, i);
     }
@@ -388,7 +388,10 @@ INSTANTIATE_TEST_SUITE_P(Months, CalendarSteps,
 TEST_F(KeyTable, SolarPagesStepWithPageKeysAndDaysOnlyWithClocksOff) {
     press('8');
     press_scan(scan::page_down);
+    EXPECT_EQ(h.state.solar_page, 6);  // the lunar page ends the cycle
+    press_scan(scan::page_down);
     EXPECT_EQ(h.state.solar_page, 5);
+    press_scan(scan::page_up);
     press_scan(scan::page_up);
     EXPECT_EQ(h.state.solar_page, 0);
     press_scan(scan::page_up);
