@@ -2,6 +2,7 @@
 // by the display in force.
 #include <algorithm>
 
+#include "bodies/mean_elements.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "timekeeping/calendar.h"
@@ -27,12 +28,13 @@ void App::step_table_star(int new_index) {
 
 void App::step_body(int direction, bool in_tracking_display) {
     const int from = current_body(*this);
+    // The Moon follows the comet slot.
     int body = from + direction;
-    if (body > 9) body = 1;
-    if (body < 1) body = 9;
+    if (body > moon_body) body = 1;
+    if (body < 1) body = moon_body;
     // Arriving at the comet slot puts Halley's epoch back unless a minor planet
     // holds the slot: Up from 8 in either display, Down only in the tracking one.
-    const bool arrived_at_comet = body == 9 && (direction > 0 ? from == 8 : in_tracking_display);
+    const bool arrived_at_comet = body == comet_body && (direction > 0 ? from == 8 : in_tracking_display);
     if (arrived_at_comet && !state_.targets.minor_planet_active) reset_comet_epoch(*this);
     select_body(*this, body);
 }

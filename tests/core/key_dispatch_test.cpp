@@ -317,8 +317,14 @@ TEST_F(KeyTable, TrackingStepsIgnoreCatalogTargetsAndMoveBodies) {
     h.state.body_index = 8;
     press_scan(scan::up);
     EXPECT_EQ(h.state.body_index, 9);
+    // The Moon follows the comet slot, then the bodies go round to Mercury.
+    press_scan(scan::up);
+    EXPECT_EQ(h.state.body_index, 10);
+    EXPECT_EQ(h.state.targets.target.number, 111);
     press_scan(scan::up);
     EXPECT_EQ(h.state.body_index, 1);
+    press_scan(scan::down);
+    EXPECT_EQ(h.state.body_index, 10);
     press_scan(scan::down);
     EXPECT_EQ(h.state.body_index, 9);
 }
@@ -425,6 +431,8 @@ TEST_F(KeyTable, IntervalTimerPageKeysMoveItsStartDay) {
 TEST_F(KeyTable, PlanetDisplayStepsBodiesAndHomeGoesToLocalTime) {
     press('9');
     h.state.body_index = 1;
+    press_scan(scan::down);
+    EXPECT_EQ(h.state.body_index, 10);  // the Moon, after the comet slot
     press_scan(scan::down);
     EXPECT_EQ(h.state.body_index, 9);
     press_scan(scan::page_up);
