@@ -28,6 +28,11 @@ MoonPhaseName moon_phase_name(double longitude_from_sun) {
     return static_cast<MoonPhaseName>(2 * static_cast<int>(d / 90.0) + 1);
 }
 
+double moon_visual_magnitude(double phase_angle, double distance_km) {
+    const double i = std::abs(phase_angle * radians_to_degrees);
+    return -12.73 + 0.026 * i + 4e-9 * i * i * i * i + 5.0 * std::log10(distance_km / 384400.0);
+}
+
 std::string_view moon_phase_text(MoonPhaseName name) {
     static constexpr std::array<std::string_view, 8> texts = {
         "New Moon",  "Waxing Crescent", "First Quarter", "Waxing Gibbous",

@@ -36,6 +36,11 @@ MoonPhase moon_phase(double jd, double delta_t_seconds);
 // The name from the Moon's longitude less the Sun's, in degrees.
 MoonPhaseName moon_phase_name(double longitude_from_sun);
 
+// The full Moon's visual magnitude -12.73 dimmed with the phase angle i
+// (degrees) by 0.026 |i| + 4e-9 i^4 (C. W. Allen, Astrophysical Quantities)
+// and scaled for the distance from its mean of 384400 km.
+double moon_visual_magnitude(double phase_angle, double distance_km);
+
 // "New Moon", "Waxing Crescent", ... "Waning Crescent".
 std::string_view moon_phase_text(MoonPhaseName name);
 
