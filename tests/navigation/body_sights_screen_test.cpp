@@ -152,5 +152,22 @@ TEST_F(BodySightsScreen, ABlunderIsFlaggedAndDDropsItAndReducesAgain) {
     EXPECT_EQ(n.state.navigation_state, 2);
 }
 
+TEST_F(BodySightsScreen, SevenSightsWithABodyInTheSecondColumnStayInsideTheWindow) {
+    const auto list = visible_stars(testing::star_table(), j2000_jd, evening_jd, voyage.truth.fix_longitude,
+                                    voyage.truth.fix_latitude, {});
+    ASSERT_GE(list.size(), 6u);
+    for (std::size_t k = 0; k < 4; ++k) type(voyage.observe(list[k * (list.size() - 1) / 5].star, 18.0));
+    type(voyage.observe(SightBody::sun, 17.5, Limb::lower), "SUN", "L");
+    for (std::size_t k = 4; k < 6; ++k) type(voyage.observe(list[k * (list.size() - 1) / 5].star, 18.0));
+    n.then_type("n", false);  // discard
+    enter_star_sights(n.context);
+    const Screen& result = n.waits.back();
+    EXPECT_EQ(result.row_text(5, 26, 8), "SUN LL =");
+    EXPECT_NE(result.row_text(7, 26, 1), " ");  // the seventh
+    for (int row = 4; row <= 15; ++row) EXPECT_EQ(result.row_text(row, 50, 1), "║") << row;
+    EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
+    EXPECT_NE(result.row_text(9, 44, 5), "     ");  // seven residuals of five columns
+}
+
 }  // namespace
 }  // namespace korvalis
