@@ -6,6 +6,7 @@
 #include "console/frames.h"
 #include "core/app.h"
 #include "core/failure_trap.h"
+#include "core/outside_programs.h"
 #include "core/screen_calls.h"
 
 namespace korvalis {
@@ -64,6 +65,10 @@ Continuation App::dispatch_character(Key key) {
             state_.display_mode = alarm_countdown;
             return Continuation::area;
         case 'E':
+            if (!platform_.runner.finds(state_.program_directory + "KORVAFON")) {
+                show_notice(console_, missing_program_text("KORVAFON", state_.program_directory));
+                return Continuation::full;
+            }
             platform_.runner.run(program_command(state_.program_directory, "KORVAFON"));
             return Continuation::pass;
         case 'N':
@@ -173,7 +178,7 @@ Continuation App::run_shell() {
     s.set_colours(colour::white, colour::black);
     s.clear();
     s.set_colours(colour::light_red, colour::black);
-    s.print("Enter EXIT to return to KORVALIS", true);
+    s.print("Enter exit to return to KORVALIS", true);
     s.show_cursor();
     console_.present();
     platform_.runner.run("");

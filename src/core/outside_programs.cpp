@@ -24,6 +24,15 @@ std::string ice_fa_stamp(std::string_view date_text, std::string_view time_text)
     return stamp;
 }
 
+std::string missing_program_text(const std::string& name, const std::string& directory) {
+    return name + " not found in " + (directory.empty() ? std::string("PATH") : directory);
+}
+
+std::string missing_ice_fa_text(const std::string& command, const std::string& directory) {
+    return directory.empty() ? missing_program_text(command, directory)
+                             : command + " not found in " + directory + " or in PATH";
+}
+
 std::string path_in_directory(const std::string& directory, const std::string& name) {
     if (directory.empty()) return name;
     return directory.back() == '/' ? directory + name : directory + "/" + name;

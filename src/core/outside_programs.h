@@ -40,6 +40,19 @@ struct IceFaRequest {
 // accepts 1988-1999.
 IceFaPlan plan_ice_fa(const IceFaRequest& request);
 
+// What the screen says of an outside program that is not there:
+// "KORVAFON not found in /home/ann/sky/", or "... in PATH" for a program the
+// shell would look for on its search path (an empty directory).
+std::string missing_program_text(const std::string& name, const std::string& directory);
+
+// The same for ICE or FA, looked for in the ICE/FA directory and then on PATH.
+std::string missing_ice_fa_text(const std::string& command, const std::string& directory);
+
+// What the screen says when the shell could not find the preset command's
+// program (exit status 127).
+inline constexpr const char* preset_command_not_found = "Preset command not found by the shell:";
+inline constexpr int shell_status_not_found = 127;
+
 // A file name inside a directory that may be empty (the current one) or end
 // in "/".
 std::string path_in_directory(const std::string& directory, const std::string& name);

@@ -29,7 +29,7 @@ const std::vector<ScreenTitle> titled_screens = {
     {"F6", "F6   Set LOCAL COORDINATES"},
     {"F7", "F7   Set Data Display Format"},
     {"F8", "F8   Precess Internal Star Database"},
-    {"F9", "F9   DOS Shell (EXIT to return)"},
+    {"F9", "F9   Your Shell (exit to return)"},
     {"F10.1", "F10  KORVALIS Navigation Menu:"},
     {"F10.2", "F10  KORVALIS Navigation Calculations"},
     {"F10.3", "F10+F1  Show current NAVIGATION DATA"},
