@@ -87,7 +87,7 @@ const Message* find_message(int number) {
     return nullptr;
 }
 
-constexpr int box_left = 2, numbered_box_right = 28, widest_box_right = 78;
+constexpr int box_left = 2, text_column = 3, numbered_box_right = 28, widest_box_right = 78;
 
 // The frame, its title and the two lines, from column 3 to `right`.
 void draw_box_text(Screen& screen, int right, const CautionText& text, bool caution) {
@@ -97,9 +97,9 @@ void draw_box_text(Screen& screen, int right, const CautionText& text, bool caut
                title);
     screen.hide_cursor();
     screen.set_colours(colour::bright_white, box_colour);
-    screen.move_cursor(23, 3);
+    screen.move_cursor(23, text_column);
     screen.print(text.line1);
-    screen.move_cursor(24, 3);
+    screen.move_cursor(24, text_column);
     screen.print(text.line2);
     screen.bell();
 }
@@ -157,10 +157,11 @@ void show_failure_box(Console& console, int category) {
 
 void show_notice(Console& console, std::string_view line1, std::string_view line2) {
     const int widest = static_cast<int>(std::max(cp437(line1).size(), cp437(line2).size()));
-    const int right = std::clamp(box_left + widest - 1, numbered_box_right, widest_box_right);
+    // The lines start one blank inside the frame, at column 3.
+    const int right = std::clamp(text_column + widest - 1, numbered_box_right, widest_box_right);
     const auto fitted = [right](std::string_view line) {
         std::string text = cp437(line);
-        const auto room = static_cast<std::size_t>(right - box_left + 1);
+        const auto room = static_cast<std::size_t>(right - text_column + 1);
         if (text.size() > room) text = text.substr(0, room - 3) + "...";
         return utf8_from_cp437(text);
     };

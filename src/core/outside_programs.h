@@ -1,8 +1,9 @@
 #pragma once
 // What the outside ephemeris programs ICE and FA are started with: the year
 // each accepts, their command, the stamp of the starting date and the six
-// lines of their defaults file. Pure, so the year rules and the file are
-// testable without running anything.
+// lines of their defaults file; and what the screen says of an outside
+// program that is missing. Pure (but for the current directory a relative
+// one is shown from), so the rules are testable without running anything.
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,9 @@ struct IceFaRequest {
 IceFaPlan plan_ice_fa(const IceFaRequest& request);
 
 // What the screen says of an outside program that is not there:
-// "KORVAFON not found in /home/ann/sky/", or "... in PATH" for a program the
-// shell would look for on its search path (an empty directory).
+// "KORVAFON not found in /home/ann/sky/" (a relative directory is shown as
+// the absolute one), or "... in PATH" for a program the shell would look for
+// on its search path (an empty directory).
 std::string missing_program_text(const std::string& name, const std::string& directory);
 
 // The same for ICE or FA, looked for in the ICE/FA directory and then on PATH.

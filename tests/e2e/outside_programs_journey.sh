@@ -161,7 +161,7 @@ wait_for_log 'HWTIMSET ran'
 
 # E with no KORVAFON in the program directory says so on the screen.
 e2e_keys e
-e2e_wait_for 'KORVAFON not found in \./' 3
+e2e_wait_for "KORVAFON not found in $E2E_SCRATCH/" 3
 e2e_keys Enter
 e2e_wait_gone 'KORVAFON not found'
 e2e_wait_for 'Clocks OFF' 3
