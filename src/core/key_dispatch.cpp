@@ -169,6 +169,10 @@ Continuation App::run_help() {
         const std::string beside = executable_directory_ + "/korvaman";
         if (access(beside.c_str(), X_OK) == 0) command = shell_quoted(beside);
     }
+    if (command == "korvaman" && !platform_.runner.finds(command)) {
+        show_notice(console_, missing_here_or_on_path_text("korvaman", executable_directory_));
+        return Continuation::full;
+    }
     platform_.runner.run(command + " " + std::to_string(state_.colour_option));
     return Continuation::full;
 }

@@ -258,7 +258,7 @@ void run_ice_fa_program(App& app) {
     }
     const std::string command_line = ice_fa_command_line(directory, plan.command);
     if (command_line == plan.command && !app.platform().runner.finds(plan.command)) {
-        show_notice(app.console(), missing_ice_fa_text(plan.command, directory));
+        show_notice(app.console(), missing_here_or_on_path_text(plan.command, directory));
         return;
     }
     try {

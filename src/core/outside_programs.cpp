@@ -43,7 +43,7 @@ std::string missing_program_text(const std::string& name, const std::string& dir
     return name + " not found in " + (directory.empty() ? std::string("PATH") : shown_directory(directory));
 }
 
-std::string missing_ice_fa_text(const std::string& command, const std::string& directory) {
+std::string missing_here_or_on_path_text(const std::string& command, const std::string& directory) {
     return directory.empty() ? missing_program_text(command, directory)
                              : command + " not found in " + shown_directory(directory) + " or in PATH";
 }

@@ -47,8 +47,9 @@ IceFaPlan plan_ice_fa(const IceFaRequest& request);
 // on its search path (an empty directory).
 std::string missing_program_text(const std::string& name, const std::string& directory);
 
-// The same for ICE or FA, looked for in the ICE/FA directory and then on PATH.
-std::string missing_ice_fa_text(const std::string& command, const std::string& directory);
+// The same for a program looked for in a directory and then on PATH (ICE or
+// FA in the ICE/FA path, KORVAMAN beside this program).
+std::string missing_here_or_on_path_text(const std::string& command, const std::string& directory);
 
 // What the screen says when the shell could not find the preset command's
 // program (exit status 127).

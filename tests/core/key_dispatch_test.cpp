@@ -231,6 +231,16 @@ TEST_F(KeyTable, F1StartsTheHelpProgramWithTheColourOption) {
     EXPECT_EQ(h.fake.runner.calls[0].command_line, "korvaman 3");
 }
 
+TEST_F(KeyTable, F1WithoutTheHelpProgramSaysWhereItLooked) {
+    h.app.set_executable_directory("/opt/korvalis/bin");
+    h.fake.runner.missing = {"korvaman"};
+    h.terminal.push_char(key_return);
+    EXPECT_EQ(press_scan(scan::f1), Continuation::full);
+    EXPECT_TRUE(h.fake.runner.calls.empty());
+    const std::string line = "korvaman not found in /opt/korvalis/bin or in PATH";
+    EXPECT_EQ(shown().row_text(23, 3, static_cast<int>(line.size())), line);
+}
+
 TEST_F(KeyTable, EStartsKorvafonFromTheProgramDirectoryQuoted) {
     h.state.program_directory = "/home/ann/my sky/";
     EXPECT_EQ(press('e'), Continuation::pass);

@@ -175,8 +175,8 @@ TEST(MissingPrograms, SayWhereTheProgramWasLookedFor) {
         {missing_program_text("KORVAFON", "/home/ann/my sky/"), "KORVAFON not found in /home/ann/my sky/"},
         {missing_program_text("KORVAFON", "./"), "KORVAFON not found in " + here + "/"},
         {missing_program_text("HWTIMSET", ""), "HWTIMSET not found in PATH"},
-        {missing_ice_fa_text("FA91", "/media/fa/"), "FA91 not found in /media/fa/ or in PATH"},
-        {missing_ice_fa_text("ICE", ""), "ICE not found in PATH"},
+        {missing_here_or_on_path_text("FA91", "/media/fa/"), "FA91 not found in /media/fa/ or in PATH"},
+        {missing_here_or_on_path_text("ICE", ""), "ICE not found in PATH"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
