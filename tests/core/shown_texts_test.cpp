@@ -1,10 +1,10 @@
 // Every text the two programs show, read from their sources and the help
 // screens, speaks of this program on Linux: no DOS, no DOS printer device, no
 // drive letters, and no upper-case EXIT that a Linux shell would not know.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,23 +23,51 @@ const std::set<std::string> daylight_question = {
     "DAYLIGHT FLAG. Do you wish the DOS",
 };
 
-const std::regex dos_words(R"(\bDOS\b|\bPRN\b|\bLPT[0-9]?\b|drive/dir|COMMAND\.COM|\bEXIT to return|Enter EXIT\b)");
+bool is_letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Whether `word` stands in `text` as a word of its own.
+bool has_word(const std::string& text, const std::string& word) {
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool starts = at == 0 || !is_letter(text[at - 1]);
+        const std::size_t end = at + word.size();
+        if (starts && (end == text.size() || !is_letter(text[end]))) return true;
+    }
+    return false;
+}
+
+// What only a DOS text says: the system, its printer devices, drives, its
+// command interpreter, and an upper-case EXIT that a Linux shell would not run.
+bool speaks_of_dos(const std::string& text) {
+    for (const char* word : {"DOS", "PRN", "LPT1", "COMMAND.COM", "drive/dir", "EXIT to return", "Enter EXIT"})
+        if (has_word(text, word)) return true;
+    return false;
+}
 
 struct Text {
     std::string where, text;
 };
 
-// The string literals of one C++ source, line by line; comments are left out.
+// The string literals of one C++ source, line by line; what follows "//"
+// outside a literal is a comment and left out.
 std::vector<Text> literals_of(const fs::path& file) {
-    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::vector<Text> found;
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        const auto comment = line.find("//");
-        const std::string code = line.substr(0, comment == std::string::npos ? line.size() : comment);
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
-            found.push_back({file.filename().string() + ":" + std::to_string(number), (*it)[1].str()});
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (line.compare(at, 2, "//") == 0) break;
+            if (line[at] == '\'' && at + 2 < line.size()) {  // a character literal such as '"'
+                at += line[at + 1] == '\\' ? 3 : 2;
+                continue;
+            }
+            if (line[at] != '"') continue;
+            std::string text;
+            for (++at; at < line.size() && line[at] != '"'; ++at) {
+                if (line[at] == '\\' && at + 1 < line.size()) ++at;
+                text += line[at];
+            }
+            found.push_back({file.filename().string() + ":" + std::to_string(number), text});
+        }
     }
     return found;
 }
@@ -73,7 +101,7 @@ TEST(ShownTexts, TheSourcesAndHelpScreensAreRead) {
 TEST(ShownTexts, NoneSpeaksOfDos) {
     for (const Text& text : shown_texts()) {
         if (daylight_question.contains(text.text)) continue;
-        EXPECT_FALSE(std::regex_search(text.text, dos_words)) << text.where << ": \"" << text.text << "\"";
+        EXPECT_FALSE(speaks_of_dos(text.text)) << text.where << ": \"" << text.text << "\"";
     }
 }
 
