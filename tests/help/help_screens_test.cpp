@@ -125,6 +125,18 @@ TEST(HelpScreens, EveryScreenNamesItsShiftAndAltKeys) {
         for (const auto& key : keys) EXPECT_TRUE(mentions(screen_of(id), key)) << id << " lacks " << key;
 }
 
+// Setting the time or the daylight flag moves only the program's clocks; the
+// screens that do it say so.
+TEST(HelpScreens, TheClockScreensSayTheComputersClockIsNeverChanged) {
+    for (const char* id : {"F3", "F10.9"}) {
+        bool said = false;
+        for (const auto& line : screen_of(id).lines)
+            said = said || (line.text.find("computer's own clock") != std::string::npos &&
+                            line.text.find("never") != std::string::npos);
+        EXPECT_TRUE(said) << id;
+    }
+}
+
 // Runs of lines quoted as examples of the screens' tone; each run stands on
 // consecutive rows.
 TEST(HelpScreens, TheQuotedExamplesStandAsWritten) {
