@@ -245,7 +245,7 @@ Continuation App::clocks_on_off() {
 Continuation App::simulation_on_off() {
     if (state_.clock_state == clocks_off) {
         const double reading =
-            read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
+            read_system_time(platform_.clock, state_.zone_offset_seconds);
         state_.instant.simulation_offset = state_.instant.local_seconds - reading;
         state_.instant.last_local_seconds = state_.instant.local_seconds;
         derive_ut_from_local(*this);

@@ -281,7 +281,7 @@ TEST_F(ScreenEphemeris, ARefusedCountIsAskedForAgain) {
 TEST(EphemerisPrinter, AMissingPrinterCommandIsADeviceFailureAndTheProgramGoesOn) {
     FakePlatform fake;
     LpPrinter missing("korvalis-no-such-printer-command");
-    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, missing};
+    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, missing, fake.zones};
     Screen screen;
     ScriptedTerminal terminal;
     ProgramState state;

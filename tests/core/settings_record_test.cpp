@@ -47,6 +47,8 @@ StoredSettings every_field_set() {
     s.drift_direction = 90.0;
     s.drift_speed = 0.75f;
     s.daylight_mode = 2;
+    s.site_zone = "Europe/Berlin";
+    s.zone_rules = 1;
     return s;
 }
 
@@ -61,7 +63,8 @@ constexpr const char* default_file =
     "0,0,0,0,0,0\n"
     "\"\",0,0,100000\n"
     "0,0\n"
-    "0\n";
+    "0\n"
+    "\"\",0\n";
 
 StoredSettings defaults() {
     StoredSettings s;
@@ -76,7 +79,7 @@ StoredSettings defaults() {
     return s;
 }
 
-TEST(SettingsText, TheDefaultsAsTenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
+TEST(SettingsText, TheDefaultsAsElevenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
 
 TEST(SettingsText, EveryFieldSurvivesAWriteAndARead) {
     const StoredSettings written = every_field_set();
@@ -117,7 +120,7 @@ TEST(SettingsText, LinesWithCarriageReturnsReadAlike) {
     EXPECT_EQ(read.values, defaults());
 }
 
-TEST(SettingsText, ExtraLinesAfterLineTenAreIgnored) {
+TEST(SettingsText, ExtraLinesAfterLineElevenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, defaults());

@@ -16,9 +16,11 @@ using testing::rows_of;
 
 constexpr double hours = 3600.0;
 
-// An instant formed from a fake clock, as the loop forms it.
-CurrentInstant instant_at(LocalDateTime local, long zone, double longitude = 0.0) {
+// An instant formed from a fake clock, as the loop forms it, at a local time
+// of the zone (the clock keeps UTC).
+CurrentInstant instant_at(ClockReading local, long zone, double longitude = 0.0) {
     FakeClock clock(local);
+    clock.advance(-static_cast<double>(zone));
     InstantSettings settings;
     settings.zone_offset_seconds = zone;
     settings.longitude_degrees = longitude;
