@@ -58,6 +58,9 @@ void draw_precision_time_labels(App& app, int page);
 
 // ---- calls_entry.cpp: typed times and dates ----
 bool set_time_and_date(App& app);  // true when a time or a date was entered
+// A local time typed while the site's zone rules are in force is read with
+// the offset those rules give at that instant.
+void place_local_time_in_its_zone_offset(App& app);
 void apply_entered_julian_date(App& app, double jd);
 void refresh_instant_texts(App& app);
 

@@ -150,7 +150,9 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
         const double t = read_system_time(instant, clock, zone);
         instant.local_seconds = normalize_seconds(instant.simulation_offset + t);
         instant.local_time_text = clock_text(instant.local_seconds);
-        if (instant.last_local_seconds > instant.local_seconds) instant.local_date_jd += 1;  // local midnight passed
+        // Local midnight passed: the time of day ran back by most of a day (a
+        // hair back, from rounding, is no new day).
+        if (instant.last_local_seconds - instant.local_seconds > seconds_per_day / 2) instant.local_date_jd += 1;
         set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, settings.rule));
         instant.last_local_seconds = instant.local_seconds;
     }

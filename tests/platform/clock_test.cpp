@@ -55,7 +55,7 @@ TEST(SystemClock, ShiftMovesOnlyThisProgramsView) {
                 0.0, 5.0);
 }
 
-TEST(SystemClock, SetGivesTheRequestedLocalTime) {
+TEST(SystemClock, SetGivesTheRequestedUtc) {
     SystemClock clock;
     clock.set({1991, 4, 22, 12 * 3600.0 + 34 * 60 + 56.25});
     const ClockReading now = clock.now();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -110,6 +112,80 @@ TEST(UpdateCurrentInstant, SimulationRunsOverMidnightAndOffStandsStill) {
     f.update();
     EXPECT_EQ(f.instant.jd, jd);
     EXPECT_EQ(f.instant.local_time_text, "00:00:01");
+}
+
+// Passes come more often than the clock's seconds: two updates within one
+// second of the clock must leave the simulated date where it is.
+TEST(UpdateCurrentInstant, TwoUpdatesWithinOneClockSecondInSimulationKeepTheDate) {
+    Formed f({1991, 4, 22, 12 * hours + 0.25}, -28800);
+    f.update();
+    f.instant.local_seconds = 10 * hours;
+    f.instant.local_date_jd = 2448368.5;  // 1991 April 22
+    f.instant.simulation_offset = f.instant.local_seconds - read_system_time(f.clock, -28800);
+    f.instant.last_local_seconds = f.instant.local_seconds;
+    f.settings.clock_state = simulation_state;
+    for (int pass = 0; pass < 4; ++pass) {
+        f.clock.advance(0.1);
+        f.update();
+        EXPECT_EQ(f.instant.local_date_text, "22-04-1991") << "pass " << pass;
+        EXPECT_EQ(f.instant.local_time_text, "10:00:00") << "pass " << pass;
+    }
+    f.clock.advance(0.5);
+    EXPECT_EQ(f.update().local_time_text, "10:00:01");
+    EXPECT_EQ(f.instant.local_date_text, "22-04-1991");
+}
+
+// A held instant keeps its UT when the zone changes under it; only its local
+// time and date move (a site change, a dead-reckoning run into another zone).
+TEST(UpdateCurrentInstant, AHeldInstantKeepsItsUtWhenTheZoneChanges) {
+    for (int state : {off, simulation_state}) {
+        CurrentInstant i;
+        set_instant_to_julian_date(i, 2461396.0, -18000, CalendarRule::gregorian_from_1582);  // 2026-12-21 12:00 UT
+        InstantSettings settings;
+        settings.clock_state = state;
+        settings.zone_offset_seconds = -18000;
+        FakeClock clock({2026, 12, 21, 12 * hours});
+        i.simulation_offset = i.local_seconds - read_system_time(clock, -18000);
+        i.last_local_seconds = i.local_seconds;
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.local_time_text, "07:00:00");
+        settings.zone_offset_seconds = 9 * 3600;  // Tokyo
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.ut_time_text, "12:00:00") << state;
+        EXPECT_EQ(i.ut_date_text, "21-12-2026") << state;
+        EXPECT_EQ(i.local_time_text, "21:00:00") << state;
+        EXPECT_EQ(i.local_date_text, "21-12-2026") << state;
+        settings.zone_offset_seconds = 13 * 3600;  // across local midnight
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.local_time_text, "01:00:00") << state;
+        EXPECT_EQ(i.local_date_text, "22-12-2026") << state;
+        EXPECT_NEAR(i.jd, 2461396.0, 1e-9) << state;
+    }
+}
+
+// The atomic time scales around the change from ET to TDT: TDT - TAI is
+// 32.184 s from 1972, ET - A.1 32.15 s before (a step of 0.034 s).
+TEST(UpdateCurrentInstant, UtcAndTaiOnEitherSideOfTheEtTdtBoundary) {
+    struct Case { double jd; const char* label; double dynamical_minus_atomic; };
+    const Case cases[] = {
+        {2441316.5 - 0.25, "ET", 32.15},   // 1971 December 31, 18h UT
+        {2441317.5 + 0.25, "TDT", 32.184},  // 1972 January 1, 06h UT
+    };
+    InstantSettings settings;
+    settings.clock_state = off;
+    FakeClock clock({2026, 1, 1, 0});
+    for (const Case& c : cases) {
+        CurrentInstant i;
+        set_instant_to_julian_date(i, c.jd, 0, CalendarRule::gregorian_from_1582);
+        update_current_instant(i, settings, clock);
+        EXPECT_STREQ(dynamical_time_label(i.ut_year), c.label);
+        EXPECT_NEAR(normalize_seconds(i.tdt_seconds - i.tai_seconds), c.dynamical_minus_atomic, millisecond) << c.jd;
+        EXPECT_NEAR(normalize_seconds(i.tai_seconds - i.utc_seconds), i.tai_minus_utc, millisecond) << c.jd;
+    }
+    CurrentInstant i;
+    set_instant_to_julian_date(i, cases[1].jd, 0, CalendarRule::gregorian_from_1582);
+    update_current_instant(i, settings, clock);
+    EXPECT_EQ(i.tai_minus_utc, 10) << "TAI - UTC from 1972 January 1";
 }
 
 TEST(SetInstantToJulianDate, PutsTheClocksThereAndOffKeepsIt) {
