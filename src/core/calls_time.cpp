@@ -141,17 +141,20 @@ void give_site_its_zone(App& app) {
     }
 }
 
+ZoneName name_local_zone(App& app) {
+    ProgramState& s = app.state();
+    const ZoneName zone = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty()
+                              ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
+                                                   s.site_zone)
+                              : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    s.local_zone_abbreviation = zone.abbreviation;
+    return zone;
+}
+
 void draw_clock_legend(App& app, int display_mode) {
     ProgramState& s = app.state();
     std::string local_zone_legend;
-    if (display_mode == local_time) {
-        const ZoneName zone = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty()
-                                  ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag,
-                                                       s.zone_rules_abbreviation, s.site_zone)
-                                  : zone_name(s.zone_offset_seconds, s.daylight_flag);
-        s.local_zone_abbreviation = zone.abbreviation;
-        local_zone_legend = zone.legend;
-    }
+    if (display_mode == local_time) local_zone_legend = name_local_zone(app).legend;
     draw_clock_legend(app.screen(), display_mode, local_zone_legend, s.instant.ut_year);
 }
 
@@ -165,8 +168,10 @@ void draw_big_clocks(App& app, int display_mode) {
 }
 
 void draw_precision_time_labels(App& app, int page) {
+    // Named afresh: the zone may have changed since the local-time display last named it.
+    const std::string abbreviation = name_local_zone(app).abbreviation;
     const ProgramState& s = app.state();
-    draw_precision_time_labels(app.screen(), page, s.instant.ut_year, s.local_zone_abbreviation, s.daylight_flag);
+    draw_precision_time_labels(app.screen(), page, s.instant.ut_year, abbreviation, s.daylight_flag);
 }
 
 void derive_ut_from_local(App& app) { ut_from_local(app.state().instant, app.state().zone_offset_seconds); }

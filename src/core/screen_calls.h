@@ -8,6 +8,7 @@
 
 #include "location/site.h"
 #include "location/zone_cities.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 
@@ -20,6 +21,9 @@ void draw_clock_panel_labels(App& app);
 void draw_clock_panel_values(App& app);
 bool daylight_check(App& app);  // true when the daylight state has just changed
 void draw_clock_legend(App& app, int display_mode);
+// The local zone's name for the zone offset and daylight state in force (also
+// keeps local_zone_abbreviation).
+ZoneName name_local_zone(App& app);
 void draw_big_clocks(App& app, int display_mode);
 void derive_ut_from_local(App& app);
 // The zone offset of the observer: while the site's zone rules are in force,

@@ -105,6 +105,29 @@ TEST(ZoneRules, ASiteChangeAtAFrozenInstantKeepsUtcAndSiderealTime) {
     EXPECT_EQ(after.local_date_text, "21-12-1991");
 }
 
+TEST(ZoneRules, PrecisionTimePageTwoNamesTheZoneOfANewSite) {
+    ZonedProgram run;
+    ASSERT_TRUE(run.started);
+    draw_clock_legend(run.h.app, local_time);
+    draw_precision_time_labels(run.h.app, 2);
+    EXPECT_EQ(run.h.screen.row_text(5, 4, 28), "EST Local Standard Time:    ");
+    run.press(scan::f6, "TOKYO\r\r");
+    draw_precision_time_labels(run.h.app, 2);
+    EXPECT_EQ(run.h.screen.row_text(5, 4, 28), "JST Local Standard Time:    ");
+}
+
+TEST(ZoneRules, ClocksOnAfterTheCalendarFlagWasRestoredRedrawTheDateLabels) {
+    ZonedProgram run;
+    ASSERT_TRUE(run.started);
+    run.h.state.display_mode = date_info;
+    run.h.state.clock_state = clocks_off;
+    run.h.state.calendar_flag = 0;
+    EXPECT_EQ(run.press(scan::f4, "\r"), Continuation::area) << "display 7 names the calendar rule in its labels";
+    EXPECT_EQ(run.h.state.calendar_flag, 1);
+    run.h.state.clock_state = clocks_off;
+    EXPECT_EQ(run.press(scan::f4, "\r"), Continuation::pass) << "nothing changed: the pass is enough";
+}
+
 TEST(ZoneRules, TheLocalTimeDisplayNamesTheZoneByItsRules) {
     struct Case { const char* host; const char* legend; const char* abbreviation; };
     const Case cases[] = {

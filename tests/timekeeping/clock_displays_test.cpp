@@ -78,6 +78,16 @@ TEST(ClockPanel, TheJulianDayStaysInsideItsFrameAndLeavesNothingBehind) {
     EXPECT_EQ(screen.row_text(20, 33, 18), "│ 2448337.500000 │");
 }
 
+TEST(ClockPanel, AWholeZoneAfterAFractionalOneLeavesNoDigitBehind) {
+    Screen screen;
+    draw_clock_panel_labels(screen);
+    CurrentInstant i;
+    draw_clock_panel_values(screen, i, -16200, color);  // -4.5 h
+    EXPECT_EQ(screen.row_text(20, 55, 11), " UTC -4.50│");
+    draw_clock_panel_values(screen, i, -18000, color);
+    EXPECT_EQ(screen.row_text(20, 55, 11), " UTC -5.0 │");
+}
+
 TEST(ClockPanel, ZoneOffsetShowsDecimalsOnlyForAFraction) {
     struct Case { long offset; const char* text; };
     const Case cases[] = {{-12600, "UTC -3.50"}, {-28800, "UTC -8.0"}, {3600, "UTC +1.0"}, {19800, "UTC +5.50"},
