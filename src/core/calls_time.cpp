@@ -44,6 +44,16 @@ bool zone_rules_in_force(const ProgramState& state) {
     return state.daylight_mode == daylight_by_zone && !state.site_zone.empty() && state.navigation_state <= 1;
 }
 
+ZoneOffsetAt zone_offset_at(App& app) {
+    const ProgramState& s = app.state();
+    if (!zone_rules_in_force(s)) return {};
+    return [&app](double jd_ut) {
+        const ProgramState& state = app.state();
+        const auto zone = app.platform().zones.at(state.site_zone, unix_seconds_of(jd_ut));
+        return static_cast<double>(zone ? zone->offset_seconds : state.zone_offset_seconds);
+    };
+}
+
 long derive_zone_offset(App& app) {
     ProgramState& s = app.state();
     if (zone_rules_in_force(s)) {

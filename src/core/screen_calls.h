@@ -6,6 +6,7 @@
 // already run them at the right moments.
 #include <vector>
 
+#include "astro/rise_set.h"
 #include "location/site.h"
 #include "location/zone_cities.h"
 #include "timekeeping/time_zones.h"
@@ -38,6 +39,11 @@ void derive_zone_keeping_ut(App& app);
 // The zone offset and the instant formed together, so the zone's rules are
 // those of the instant shown.
 void derive_zone_and_instant(App& app);
+// Local time minus UT at an instant for local times of other instants than
+// the current one (the rise and set page and what computes local times as it
+// does): the site's zone rules when they are in force, else empty (the
+// current zone offset throughout).
+ZoneOffsetAt zone_offset_at(App& app);
 // True while the daylight state follows the rules of the site's named zone.
 bool zone_rules_in_force(const ProgramState& state);
 // The zone offset derived again after a daylight change, the instant keeping
