@@ -36,4 +36,26 @@ double correct_altitude(double altitude, AltitudeSense sense,
     return (h + refraction) * radians_to_degrees;
 }
 
+double correct_body_altitude(double altitude, const BodyDisc& disc, const ObservingConditions& conditions) {
+    // The limb's altitude with dip and refraction removed, then the centre's
+    // seen from the eye: the disc looks larger by the ratio of the body's
+    // distances from the Earth's centre and from the eye (in Earth radii,
+    // 1 / sin HP and the side of the triangle the eye makes with them).
+    const double limb = correct_altitude(altitude, AltitudeSense::observed_to_true, conditions);
+    const double sin_hp = std::sin(disc.horizontal_parallax * degrees_to_radians);
+    double centre = limb + static_cast<int>(disc.limb) * disc.semi_diameter;
+    if (sin_hp > 0) {
+        const double from_centre = 1.0 / sin_hp;
+        const double sin_h = std::sin(centre * degrees_to_radians);
+        const double from_eye = -sin_h + std::sqrt(sin_h * sin_h - 1.0 + from_centre * from_centre);
+        const double semi_diameter =
+            safe_arcsin(std::sin(disc.semi_diameter * degrees_to_radians) * from_centre / from_eye) *
+            radians_to_degrees;
+        centre = limb + static_cast<int>(disc.limb) * semi_diameter;
+    }
+    // Parallax in altitude: sin p = sin HP cos h, HP cos h to a hundredth of
+    // a minute.
+    return centre + safe_arcsin(sin_hp * std::cos(centre * degrees_to_radians)) * radians_to_degrees;
+}
+
 }  // namespace korvalis

@@ -1,5 +1,8 @@
 #pragma once
-// Dip of the sea horizon and atmospheric refraction, applied to an altitude.
+// Dip of the sea horizon and atmospheric refraction, applied to an altitude;
+// for the Sun, the Moon and the planets also the semi-diameter of the limb
+// observed and the parallax, as The Nautical Almanac's altitude corrections
+// apply them. Altitudes in degrees.
 namespace korvalis {
 
 enum class AltitudeSense : int {
@@ -24,5 +27,27 @@ double horizon_dip_degrees(double elevation_m);
 // is the apparent altitude above the true horizon, as the tables expect.
 double correct_altitude(double altitude, AltitudeSense sense,
                         const ObservingConditions& conditions);
+
+// Which edge of a disc the sextant brought down to the horizon; the centre
+// for a star or a planet.
+enum class Limb : int { lower = +1, centre = 0, upper = -1 };
+
+// A body's disc and nearness: semi-diameter and horizontal parallax in
+// degrees (the geocentric values of the instant), and the limb observed.
+struct BodyDisc {
+    double semi_diameter = 0;
+    double horizontal_parallax = 0;
+    Limb limb = Limb::centre;
+};
+
+// A sextant altitude (index error already removed) of a body to the true
+// geocentric altitude of its centre, The Nautical Almanac's way: dip and
+// refraction as for a star; the semi-diameter, augmented for the eye's
+// nearness to the body (a Moon near the zenith looks larger), added for the
+// lower limb and taken off for the upper; the parallax in altitude,
+// HP cos h, added. The parallax and the augmentation are taken at the
+// centre's altitude seen from the eye, in the exact relations of a
+// spherical Earth (the almanac's tables build the same into their entries).
+double correct_body_altitude(double altitude, const BodyDisc& disc, const ObservingConditions& conditions);
 
 }  // namespace korvalis

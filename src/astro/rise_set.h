@@ -63,6 +63,10 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
 // The same with Delta T of the date from the time scales.
 void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at = {});
 
+// How far the horizon of rising and setting drops for an eye elevation_m
+// above the ground, degrees (none below sea level).
+double rising_dip_degrees(double elevation_m);
+
 // Smart's equation of time at the Julian Date jd (0h of a date), hours.
 double smart_equation_of_time_hours(double jd);
 

@@ -11,7 +11,7 @@ namespace {
 
 // The star prompt of the target selection; the navigation state (above 100
 // while sights are entered) keeps the navigation window on the screen.
-std::optional<int> prompt_for_table_star(App& app) {
+std::optional<int> prompt_for_table_star(App& app, const NavigationContext::OtherEntry& other_entry) {
     ProgramState& state = app.state();
     SelectionContext context{
         .console = app.console(),
@@ -24,13 +24,13 @@ std::optional<int> prompt_for_table_star(App& app) {
         .catalog_file = state.star_catalog_file,
         .format_option = state.format_option,
     };
-    if (!select_star_by_name_or_number(context)) return std::nullopt;
+    if (!select_star_by_name_or_number(context, other_entry)) return std::nullopt;
     return state.targets.target.number;
 }
 
 NavigationContext context_of(App& app) {
     return {app.console(), app.state(), [&app] { draw_local_coordinates(app); },
-            [&app] { return prompt_for_table_star(app); }};
+            [&app](const NavigationContext::OtherEntry& other_entry) { return prompt_for_table_star(app, other_entry); }};
 }
 
 }  // namespace

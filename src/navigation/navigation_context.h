@@ -17,8 +17,10 @@ struct NavigationContext {
     // The local-coordinates window, redrawn while the observer moves.
     std::function<void()> draw_local_coordinates;
     // The star prompt of the target selection (rows 5 and 7 of the window):
-    // the table star it made the Target, or nothing when the entry named none.
-    std::function<std::optional<int>()> select_star;
+    // the table star it made the Target, or nothing when the entry named none
+    // or was one that `other_entry` took (true) for the caller.
+    using OtherEntry = std::function<bool(std::string_view entry)>;
+    std::function<std::optional<int>(const OtherEntry& other_entry)> select_star;
 };
 
 // Every navigation screen is drawn in this window, on magenta.

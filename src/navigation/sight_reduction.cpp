@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "navigation/body_sight_place.h"
 #include "navigation/star_sight_place.h"
 
 namespace korvalis {
@@ -22,20 +23,38 @@ SightTimePosition sight_time_position(const NavigationState& nav, double sight_h
 
 namespace {
 
+struct ComputedSight {
+    HorizonPosition computed;
+    double corrected_altitude = 0;
+};
+
+ComputedSight compute_sight(const Sight& sight, const SightTimePosition& at, const StarTable& table,
+                            double epoch_jd, double index_error, const ObservingConditions& conditions) {
+    const double sextant = sight.sextant_altitude - index_error;
+    if (sight.body == SightBody::star) {
+        return {star_horizon_place(table[static_cast<std::size_t>(sight.star)], sight.star, epoch_jd, at.jd,
+                                   at.assumed.longitude, at.assumed.latitude),
+                correct_altitude(sextant, AltitudeSense::observed_to_true, conditions)};
+    }
+    BodySightPlace place = body_sight_place(sight.body, at.jd, at.assumed.longitude, at.assumed.latitude);
+    place.disc.limb = has_visible_limb(sight.body) ? sight.limb : Limb::centre;
+    return {place.computed, correct_body_altitude(sextant, place.disc, conditions)};
+}
+
+// Each sight's line of position at the estimate in `nav`, and their sums.
 ReductionSums one_pass(const NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
                        const ObservingConditions& conditions, int& last_star) {
     ReductionSums sums;
     for (Sight& sight : sights) {
-        if (sight.star < 0 || sight.star > last_table_star) continue;
-        last_star = sight.star;
-        const SightTimePosition at = sight_time_position(nav, sight.ut_hours);
-        const HorizonPosition computed =
-            star_horizon_place(table[static_cast<std::size_t>(sight.star)], sight.star, epoch_jd, at.jd,
-                               at.assumed.longitude, at.assumed.latitude);
-        sight.corrected_altitude =
-            correct_altitude(sight.sextant_altitude - nav.index_error, AltitudeSense::observed_to_true, conditions);
-        const double intercept = sight.corrected_altitude - computed.altitude;
-        const double z = computed.azimuth * degrees_to_radians;
+        if (!is_reducible(sight)) continue;
+        if (sight.body == SightBody::star) last_star = sight.star;
+        const ComputedSight worked = compute_sight(sight, sight_time_position(nav, sight.ut_hours), table,
+                                                   epoch_jd, nav.index_error, conditions);
+        sight.corrected_altitude = worked.corrected_altitude;
+        sight.azimuth = worked.computed.azimuth;
+        const double intercept = sight.corrected_altitude - worked.computed.altitude;
+        sight.residual_nm = 60.0 * intercept;
+        const double z = sight.azimuth * degrees_to_radians;
         const double cos_z = std::cos(z), sin_z = std::sin(z);
         sums.a += cos_z * cos_z;
         sums.b += cos_z * sin_z;
@@ -46,10 +65,8 @@ ReductionSums one_pass(const NavigationState& nav, SightList& sights, const Star
     return sums;
 }
 
-}  // namespace
-
-ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                               const ObservingConditions& conditions, int pass_limit) {
+ReductionOutcome iterate_fix(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
+                             const ObservingConditions& conditions, int pass_limit) {
     ReductionOutcome outcome;
     while (outcome.passes < pass_limit) {
         ++outcome.passes;
@@ -81,6 +98,25 @@ ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const St
         }
     }
     return outcome;
+}
+
+}  // namespace
+
+ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
+                               const ObservingConditions& conditions, int pass_limit) {
+    ReductionOutcome outcome = iterate_fix(nav, sights, table, epoch_jd, conditions, pass_limit);
+    // The residuals are those of the fix itself, not of the estimate the
+    // last pass started from.
+    int last_star = outcome.last_star;
+    one_pass(nav, sights, table, epoch_jd, conditions, last_star);
+    return outcome;
+}
+
+std::vector<LineOfPosition> lines_of_position(const SightList& sights) {
+    std::vector<LineOfPosition> lines;
+    for (const Sight& sight : sights)
+        if (is_reducible(sight)) lines.push_back({sight.azimuth, sight.residual_nm});
+    return lines;
 }
 
 }  // namespace korvalis

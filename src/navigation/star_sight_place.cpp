@@ -22,6 +22,14 @@ double apparent_sidereal_time_of(double jd, double gmst_seconds) {
                               86400.0);
 }
 
+HorizonPosition horizon_place_of(double right_ascension, double declination, double jd, double longitude,
+                                 double latitude) {
+    const double local_sidereal = apparent_sidereal_time_of(jd, gmst_seconds_of(jd)) + 240.0 * longitude;
+    HorizonCache horizon;
+    return horizon_from_hour_angle(horizon, local_hour_angle_hours(local_sidereal, right_ascension), declination,
+                                   latitude);
+}
+
 HorizonPosition star_horizon_place(const NavigationalStar& star, int number, double epoch_jd, double jd,
                                    double longitude, double latitude) {
     Target target;
@@ -35,10 +43,7 @@ HorizonPosition star_horizon_place(const NavigationalStar& star, int number, dou
     instant.delta_t_seconds = delta_t_seconds(jd);
     PrecessionAngles angles;
     const EquatorialPlace apparent = apparent_place_of_star(angles, target, epoch_jd, instant);
-    const double local_sidereal = apparent_sidereal_time_of(jd, gmst_seconds_of(jd)) + 240.0 * longitude;
-    HorizonCache horizon;
-    return horizon_from_hour_angle(horizon, local_hour_angle_hours(local_sidereal, apparent.right_ascension),
-                                   apparent.declination, latitude);
+    return horizon_place_of(apparent.right_ascension, apparent.declination, jd, longitude, latitude);
 }
 
 }  // namespace korvalis

@@ -11,6 +11,13 @@ namespace korvalis {
 // jd: Julian Date of UT.
 double apparent_sidereal_time_of(double jd, double gmst_seconds);
 
+// True (geometric) altitude and azimuth of an apparent place of date (right
+// ascension in hours, declination in degrees) at the Julian Date (UT) `jd`
+// for the place (longitude east, latitude north, degrees), the hour angle
+// taken from the apparent sidereal time above.
+HorizonPosition horizon_place_of(double right_ascension, double declination, double jd, double longitude,
+                                 double latitude);
+
 // True (geometric) altitude and azimuth of table star `star`, referred to the
 // table epoch `epoch_jd`, at the Julian Date (UT) `jd` for the place
 // (longitude east, latitude north, degrees).

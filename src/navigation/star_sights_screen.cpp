@@ -1,11 +1,16 @@
-// F4 of the navigation menu: two to seven star sights give a fix.
+// F4 of the navigation menu: two to seven sights of stars, the Sun, the Moon and the
+// planets give a fix, with the residual of each line and the fix's error.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "console/caution_box.h"
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "console/typed_number.h"
+#include "navigation/fix_quality.h"
 #include "navigation/navigation_screens.h"
+#include "navigation/sight_body.h"
 #include "navigation/sight_reduction.h"
 #include "stars/star_table.h"
 #include "timekeeping/angle_entry.h"
@@ -64,30 +69,81 @@ void enter_index_error(NavigationContext& context) {
 
 enum class SightEntry { taken, no_star, finished };
 
-// One sight: its star, time and altitude. A star prompt that named no table
-// star takes no sight: a Target left over from before (a planet, a catalog
-// star, or simply the wrong star) cannot stand in for the one observed.
+// The UT time and the sextant altitude of sight k at rows 7 and 8, or
+// nothing when either entry was left empty.
+bool enter_time_and_altitude(NavigationContext& context, const std::string& time_prompt, Sight& sight) {
+    Screen& screen = context.console.screen();
+    screen.move_cursor(7, 3);
+    const TimeEntry time = enter_time(context.console, time_prompt, colour::yellow, colour::yellow, colour::magenta);
+    if (time.kind == time_nothing) return false;
+    print_at(screen, 8, 3, colour::yellow, "Enter Observed Altitude [Ho]:   ");
+    const AngleEntry altitude = enter_angle(context.console);
+    if (altitude.result != angle_entered) return false;
+    sight.ut_hours = time.hours;
+    sight.sextant_altitude = altitude.value;
+    return true;
+}
+
+// L (or RETURN) for the lower limb, U for the upper; anything else rings.
+Limb ask_limb(NavigationContext& context) {
+    Screen& screen = context.console.screen();
+    print_at(screen, 6, 3, colour::yellow, "Limb observed: L = LOWER, U = UPPER: ");
+    for (;;) {
+        const Key key = context.console.wait_key();
+        if (key.is(key_return) || (key.is_character() && key.upper() == 'L')) {
+            screen.print("LOWER");
+            return Limb::lower;
+        }
+        if (key.is_character() && key.upper() == 'U') {
+            screen.print("UPPER");
+            return Limb::upper;
+        }
+        screen.bell();
+    }
+}
+
+SightEntry enter_body_sight(NavigationContext& context, int k, SightBody body, Sight& sight) {
+    Screen& screen = context.console.screen();
+    draw_navigation_window(screen);
+    print_at(screen, 5, 3, colour::bright_white, "Sight of the ");
+    screen.print(sight_body_name(body));
+    Sight taken;
+    taken.body = body;
+    if (has_visible_limb(body)) taken.limb = ask_limb(context);
+    if (!enter_time_and_altitude(context, "Enter UT TIME for Sight #" + std::to_string(k) + ": ", taken))
+        return SightEntry::finished;
+    sight = taken;
+    return SightEntry::taken;
+}
+
+// One sight: its star or body, time and altitude. A star prompt that named
+// no table star takes no sight: a Target left over from before (a planet, a
+// catalog star, or simply the wrong star) cannot stand in for the one observed.
 SightEntry enter_one_sight(NavigationContext& context, int k, Sight& sight) {
     Screen& screen = context.console.screen();
     ProgramState& state = context.state;
+    print_at(screen, 6, 3, colour::yellow, sight_body_names_hint);
     print_at(screen, 14, 3, colour::bright_white, "Press RETURN if no more star sights.");
-    const std::optional<int> star = context.select_star ? context.select_star() : std::nullopt;
+    std::optional<SightBody> named_body;
+    const auto other_entry = [&named_body](std::string_view entry) {
+        named_body = sight_body_named(entry);
+        return named_body.has_value();
+    };
+    const int star = context.select_star ? context.select_star(other_entry).value_or(-1) : -1;
     screen.set_colours(colour::bright_white, colour::magenta);
     screen.move_cursor(14, 1);
     screen.print_spaces(50);
-    if (!star || !is_table_star(*star)) return SightEntry::no_star;
-    if (*star == 0) return SightEntry::finished;
+    if (named_body) return enter_body_sight(context, k, *named_body, sight);
+    if (!is_table_star(star)) return SightEntry::no_star;
+    if (star == 0) return SightEntry::finished;
     draw_navigation_window(screen);
     print_at(screen, 5, 3, colour::bright_white, "USNO Star #");
     screen.print_text(state.targets.target.name);
-    screen.move_cursor(7, 3);
-    const TimeEntry time = enter_time(context.console, "Enter UT TIME for StarSight #" + std::to_string(k) + ": ",
-                                      colour::yellow, colour::yellow, colour::magenta);
-    if (time.kind == time_nothing) return SightEntry::finished;
-    print_at(screen, 8, 3, colour::yellow, "Enter Observed Altitude [Ho]:   ");
-    const AngleEntry altitude = enter_angle(context.console);
-    if (altitude.result != angle_entered) return SightEntry::finished;
-    sight = {*star, time.hours, altitude.value, 0.0};
+    Sight taken;
+    taken.star = star;
+    if (!enter_time_and_altitude(context, "Enter UT TIME for StarSight #" + std::to_string(k) + ": ", taken))
+        return SightEntry::finished;
+    sight = taken;
     return SightEntry::taken;
 }
 
@@ -110,7 +166,86 @@ int enter_sights(NavigationContext& context, SightList& sights) {
     return taken;
 }
 
-void show_result(NavigationContext& context, const SightList& sights, const ReductionOutcome& outcome) {
+// What the list of corrected altitudes calls a sight: the star's number as
+// ever, or the body's name with its limb, as wide as the columns allow.
+std::string sight_label(const Sight& sight) {
+    if (sight.body == SightBody::star) return "#" + format_picture("## =", sight.star);
+    std::string label(sight_body_name(sight.body));
+    if (has_visible_limb(sight.body)) label += sight.limb == Limb::upper ? " UL" : " LL";
+    label.resize(7, ' ');
+    return label + "=";
+}
+
+// Miles in at most five characters, to two decimals while they fit.
+std::string miles_text(double miles) {
+    char text[16];
+    if (miles < 9.995) std::snprintf(text, sizeof text, "%.2f", miles);
+    else if (miles < 99.95) std::snprintf(text, sizeof text, "%.1f", miles);
+    else if (miles < 9999.5) std::snprintf(text, sizeof text, "%.0f", miles);
+    else return ">9999";
+    return text;
+}
+
+// A residual in five columns: the distance of the line from the fix and T
+// (toward the body) or A (away), as an intercept is named; a line through
+// the fix is neither.
+std::string residual_text(double residual_nm) {
+    const double miles = std::fabs(residual_nm);
+    char text[16];
+    if (miles < 9.95) std::snprintf(text, sizeof text, "%4.1f", miles);
+    else if (miles < 999.5) std::snprintf(text, sizeof text, "%4.0f", miles);
+    else std::snprintf(text, sizeof text, " >1k");
+    const char* side = std::string_view(text) == " 0.0" ? " " : residual_nm > 0 ? "T" : "A";
+    return text + std::string(side);
+}
+
+std::string whole_degrees_text(double degrees) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", static_cast<int>(std::lround(degrees)) % 180);
+    return text;
+}
+
+// Row 9: each line's residual, or with two sights why there are none.
+void show_residuals(Screen& screen, const SightList& sights, const FixQuality& quality) {
+    if (quality.crossing_angle) {
+        print_at(screen, 9, 4, colour::bright_white, "2 sights, no error estimate: lines cross ");
+        screen.print(std::to_string(std::lround(*quality.crossing_angle)) + "°");
+        return;
+    }
+    print_at(screen, 9, 4, colour::bright_white, "Residuals:");
+    int line = 0;
+    for (const Sight& sight : sights) {
+        if (!is_reducible(sight)) continue;
+        const bool flagged = quality.flagged && *quality.flagged == line;
+        screen.set_colours(flagged ? colour::light_red + colour::blink : colour::bright_white, colour::magenta);
+        screen.print(residual_text(sight.residual_nm));
+        ++line;
+    }
+}
+
+// Row 13: what is wrong with the fix, or how good it is.
+void show_fix_quality(Screen& screen, const ReductionOutcome& outcome, const FixQuality& quality) {
+    const int warning = colour::yellow + colour::blink;
+    if (!outcome.settled) {
+        print_at(screen, 13, 4, warning, "The fix did not settle: check the sights!");
+    } else if (outcome.parallel_lines) {
+        print_at(screen, 13, 4, warning, "Lines of position parallel: doubtful fix!");
+    } else if (quality.flagged) {
+        print_at(screen, 13, 4, warning,
+                 "Sight #" + std::to_string(*quality.flagged + 1) + " over 3 SD off: press D to drop it.");
+    } else if (quality.weak_crossing) {
+        print_at(screen, 13, 4, warning, "Lines cross under 30°: a weak fix!");
+    } else if (quality.standard_deviation_nm && quality.ellipse) {
+        const ErrorEllipse& e = *quality.ellipse;
+        print_at(screen, 13, 4, colour::bright_white,
+                 "SD " + miles_text(*quality.standard_deviation_nm) + " nm, 95% ellipse " +
+                     miles_text(e.semi_major_nm) + " x " + miles_text(e.semi_minor_nm) + " nm " +
+                     whole_degrees_text(e.major_axis_direction) + "°");
+    }
+}
+
+void show_result(NavigationContext& context, const SightList& sights, const ReductionOutcome& outcome,
+                 const FixQuality& quality) {
     Screen& screen = context.console.screen();
     const ProgramState& state = context.state;
     draw_navigation_window(screen);
@@ -118,23 +253,33 @@ void show_result(NavigationContext& context, const SightList& sights, const Redu
     for (int k = 0; k < most_sights; ++k) {
         const Sight& sight = sights[static_cast<std::size_t>(k)];
         if (sight.corrected_altitude == 0) break;
-        print_at(screen, k < 4 ? 5 + k : 1 + k, k < 4 ? 4 : 26, colour::bright_white,
-                 "#" + format_picture("## =", sight.star));
+        print_at(screen, k < 4 ? 5 + k : 1 + k, k < 4 ? 4 : 26, colour::bright_white, sight_label(sight));
         screen.print_text(angle_text(sight.corrected_altitude, state.format_option));
     }
+    show_residuals(screen, sights, quality);
     print_at(screen, 10, 4, colour::yellow, "The calculated the Navigational Fix is:");
     print_at(screen, 11, 6, colour::bright_white, "Nav LONGITUDE:    ");
     screen.print_text(angle_text(state.navigation.fix_longitude, state.format_option));
     print_at(screen, 12, 6, colour::bright_white, "Nav LATITUDE:     ");
     screen.print_text(angle_text(state.navigation.fix_latitude, state.format_option));
-    if (!outcome.settled) {
-        print_at(screen, 13, 4, colour::yellow + colour::blink, "The fix did not settle: check the sights!");
-    } else if (outcome.parallel_lines) {
-        print_at(screen, 13, 4, colour::yellow + colour::blink, "Lines of position parallel: doubtful fix!");
-    }
+    show_fix_quality(screen, outcome, quality);
     screen.show_cursor();
     print_at(screen, 14, 4, colour::yellow, "Press RETURN to ACCEPT the calculated posi-");
     print_at(screen, 15, 4, colour::yellow, "tion or any other key to discard: ");
+}
+
+// The sight behind line `line` of the reduced ones leaves the list; the
+// others close up in their order.
+void drop_line(SightList& sights, int line) {
+    SightList kept;
+    std::size_t next = 0;
+    int seen = 0;
+    for (const Sight& sight : sights) {
+        if (!is_reducible(sight)) continue;
+        if (seen++ == line) continue;
+        kept[next++] = sight;
+    }
+    sights = kept;
 }
 
 }  // namespace
@@ -157,15 +302,25 @@ void enter_star_sights(NavigationContext& context) {
     }
 
     Screen& screen = context.console.screen();
-    show_status(screen, status_calculating);
     const ObservingConditions conditions = observing_conditions_of(state);
-    const ReductionOutcome outcome =
-        reduce_sights(nav, sights, state.targets.star_table, state.targets.epoch_jd, conditions);
-    show_status(screen, status_normal);
-    if (outcome.last_star >= 0) make_table_star_target(state.targets, outcome.last_star);
-
-    show_result(context, sights, outcome);
-    if (context.console.wait_key().is(key_return)) {
+    Key answer;
+    for (;;) {
+        show_status(screen, status_calculating);
+        const ReductionOutcome outcome =
+            reduce_sights(nav, sights, state.targets.star_table, state.targets.epoch_jd, conditions);
+        show_status(screen, status_normal);
+        if (outcome.last_star >= 0) make_table_star_target(state.targets, outcome.last_star);
+        const FixQuality quality = assess_fix(lines_of_position(sights));
+        show_result(context, sights, outcome, quality);
+        answer = context.console.wait_key();
+        if (!(quality.flagged && answer.is_character() && answer.upper() == 'D')) break;
+        // The doubtful sight goes and the rest are reduced again from the
+        // dead reckoning they were entered against.
+        drop_line(sights, *quality.flagged);
+        nav.fix_longitude = kept_longitude;
+        nav.fix_latitude = kept_latitude;
+    }
+    if (answer.is(key_return)) {
         if (state.navigation_state < navigation_mode::first_running_pass)
             state.navigation_state = navigation_mode::first_running_pass;
     } else {

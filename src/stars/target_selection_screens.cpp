@@ -114,11 +114,13 @@ MenuOutcome target_selection_menu(SelectionContext& context) {
     }
 }
 
-bool select_star_by_name_or_number(SelectionContext& context) {
+bool select_star_by_name_or_number(SelectionContext& context,
+                                   const std::function<bool(std::string_view entry)>& other_entry) {
     Screen& screen = context.console.screen();
     if (context.navigation_state < 20) draw_selection_window(screen);
     print_on_selection_window(screen, 5, 3, colour::yellow, "Select USNO Standard Navigational Star");
     const std::string entry = upper_case(read_line_at(context, 7, "Enter STAR NAME or STAR NUMBER: "));
+    if (other_entry && other_entry(entry)) return false;
     const auto star = find_table_star_by_name_or_number(context.targets.star_table, entry);
     if (!star) {
         show_caution(context.console, selection_caution::star_not_found);

@@ -1,5 +1,6 @@
 #pragma once
 // F5: the target selection menu and its table-star and typed-target screens.
+#include <functional>
 #include <string_view>
 
 #include "stars/selection_context.h"
@@ -14,7 +15,10 @@ enum class MenuOutcome { cancelled, chosen };
 MenuOutcome target_selection_menu(SelectionContext& context);
 
 // F1: a table star by name prefix or number; caution 12 leaves the Target.
-bool select_star_by_name_or_number(SelectionContext& context);
+// An entry that `other_entry` takes for the caller (true: a sight of the Sun
+// names no star) selects nothing, quietly.
+bool select_star_by_name_or_number(SelectionContext& context,
+                                   const std::function<bool(std::string_view entry)>& other_entry = {});
 
 // F2: the table star nearest to a pointed altitude and azimuth.
 void find_nearest_table_star(SelectionContext& context);

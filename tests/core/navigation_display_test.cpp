@@ -190,6 +190,25 @@ TEST_F(NavigationInTheProgram, StarSightsAskForTheirStarsInTheNavigationWindow) 
     EXPECT_EQ(h.terminal.keys_left(), 0u);
 }
 
+TEST_F(NavigationInTheProgram, TheSunNamedAtTheStarPromptIsASightOfTheSunNotAMissingStar) {
+    h.state.clock_ut_offset_seconds = 0;
+    h.terminal.push_scan(scan::f4);
+    h.terminal.push_char(key_return);         // begin
+    h.terminal.push_char(key_return);         // no index error
+    h.terminal.push_text("sun\r");            // no caution 12: the Sun ...
+    h.terminal.push_char('u');                // ... by its upper limb
+    h.terminal.push_text("20\r30\r");        // time and altitude
+    h.terminal.push_text("50\r20.1\r40\r");  // a star's sight
+    h.terminal.push_char(key_return);         // the empty entry ends the sights
+    h.terminal.push_char(key_return);         // the fix is accepted
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::f10));
+    EXPECT_EQ(h.terminal.bells(), 0);  // no caution on the way
+    EXPECT_EQ(h.state.targets.target.number, 50);
+    EXPECT_EQ(h.state.navigation_state, 2);
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
+}
+
 TEST_F(NavigationInTheProgram, ReturnAtTheMenuPutsTheRunningStateBack) {
     under_way();
     h.state.navigation_state = 3;

@@ -187,6 +187,7 @@ e2e_wait_for 'Enter Index Error:' 3
 e2e_keys 2 Enter
 e2e_wait_for 'Enter STAR NAME or STAR NUMBER:' 3
 e2e_wait_for 'Press RETURN if no more star sights\.' 3
+e2e_wait_for 'or SUN, MOON, VENUS, MARS, JUPITER, SATURN' 3
 e2e_keys Regulus Enter
 e2e_wait_for 'USNO Star #26 .*Regulus' 3
 e2e_wait_for 'Enter UT TIME for StarSight #1:' 3
@@ -219,6 +220,10 @@ e2e_keys Enter
 e2e_wait_for 'The sextant altitudes have been corrected to:' 10
 e2e_wait_for 'Press RETURN to ACCEPT the calculated posi-' 3
 e2e_expect_absent 'did not settle|parallel'
+# The quality of the fix: three lines through it within a tenth of a mile,
+# their standard deviation and the 95 % ellipse.
+e2e_wait_for 'Residuals: +0\.[01][TA ] +0\.[01][TA ] +0\.[01][TA ]' 3
+e2e_wait_for 'SD 0\.[0-9]+ nm, 95% ellipse [0-9.]+ x [0-9.]+ nm [01][0-9]{2}' 3
 altitude_tolerance="$(awk -v m=$corrected_altitude_tolerance_minutes 'BEGIN { print m / 60 }')"
 expect_near 'the corrected altitude of Regulus' "$(angle_after '#26 =')" 67.35724 "$altitude_tolerance"
 expect_near 'the corrected altitude of Sirius' "$(angle_after '#18 =')" 42.83366 "$altitude_tolerance"

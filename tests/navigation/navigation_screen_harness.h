@@ -15,6 +15,15 @@ namespace korvalis::testing {
 // 1991 December 20, 18h UT.
 inline constexpr double evening_jd = 2448611.25;
 
+// What the star prompt answers: a table star (-1 for an entry that names
+// none), or a text typed, offered to the caller's own names first.
+struct StarPromptAnswer {
+    StarPromptAnswer(int number) : star(number) {}  // NOLINT: a star number reads as the answer
+    StarPromptAnswer(const char* text) : typed(text) {}  // NOLINT: so does a typed name
+    int star = -1;
+    std::string typed;
+};
+
 struct NavigationScreens {
     NavigationScreens() {
         state.instant.jd = evening_jd;
@@ -63,12 +72,17 @@ struct NavigationScreens {
     Console console{screen, terminal, [] {}};
     ProgramState state;
     int local_coordinates_drawn = 0;
-    std::vector<int> stars_to_select;  // what the star prompt answers, in turn; -1 names none
+    std::vector<StarPromptAnswer> stars_to_select;  // in turn
     NavigationContext context{console, state, [this] { ++local_coordinates_drawn; },
-                              [this]() -> std::optional<int> {
+                              [this](const NavigationContext::OtherEntry& other_entry) -> std::optional<int> {
                                   if (stars_to_select.empty()) return 0;
-                                  const int star = stars_to_select.front();
+                                  const StarPromptAnswer answer = stars_to_select.front();
                                   stars_to_select.erase(stars_to_select.begin());
+                                  if (!answer.typed.empty()) {
+                                      if (other_entry) other_entry(answer.typed);
+                                      return std::nullopt;
+                                  }
+                                  const int star = answer.star;
                                   if (star < 0) return std::nullopt;
                                   make_table_star_target(state.targets, star);
                                   return star;

@@ -9,6 +9,7 @@
 #include "navigation/sight_reduction.h"
 #include "navigation/star_sight_place.h"
 #include "navigation/visible_stars.h"
+#include "sight_voyage.h"
 #include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
@@ -21,7 +22,10 @@ constexpr double one_second = 1.0;
 constexpr double fix_day_jd = 2448610.5;
 constexpr double fix_hours = 20.0;
 
-const StarTable& table() { return built_in_star_table(); }
+using testing::miles_between;
+using testing::Voyage;
+
+const StarTable& table() { return testing::star_table(); }
 
 // The assumed position the reduction starts from: 10 E, 45 N at the fix time.
 NavigationState assumed_at_10_east_45_north() {
@@ -30,13 +34,6 @@ NavigationState assumed_at_10_east_45_north() {
     nav.fix_longitude = 10.0;
     nav.fix_latitude = 45.0;
     return nav;
-}
-
-// Great-circle distance in nm between two places.
-double miles_between(const GeoPosition& a, const GeoPosition& b) {
-    const double north = b.latitude - a.latitude;
-    const double east = (b.longitude - a.longitude) * std::cos(a.latitude * degrees_to_radians);
-    return 60.0 * std::hypot(north, east);
 }
 
 TEST(ApparentSiderealTime, AddsTheEquationOfTheEquinoxes) {
@@ -71,27 +68,6 @@ TEST(SightTimePosition, ASightAfterMidnightIsTakenOnTheFixDate) {
     nav.fix_jd = fix_day_jd + 23.5 / 24.0;
     EXPECT_NEAR(sight_time_position(nav, 0.5).jd, fix_day_jd + 0.5 / 24.0, 1e-9);
 }
-
-// A navigator on the given track: the true altitudes of the stars at the
-// sights' positions, with dip and refraction added back and the index error
-// the sextant would show.
-struct Voyage {
-    NavigationState truth;  // the true position at the fix time, course and speed
-    ObservingConditions conditions{12.0, 15.0, 1020.0};
-    double index_error = 0;
-
-    Sight observe(int star, double hours) const {
-        const SightTimePosition at = sight_time_position(truth, hours);
-        const HorizonPosition place = star_horizon_place(table()[static_cast<std::size_t>(star)], star, j2000_jd,
-                                                         at.jd, at.assumed.longitude, at.assumed.latitude);
-        Sight sight;
-        sight.star = star;
-        sight.ut_hours = hours;
-        sight.sextant_altitude =
-            correct_altitude(place.altitude, AltitudeSense::true_to_observed, conditions) + index_error;
-        return sight;
-    }
-};
 
 // Three stars well spread in azimuth, chosen from those in view.
 std::array<int, 3> spread_stars(const GeoPosition& at, double jd) {
@@ -157,16 +133,10 @@ TEST(SightReduction, InterceptsOfOneMinuteAndZeroMoveTheFixOneMileTowardTheFirst
     voyage.truth.fix_longitude = 10.0;
     voyage.truth.fix_latitude = 45.0;
     const GeoPosition at{10.0, 45.0};
-    const auto list = visible_stars(table(), j2000_jd, voyage.truth.fix_jd, at.longitude, at.latitude, {});
     // The pair of stars closest to 90 degrees apart in azimuth.
-    int first = -1, second = -1;
-    double best = 1e9;
-    for (const auto& a : list)
-        for (const auto& b : list) {
-            const double off = std::fabs(std::fabs(std::remainder(a.azimuth - b.azimuth, 360.0)) - 90.0);
-            if (off < best) best = off, first = a.star, second = b.star;
-        }
-    ASSERT_LT(best, 5.0);
+    const testing::StarPair pair = testing::stars_crossing_at(voyage.truth.fix_jd, at, 90.0);
+    ASSERT_LT(pair.off, 5.0);
+    const int first = pair.first, second = pair.second;
 
     SightList sights;
     sights[0] = voyage.observe(first, fix_hours);

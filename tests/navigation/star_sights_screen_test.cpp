@@ -76,9 +76,9 @@ TEST_F(StarSights, TypedSightsGiveTheFixAndAcceptingStartsTheRun) {
     n.then_return();  // accept
     int state_during_prompt = 0;
     auto answer = n.context.select_star;
-    n.context.select_star = [&] {
+    n.context.select_star = [&](const NavigationContext::OtherEntry& other_entry) {
         state_during_prompt = n.state.navigation_state;
-        return answer();
+        return answer(other_entry);
     };
     enter_star_sights(n.context);
     EXPECT_EQ(state_during_prompt, 100);
@@ -95,7 +95,12 @@ TEST_F(StarSights, TypedSightsGiveTheFixAndAcceptingStartsTheRun) {
     EXPECT_EQ(result.row_text(10, 4, 39), "The calculated the Navigational Fix is:");
     EXPECT_EQ(result.row_text(11, 6, 18), "Nav LONGITUDE:    ");
     EXPECT_EQ(result.row_text(15, 4, 34), "tion or any other key to discard: ");
-    EXPECT_EQ(result.row_text(13, 4, 10), "          ");  // settled: no warning
+    // Settled: no warning, but the quality of the fix from the residuals.
+    EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
+    // Sights worked from the true place: each line passes within a tenth of a
+    // mile of the fix.
+    EXPECT_EQ(result.row_text(9, 14, 15), " 0.0  0.0  0.0 ");
+    EXPECT_EQ(result.row_text(13, 4, 14), "SD 0.00 nm, 95");
 }
 
 TEST_F(StarSights, AnyOtherKeyDiscardsTheFix) {
@@ -123,9 +128,9 @@ TEST_F(StarSights, APromptThatNamedNoStarTakesNoSight) {
     // The message stands while the star prompt asks again.
     std::vector<std::string> at_prompt;
     auto answer = n.context.select_star;
-    n.context.select_star = [&] {
+    n.context.select_star = [&](const NavigationContext::OtherEntry& other_entry) {
         at_prompt.push_back(n.screen.row_text(12, 3, 47));
-        return answer();
+        return answer(other_entry);
     };
     enter_star_sights(n.context);
     ASSERT_GE(at_prompt.size(), 3u);
