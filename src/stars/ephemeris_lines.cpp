@@ -1,10 +1,34 @@
 #include "stars/ephemeris_lines.h"
 
+#include <cmath>
+
 #include "astro/epoch_label.h"
 #include "console/text_forms.h"
 #include "timekeeping/calendar_tables.h"
 
 namespace korvalis {
+
+namespace {
+constexpr double seconds_per_day = 86400.0;
+}  // namespace
+
+UtcDateTime utc_date_time_of(double ut_jd, double utc_seconds) {
+    const double ut_date_jd = std::floor(ut_jd - 0.5) + 0.5;
+    const double ut_seconds = (ut_jd - ut_date_jd) * seconds_per_day;
+    // UTC minus UT, brought into half a day either way.
+    double lead = std::fmod(utc_seconds - ut_seconds, seconds_per_day);
+    if (lead >= seconds_per_day / 2) lead -= seconds_per_day;
+    if (lead < -seconds_per_day / 2) lead += seconds_per_day;
+    UtcDateTime utc{ut_date_jd, std::round(ut_seconds + lead)};
+    if (utc.seconds >= seconds_per_day) {
+        utc.seconds -= seconds_per_day;
+        utc.date_jd += 1;
+    } else if (utc.seconds < 0) {
+        utc.seconds += seconds_per_day;
+        utc.date_jd -= 1;
+    }
+    return utc;
+}
 
 std::string ephemeris_date_text(double jd, CalendarRule rule) {
     const CalendarDate date = calendar_from_julian_date(jd, rule);
@@ -42,9 +66,10 @@ void write_ephemeris_column_line(OutputChannel& out) {
 }
 
 void write_ephemeris_row(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule) {
-    out.write(ephemeris_date_text(row.jd, rule));
+    const UtcDateTime utc = utc_date_time_of(row.jd, row.utc_seconds);
+    out.write(ephemeris_date_text(utc.date_jd, rule));
     out.write("  ");
-    out.write(time_of_day_text(row.utc_seconds, 0, 1, "0"));
+    out.write(time_of_day_text(utc.seconds, 0, 1, "0"));
     out.write(format_picture("   #######.######  ", row.jd));
     if (format_option != format_sexagesimal) out.write(" ");
     print_hours(out, row.ra_hours, format_option);
