@@ -49,6 +49,20 @@ void write_ephemeris_epoch_line(OutputChannel& out, const EphemerisHeader& heade
 void write_ephemeris_column_line(OutputChannel& out);
 void write_ephemeris_row(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule);
 
+// Writes the rows of one table, with the text of the date kept from one row
+// to the next while the date stays the same: the same characters as
+// write_ephemeris_row, at the speed of a long table.
+class EphemerisRowWriter {
+public:
+    void write(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule);
+
+private:
+    std::string line_;
+    std::string date_text_;
+    double date_jd_ = 0;
+    CalendarRule date_rule_ = CalendarRule::gregorian_from_1582;
+};
+
 // The channel's text for a printer or a file: every line ends in CR LF.
 std::string with_crlf_line_ends(std::string_view text);
 
