@@ -138,7 +138,13 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
     long r = w - 36000 * h10;
     const long h1 = r / 3600;
     r -= 3600 * h1;
-    std::string text = (h10 != 0 ? digit(static_cast<int>(h10)) : std::string(tens_of_hours_fill)) + digit(static_cast<int>(h1));
+    // Built a character at a time: the clocks ask for several of these a pass.
+    std::string text;
+    text.reserve(12 + static_cast<std::size_t>(decimals));
+    auto put_digit = [&text](long d) { text.push_back(static_cast<char>('0' + d)); };
+    if (h10 != 0) put_digit(h10);
+    else text.append(tens_of_hours_fill);
+    put_digit(h1);
 
     double f = 0;
     if (kind == -1) {
@@ -148,21 +154,25 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
         r -= 600 * m10;
         const long m1 = r / 60;
         r -= 60 * m1;
-        text += ":" + digit(static_cast<int>(m10)) + digit(static_cast<int>(m1));
+        text.push_back(':');
+        put_digit(m10);
+        put_digit(m1);
         if (kind == 1) {
             const long s10 = r / 10;
-            text += ":" + digit(static_cast<int>(s10)) + digit(static_cast<int>(r - 10 * s10));
+            text.push_back(':');
+            put_digit(s10);
+            put_digit(r - 10 * s10);
             f = x - static_cast<double>(w);
         } else {
             f = (x - 36000.0 * h10 - 3600.0 * h1 - (10.0 * m10 + m1) * 60.0) / 60.0;
         }
     }
     if (decimals >= 1) {
-        text += ".";
+        text.push_back('.');
         for (int k = 0; k < decimals; ++k) {
             f *= 10;
             const double d = std::floor(f);
-            text += digit(static_cast<int>(d));
+            put_digit(static_cast<long>(d));
             f -= d;
         }
     }
