@@ -144,6 +144,10 @@ void search_nearest(SelectionContext& context, int kind) {
 
 }  // namespace
 
+// Records read between two looks at the keyboard (and presents of the
+// screen): a fraction of a millisecond's worth.
+constexpr std::int64_t catalog_poll_records = 1000;
+
 CatalogScanHooks catalog_scan_hooks(Console& console) {
     auto poll_due = std::make_shared<bool>(true);
     return {
@@ -155,7 +159,7 @@ CatalogScanHooks catalog_scan_hooks(Console& console) {
         [&console, poll_due](std::int64_t records) {
             print_on_selection_window(console.screen(), 8, 35, colour::light_green, "");
             console.screen().print_text(format_picture("###,###", static_cast<double>(records)));
-            *poll_due = true;
+            if (records % catalog_poll_records == 0) *poll_due = true;
         },
     };
 }

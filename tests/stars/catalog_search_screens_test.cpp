@@ -126,10 +126,10 @@ TEST_F(CatalogScreens, SpaceCancelsTheScan) {
     EXPECT_EQ(targets.target.number, 10);
 }
 
-// The keyboard is read with the count, every hundred records: SPACE pressed
-// during the first hundred stops the scan at the hundredth.
-TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextCount) {
-    std::vector<CatalogRecord> records(250, star_record("", "FILLER", "", 1.0, 1.0));
+// The keyboard is read with every tenth count, every thousand records: SPACE
+// pressed during the first thousand stops the scan at the thousandth.
+TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextThousand) {
+    std::vector<CatalogRecord> records(2500, star_record("", "FILLER", "", 1.0, 1.0));
     const auto large = catalog(records, "LARGE.CC1");
     s.lines({"NOSUCH"});
     s.terminal.push_idle(1);  // nothing pressed at record 0
@@ -137,7 +137,7 @@ TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextCount) {
     s.lines({""});
     search(catalog_search_by_entry, large);
     EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::search_cancelled});
-    EXPECT_EQ(s.text(8, 35, 7), "    100");
+    EXPECT_EQ(s.text(8, 35, 7), "  1,000");
 }
 
 // A missing catalog is reported and never created; an empty one is left as
