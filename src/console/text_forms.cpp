@@ -118,16 +118,30 @@ std::string format_picture(std::string_view picture_utf8, double value) {
     return picture.substr(0, field.begin) + body + picture.substr(field.end);
 }
 
-std::string two_digits(int n) {
+namespace {
+
+// The last two digits of n, appended without a temporary string: the
+// clocks build many of these a pass.
+void append_two_digits(std::string& text, int n) {
     n = ((n % 100) + 100) % 100;
-    const int tens = n / 10;
-    return digit(tens) + digit(n - 10 * tens);
+    text.push_back(static_cast<char>('0' + n / 10));
+    text.push_back(static_cast<char>('0' + n % 10));
+}
+
+}  // namespace
+
+std::string two_digits(int n) {
+    std::string text;
+    append_two_digits(text, n);
+    return text;
 }
 
 std::string two_digits_fill(int n, std::string_view fill) {
     n = ((n % 100) + 100) % 100;
     const int tens = n / 10;
-    return (tens != 0 ? digit(tens) : std::string(fill)) + digit(n - 10 * tens);
+    std::string text = tens != 0 ? std::string(1, static_cast<char>('0' + tens)) : std::string(fill);
+    text.push_back(static_cast<char>('0' + n - 10 * tens));
+    return text;
 }
 
 std::string time_of_day_text(double seconds, int decimals, int kind, std::string_view tens_of_hours_fill) {
@@ -180,12 +194,24 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
 }
 
 std::string date_text(int day, int month, int year) {
-    return two_digits(day) + "-" + two_digits(month) + "-" + signed_year_text(std::abs(year));
+    std::string text;
+    text.reserve(10);
+    append_two_digits(text, day);
+    text.push_back('-');
+    append_two_digits(text, month);
+    text.push_back('-');
+    const int magnitude = std::abs(year);
+    append_two_digits(text, magnitude / 100);
+    append_two_digits(text, magnitude % 100);
+    return text;
 }
 
 std::string signed_year_text(int year) {
     const int magnitude = std::abs(year);
-    return (year < 0 ? "-" : "") + two_digits(magnitude / 100) + two_digits(magnitude % 100);
+    std::string text = year < 0 ? "-" : "";
+    append_two_digits(text, magnitude / 100);
+    append_two_digits(text, magnitude % 100);
+    return text;
 }
 
 std::string day_fraction_date_text(double jd, CalendarRule rule) {
