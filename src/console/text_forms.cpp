@@ -1,5 +1,6 @@
 #include "console/text_forms.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -65,10 +66,18 @@ void rounded_digits(double value, int decimals, std::string& integer_digits, std
     if (scaled < 1e18L) {
         const auto whole = static_cast<unsigned long long>(scaled);
         const auto divisor = static_cast<unsigned long long>(scale);
-        std::snprintf(buffer, sizeof buffer, "%llu", whole / divisor);
-        integer_digits = buffer;
-        std::snprintf(buffer, sizeof buffer, "%0*llu", decimals, whole % divisor);
-        fraction_digits = decimals > 0 ? buffer : "";
+        // Digits by to_chars: the same as "%llu" and "%0*llu", without the
+        // cost of a formatted print on every field of every pass.
+        const auto integer_end = std::to_chars(buffer, buffer + sizeof buffer, whole / divisor).ptr;
+        integer_digits.assign(buffer, integer_end);
+        fraction_digits.clear();
+        if (decimals > 0) {
+            const auto fraction_end = std::to_chars(buffer, buffer + sizeof buffer, whole % divisor).ptr;
+            const auto length = static_cast<std::size_t>(fraction_end - buffer);
+            if (length < static_cast<std::size_t>(decimals))
+                fraction_digits.assign(static_cast<std::size_t>(decimals) - length, '0');
+            fraction_digits.append(buffer, fraction_end);
+        }
     } else {
         std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, scaled / scale);
         const std::string text = buffer;
