@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "astro/angles.h"
@@ -73,10 +74,10 @@ public:
 
     // The sums of the seven tables, in the order of PerturbationSeries.
     std::array<double, 7> sums(const PerturbationAngles& angles, double nu) const {
-        // The factor "one" is slot 0 of both columns.
-        thread_local std::vector<double> sines, cosines;
-        sines.assign(arguments_.size() + 1, 1.0);
-        cosines.assign(arguments_.size() + 1, 1.0);
+        // The factor "one" is slot 0 of both columns; a slot is read only
+        // where the tables use it.
+        Column sines, cosines;
+        sines[0] = cosines[0] = 1.0;
         for (std::size_t a = 0; a < arguments_.size(); ++a) {
             const double value = angle_value(arguments_[a].argument, angles);
             if (arguments_[a].sine) sines[a + 1] = std::sin(value);
@@ -97,11 +98,14 @@ public:
 
 private:
     static constexpr std::size_t table_count = 7;
+    // More distinct arguments than any body's tables have.
+    static constexpr std::size_t most_arguments = 160;
+    using Column = std::array<double, most_arguments + 1>;
 
     struct Factor {
         bool cosine = false;
         std::size_t slot = 0;  // 0: the factor is one
-        double of(const std::vector<double>& sines, const std::vector<double>& cosines) const {
+        double of(const Column& sines, const Column& cosines) const {
             return cosine ? cosines[slot] : sines[slot];
         }
     };
@@ -120,7 +124,10 @@ private:
             if (factor.argument.multiple[i] != 0.0) uses_anomalies_ = true;
         std::size_t a = 0;
         while (a < arguments_.size() && !same_argument(arguments_[a].argument, factor.argument)) ++a;
-        if (a == arguments_.size()) arguments_.push_back({factor.argument});
+        if (a == arguments_.size()) {
+            if (a == most_arguments) throw std::length_error("perturbation tables with too many arguments");
+            arguments_.push_back({factor.argument});
+        }
         const bool cosine = factor.trig == PerturbationTrig::cosine;
         (cosine ? arguments_[a].cosine : arguments_[a].sine) = true;
         return {cosine, a + 1};
