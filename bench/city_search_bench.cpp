@@ -1,6 +1,6 @@
 // A city search over a city file of 100 000 lines, as the F6 search runs it:
-// the keyboard polled (and the screen presented) before every line, the count
-// shown every fifty lines. The entry matches no line, so the whole file is
+// the keyboard polled (and the screen presented) every thousand lines, the
+// count shown every fifty lines. The entry matches no line, so the whole file is
 // read. The file is written when the program starts and removed at the end.
 #include <benchmark/benchmark.h>
 

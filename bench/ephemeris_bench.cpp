@@ -1,7 +1,8 @@
-// A long ephemeris of Jupiter appended to a file through F2, as the user asks
-// for one: lines per second.
+// A long ephemeris of a planet appended to a file through F2, as the user asks
+// for one: lines per second for Mercury, Jupiter, Saturn and Pluto.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -15,9 +16,9 @@ namespace korvalis {
 namespace {
 
 constexpr int lines = 100000;
-constexpr int jupiter_target = 105;
 
-void JupiterEphemerisToAFile(benchmark::State& run) {
+void PlanetEphemerisToAFile(benchmark::State& run) {
+    const auto target = static_cast<std::int32_t>(run.range(0));
     namespace fs = std::filesystem;
     const fs::path path = fs::temp_directory_path() / ("korvalis-bench-" + std::to_string(getpid()) + ".eph");
     FakePlatform fake;
@@ -28,8 +29,7 @@ void JupiterEphemerisToAFile(benchmark::State& run) {
     Console console{screen, terminal, [] {}};
     App app{console, platform, state};
     state.clock_state = clocks_off;
-    state.body_index = 4;
-    state.targets.target = Target{jupiter_target, "Jupiter", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
+    state.targets.target = Target{target, "Planet", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
     for (auto _ : run) {
         fs::remove(path);
         // Equinox of date, hourly steps, to the file.
@@ -41,7 +41,9 @@ void JupiterEphemerisToAFile(benchmark::State& run) {
     run.counters["file_bytes"] = static_cast<double>(fs::file_size(path));
     fs::remove(path);
 }
-BENCHMARK(JupiterEphemerisToAFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Target numbers: Mercury 101, Jupiter 105, Saturn 106, Pluto 109.
+BENCHMARK(PlanetEphemerisToAFile)->ArgName("target")->Arg(101)->Arg(105)->Arg(106)->Arg(109)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace korvalis

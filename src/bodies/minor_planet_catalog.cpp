@@ -44,6 +44,12 @@ constexpr double julian_ecliptic_after = 1950.0;
 
 }  // namespace
 
+namespace {
+// Byte 32 of the header (unused before) holds 'H' when the magnitudes are H.
+constexpr std::size_t magnitude_kind_offset = 32;
+constexpr std::uint8_t absolute_magnitude_mark = 'H';
+}  // namespace
+
 MinorPlanetCatalogHeader decode_catalog_header(std::span<const std::byte, minor_planet_record_size> bytes) {
     MinorPlanetCatalogHeader h;
     h.marker = read_at<std::int16_t>(bytes, 0);
@@ -54,6 +60,7 @@ MinorPlanetCatalogHeader decode_catalog_header(std::span<const std::byte, minor_
     h.catalog_name = text_at(bytes, 14, 9);
     h.source_name = text_at(bytes, 23, 9);
     h.source_description = text_at(bytes, 34, 30);
+    h.absolute_magnitudes = read_at<std::uint8_t>(bytes, magnitude_kind_offset) == absolute_magnitude_mark;
     return h;
 }
 
@@ -67,6 +74,7 @@ MinorPlanetBytes encode_catalog_header(const MinorPlanetCatalogHeader& h) {
     put_text(bytes, 14, 9, h.catalog_name);
     put_text(bytes, 23, 9, h.source_name);
     put_text(bytes, 34, 30, h.source_description);
+    if (h.absolute_magnitudes) write_at(bytes, magnitude_kind_offset, absolute_magnitude_mark);
     return bytes;
 }
 

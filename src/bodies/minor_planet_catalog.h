@@ -27,6 +27,10 @@ struct MinorPlanetCatalogHeader {
     std::string catalog_name;         // 12 characters
     std::string source_name;          // 12 characters
     std::string source_description;   // 40 characters
+    // The magnitudes are absolute magnitudes H (a catalog built from the JPL
+    // list), not blue magnitudes B. Kept in the header's unused bytes, which
+    // a catalog without it has as zeros.
+    bool absolute_magnitudes = false;
 };
 
 struct MinorPlanetRecord {

@@ -66,6 +66,7 @@ MinorPlanetCatalogBuild build_minor_planet_catalog(std::vector<MinorPlanetSource
     h.catalog_name = upper_case(description.catalog_name).substr(0, 12);
     h.source_name = upper_case(description.source_name).substr(0, 12);
     h.source_description = upper_case(description.source_description).substr(0, 40);
+    h.absolute_magnitudes = description.absolute_magnitudes;
     if (kept.empty()) return build;
     const long first = kept.front()->number;
     h.first = static_cast<std::int16_t>(first);

@@ -27,6 +27,7 @@ struct MinorPlanetCatalogDescription {
     std::string catalog_name = "KORVALIS.MPC";
     std::string source_name;
     std::string source_description;
+    bool absolute_magnitudes = false;  // the magnitudes are H, not B
 };
 
 struct MinorPlanetCatalogBuild {

@@ -89,6 +89,7 @@ MinorPlanetElements catalog_orbit_elements(const MinorPlanetRecord& record, std:
     e.node_longitude = record.node_longitude;
     e.semi_major_axis = record.semi_major_axis;
     e.blue_magnitude = record.blue_magnitude_x100 / 100.0;
+    e.absolute_magnitude = header.absolute_magnitudes;
     return e;
 }
 

@@ -22,6 +22,7 @@ struct MinorPlanetElements {
     double node_longitude = 0.0;      // degrees
     double semi_major_axis = 0.0;     // AU
     double blue_magnitude = 0.0;      // B at 1 AU
+    bool absolute_magnitude = false;  // blue_magnitude holds H (the catalog says so)
 };
 
 // Body 9's elements of date: the orbit precessed from the elements' ecliptic

@@ -62,6 +62,11 @@ void print_instant_epoch(Screen& screen, int row, int column, const BodyState& b
     screen.print_text("[" + epoch_text("J", bodies.place.julian_epoch) + "]");
 }
 
+// A catalog built from the JPL list holds the absolute magnitude H.
+bool shows_absolute_magnitude(const BodyState& bodies, const PlanetViewContext& context) {
+    return context.minor_planet && bodies.minor_planet.absolute_magnitude;
+}
+
 }  // namespace
 
 void draw_orbital_data_frame(Screen& screen, const BodyState& bodies, const PlanetViewContext& context) {
@@ -72,7 +77,7 @@ void draw_orbital_data_frame(Screen& screen, const BodyState& bodies, const Plan
     if (context.minor_planet) {
         label(screen, 14, label_column, "q Perihelion Distance (AU):");
         label(screen, 15, label_column, "T Perihelion Date:");
-        label(screen, 16, 37, "[B =      ]");
+        label(screen, 16, 37, shows_absolute_magnitude(bodies, context) ? "[H =      ]" : "[B =      ]");
     } else {
         label(screen, 14, 3, "Θ0 Angular Diameter @ 1 AU:");
         label(screen, 15, 6, "Std Visual Magnitude [V(1.0)]:");
@@ -116,7 +121,12 @@ void draw_position_data_frame(Screen& screen, const BodyState& bodies, const Tar
                          "Appar Geocentric Longitude:", "Appar Geocentric Latitude:", "Geocentric Distance (AU):",
                          "Apparent Right Ascen [J1988.9]:", "Apparent Declination [J1988.9]:"});
     print_table_epoch_labels(screen, 13, label_column, epoch_label_text(targets.epoch_jd, targets.epoch_prefix));
-    label(screen, 15, label_column, context.minor_planet ? "Blue Photographic Magnitude [B]:" : "Angular Size & Vis'l Mag:");
+    // The H label is padded to the B label's width, so that neither leaves
+    // letters of the other behind.
+    label(screen, 15, label_column,
+          !context.minor_planet                        ? "Angular Size & Vis'l Mag:"
+          : shows_absolute_magnitude(bodies, context) ? "Absolute Magnitude [H]:         "
+                                                      : "Blue Photographic Magnitude [B]:");
 }
 
 void print_position_data(Screen& screen, const BodyState& bodies, const TargetState& targets,

@@ -34,8 +34,13 @@ struct PlanetPerturbations {
 PlanetPerturbations planet_perturbations(int body, double t_1900, const PerturbingAnomalies& anomalies,
                                          double eccentricity);
 
-// The angles of the terms of a body at an instant (exposed for the tests of
-// the tables); sum_of_terms evaluates one table with them.
+// Whether body 1-7's corrections depend on the PerturbingAnomalies at all
+// (the outer planets' run with the time alone).
+bool perturbations_follow_anomalies(int body);
+
+// The angles of the terms of a body at an instant; sum_of_terms evaluates one
+// table with them term by term, as printed (the tests compare the corrections
+// with it).
 PerturbationAngles perturbation_angles(const PerturbationSeries& series, double t_1900,
                                        const PerturbingAnomalies& anomalies);
 double sum_of_terms(PerturbationTable table, const PerturbationAngles& angles, double nu);

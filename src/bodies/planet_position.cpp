@@ -1,6 +1,7 @@
 #include "bodies/planet_position.h"
 
 #include <cmath>
+#include <optional>
 
 #include "astro/angles.h"
 #include "bodies/kepler.h"
@@ -25,8 +26,11 @@ struct PassResult {
     double lambda, beta; // geocentric, radians
 };
 
+// `known` holds the corrections of an earlier pass of the same instant where
+// they do not depend on the retarded anomalies; otherwise the pass computes
+// them and leaves them there.
 PassResult one_pass(int body, double t_1900, double light_time_days, OrbitalElementsTable& elements,
-                    const SunOfDate& sun) {
+                    const SunOfDate& sun, std::optional<PlanetPerturbations>& known) {
     for (int j = 1; j <= body_count; ++j) {
         OrbitalElements& e = elements[j];
         e.mean_anomaly_rad =
@@ -36,7 +40,9 @@ PassResult one_pass(int body, double t_1900, double light_time_days, OrbitalElem
     const PerturbingAnomalies anomalies{elements[1].mean_anomaly_rad, elements[2].mean_anomaly_rad,
                                         elements[3].mean_anomaly_rad, elements[4].mean_anomaly_rad,
                                         sun.mean_anomaly * degrees_to_radians};
-    const PlanetPerturbations d = planet_perturbations(body, t_1900, anomalies, el.eccentricity);
+    if (!known || perturbations_follow_anomalies(body))
+        known = planet_perturbations(body, t_1900, anomalies, el.eccentricity);
+    const PlanetPerturbations& d = *known;
 
     const double e = el.eccentricity + d.eccentricity;
     const KeplerSolution k = solve_kepler(el.mean_anomaly_rad + d.mean_anomaly_rad, e);
@@ -77,7 +83,8 @@ PassResult one_pass(int body, double t_1900, double light_time_days, OrbitalElem
 
 PlanetPosition planet_position(int body, double t_1900, OrbitalElementsTable& elements, const SunOfDate& sun) {
     PlanetPosition p;
-    const PassResult geometric = one_pass(body, t_1900, 0.0, elements, sun);
+    std::optional<PlanetPerturbations> perturbations;
+    const PassResult geometric = one_pass(body, t_1900, 0.0, elements, sun, perturbations);
     p.helio_longitude = normalize_radians(geometric.l);
     p.helio_latitude = geometric.b;
     p.radius = geometric.r;
@@ -85,7 +92,8 @@ PlanetPosition planet_position(int body, double t_1900, OrbitalElementsTable& el
     p.geo_longitude_geometric = geometric.lambda;
     p.geo_latitude_geometric = geometric.beta;
 
-    const PassResult retarded = one_pass(body, t_1900, geometric.distance * light_days_per_au, elements, sun);
+    const PassResult retarded = one_pass(body, t_1900, geometric.distance * light_days_per_au, elements, sun,
+                                        perturbations);
     p.geo_longitude = retarded.lambda;
     p.geo_latitude = retarded.beta;
     p.diameter = elements[body].diameter_1au / retarded.distance;

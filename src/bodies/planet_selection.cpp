@@ -151,8 +151,11 @@ void show_current_number(CatalogSession& s, std::int32_t number) {
 // again in either case).
 bool search_by_name(CatalogSession& s, const std::string& name) {
     draw_search_lines(s, name);
+    // The keyboard (and with it the screen) is looked at every thousand
+    // records: SPACE still stops the search at once.
+    constexpr std::int32_t poll_records = 1000;
     for (std::int32_t number = s.first; number <= s.last; ++number) {
-        if (s.console.poll_key().is(' ')) {
+        if ((number - s.first) % poll_records == 0 && s.console.poll_key().is(' ')) {
             s.console.screen().bell();
             draw_header_page(s);
             return false;

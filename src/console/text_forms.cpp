@@ -1,5 +1,6 @@
 #include "console/text_forms.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -65,10 +66,18 @@ void rounded_digits(double value, int decimals, std::string& integer_digits, std
     if (scaled < 1e18L) {
         const auto whole = static_cast<unsigned long long>(scaled);
         const auto divisor = static_cast<unsigned long long>(scale);
-        std::snprintf(buffer, sizeof buffer, "%llu", whole / divisor);
-        integer_digits = buffer;
-        std::snprintf(buffer, sizeof buffer, "%0*llu", decimals, whole % divisor);
-        fraction_digits = decimals > 0 ? buffer : "";
+        // Digits by to_chars: the same as "%llu" and "%0*llu", without the
+        // cost of a formatted print on every field of every pass.
+        const auto integer_end = std::to_chars(buffer, buffer + sizeof buffer, whole / divisor).ptr;
+        integer_digits.assign(buffer, integer_end);
+        fraction_digits.clear();
+        if (decimals > 0) {
+            const auto fraction_end = std::to_chars(buffer, buffer + sizeof buffer, whole % divisor).ptr;
+            const auto length = static_cast<std::size_t>(fraction_end - buffer);
+            if (length < static_cast<std::size_t>(decimals))
+                fraction_digits.assign(static_cast<std::size_t>(decimals) - length, '0');
+            fraction_digits.append(buffer, fraction_end);
+        }
     } else {
         std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, scaled / scale);
         const std::string text = buffer;
@@ -118,16 +127,30 @@ std::string format_picture(std::string_view picture_utf8, double value) {
     return picture.substr(0, field.begin) + body + picture.substr(field.end);
 }
 
-std::string two_digits(int n) {
+namespace {
+
+// The last two digits of n, appended without a temporary string: the
+// clocks build many of these a pass.
+void append_two_digits(std::string& text, int n) {
     n = ((n % 100) + 100) % 100;
-    const int tens = n / 10;
-    return digit(tens) + digit(n - 10 * tens);
+    text.push_back(static_cast<char>('0' + n / 10));
+    text.push_back(static_cast<char>('0' + n % 10));
+}
+
+}  // namespace
+
+std::string two_digits(int n) {
+    std::string text;
+    append_two_digits(text, n);
+    return text;
 }
 
 std::string two_digits_fill(int n, std::string_view fill) {
     n = ((n % 100) + 100) % 100;
     const int tens = n / 10;
-    return (tens != 0 ? digit(tens) : std::string(fill)) + digit(n - 10 * tens);
+    std::string text = tens != 0 ? std::string(1, static_cast<char>('0' + tens)) : std::string(fill);
+    text.push_back(static_cast<char>('0' + n - 10 * tens));
+    return text;
 }
 
 std::string time_of_day_text(double seconds, int decimals, int kind, std::string_view tens_of_hours_fill) {
@@ -138,7 +161,13 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
     long r = w - 36000 * h10;
     const long h1 = r / 3600;
     r -= 3600 * h1;
-    std::string text = (h10 != 0 ? digit(static_cast<int>(h10)) : std::string(tens_of_hours_fill)) + digit(static_cast<int>(h1));
+    // Built a character at a time: the clocks ask for several of these a pass.
+    std::string text;
+    text.reserve(12 + static_cast<std::size_t>(decimals));
+    auto put_digit = [&text](long d) { text.push_back(static_cast<char>('0' + d)); };
+    if (h10 != 0) put_digit(h10);
+    else text.append(tens_of_hours_fill);
+    put_digit(h1);
 
     double f = 0;
     if (kind == -1) {
@@ -148,21 +177,25 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
         r -= 600 * m10;
         const long m1 = r / 60;
         r -= 60 * m1;
-        text += ":" + digit(static_cast<int>(m10)) + digit(static_cast<int>(m1));
+        text.push_back(':');
+        put_digit(m10);
+        put_digit(m1);
         if (kind == 1) {
             const long s10 = r / 10;
-            text += ":" + digit(static_cast<int>(s10)) + digit(static_cast<int>(r - 10 * s10));
+            text.push_back(':');
+            put_digit(s10);
+            put_digit(r - 10 * s10);
             f = x - static_cast<double>(w);
         } else {
             f = (x - 36000.0 * h10 - 3600.0 * h1 - (10.0 * m10 + m1) * 60.0) / 60.0;
         }
     }
     if (decimals >= 1) {
-        text += ".";
+        text.push_back('.');
         for (int k = 0; k < decimals; ++k) {
             f *= 10;
             const double d = std::floor(f);
-            text += digit(static_cast<int>(d));
+            put_digit(static_cast<long>(d));
             f -= d;
         }
     }
@@ -170,12 +203,24 @@ std::string time_of_day_text(double seconds, int decimals, int kind, std::string
 }
 
 std::string date_text(int day, int month, int year) {
-    return two_digits(day) + "-" + two_digits(month) + "-" + signed_year_text(std::abs(year));
+    std::string text;
+    text.reserve(10);
+    append_two_digits(text, day);
+    text.push_back('-');
+    append_two_digits(text, month);
+    text.push_back('-');
+    const int magnitude = std::abs(year);
+    append_two_digits(text, magnitude / 100);
+    append_two_digits(text, magnitude % 100);
+    return text;
 }
 
 std::string signed_year_text(int year) {
     const int magnitude = std::abs(year);
-    return (year < 0 ? "-" : "") + two_digits(magnitude / 100) + two_digits(magnitude % 100);
+    std::string text = year < 0 ? "-" : "";
+    append_two_digits(text, magnitude / 100);
+    append_two_digits(text, magnitude % 100);
+    return text;
 }
 
 std::string day_fraction_date_text(double jd, CalendarRule rule) {

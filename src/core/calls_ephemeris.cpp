@@ -98,7 +98,7 @@ public:
     }
 
     void row(const EphemerisRow& row, int format_option, CalendarRule rule) {
-        write_ephemeris_row(channel_, row, format_option, rule);
+        rows_.write(channel_, row, format_option, rule);
         hand_over();
     }
 
@@ -135,6 +135,7 @@ private:
     App& app_;
     EphemerisDevice device_;
     OutputChannel channel_;
+    EphemerisRowWriter rows_;
     std::string pending_;
     std::unique_ptr<EphemerisFile> file_;
 };

@@ -1,6 +1,8 @@
 #include "location/city_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -8,20 +10,40 @@
 
 namespace korvalis {
 
-std::optional<CityLineReader::Line> CityLineReader::next_line() {
+namespace {
+constexpr std::size_t city_block_bytes = 1 << 16;
+}  // namespace
+
+// Refills the block when it is used up; false at the end of the stream.
+bool CityLineReader::fill() {
+    if (position_ < end_) return true;
     std::streambuf* buffer = in_.rdbuf();
-    using traits = std::char_traits<char>;
-    if (buffer == nullptr || traits::eq_int_type(buffer->sgetc(), traits::eof())) return std::nullopt;
+    if (ended_ || buffer == nullptr) return false;
+    block_.resize(city_block_bytes);
+    const std::streamsize n = buffer->sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+    position_ = 0;
+    end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (end_ == 0) ended_ = true;
+    return end_ > 0;
+}
+
+std::optional<CityLineReader::Line> CityLineReader::next_line() {
+    if (!fill()) return std::nullopt;
 
     Line line;
     for (;;) {
-        const auto c = buffer->sbumpc();
-        if (traits::eq_int_type(c, traits::eof()) || c == '\n') break;
-        if (line.text.size() < city_line_limit + 1) {
-            line.text.push_back(traits::to_char_type(c));
-        } else {
-            line.too_long = true;
+        const char* start = block_.data() + position_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_));
+        const std::size_t length = newline != nullptr ? static_cast<std::size_t>(newline - start) : end_ - position_;
+        const std::size_t room = city_line_limit + 1 - std::min(line.text.size(), city_line_limit + 1);
+        line.text.append(start, std::min(length, room));
+        if (length > room) line.too_long = true;
+        position_ += length;
+        if (newline != nullptr) {
+            ++position_;
+            break;
         }
+        if (!fill()) break;
     }
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     if (line.text.size() > city_line_limit) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "location/city_record.h"
 
@@ -15,7 +16,7 @@ namespace korvalis {
 // Splits a stream into lines at LF (a CR before it is dropped; a last line
 // without its line end still counts). A line longer than the city-line limit
 // is read past whole and handed on as too long, so the next line starts in
-// the right place and memory stays bounded.
+// the right place and memory stays bounded. The stream is read in blocks.
 class CityLineReader {
 public:
     explicit CityLineReader(std::istream& in) : in_(in) {}
@@ -28,7 +29,12 @@ public:
     std::optional<Line> next_line();
 
 private:
+    bool fill();
+
     std::istream& in_;
+    std::vector<char> block_;
+    std::size_t position_ = 0, end_ = 0;
+    bool ended_ = false;
 };
 
 // A line as a record; nothing for a line that is not one.

@@ -37,25 +37,43 @@ std::string without_control_characters(std::string_view name) {
 
 }  // namespace
 
-std::optional<CityRecord> parse_city_line(std::string_view line) {
+namespace {
+
+// The name field and what follows its comma, as the line spells them.
+struct CityLineParts {
+    std::string_view name;
+    std::string_view numbers;
+};
+
+std::optional<CityLineParts> split_city_line(std::string_view line) {
     line = trim_blanks(line);
     if (line.empty() || line.size() > city_line_limit) return std::nullopt;
-
-    CityRecord record;
-    std::string_view numbers;
     if (line.front() == '"') {
         const std::size_t close = line.find('"', 1);
         if (close == std::string_view::npos) return std::nullopt;
-        record.name = without_control_characters(line.substr(1, close - 1));
         const std::string_view rest = trim_blanks(line.substr(close + 1));
         if (rest.empty() || rest.front() != ',') return std::nullopt;
-        numbers = rest.substr(1);
-    } else {
-        const std::size_t comma = line.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
-        record.name = without_control_characters(trim_blanks(line.substr(0, comma)));
-        numbers = line.substr(comma + 1);
+        return CityLineParts{line.substr(1, close - 1), rest.substr(1)};
     }
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    return CityLineParts{trim_blanks(line.substr(0, comma)), line.substr(comma + 1)};
+}
+
+}  // namespace
+
+std::optional<std::string> city_name_of_line(std::string_view line) {
+    const std::optional<CityLineParts> parts = split_city_line(line);
+    if (!parts) return std::nullopt;
+    return without_control_characters(parts->name);
+}
+
+std::optional<CityRecord> parse_city_line(std::string_view line) {
+    const std::optional<CityLineParts> parts = split_city_line(line);
+    if (!parts) return std::nullopt;
+    CityRecord record;
+    record.name = without_control_characters(parts->name);
+    const std::string_view numbers = parts->numbers;
 
     const std::vector<std::string_view> fields = split_fields(numbers, ',');
     if (fields.size() < 2 || fields.size() > 3) return std::nullopt;

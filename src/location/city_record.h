@@ -26,6 +26,11 @@ inline constexpr std::size_t city_line_limit = 255;
 // first comma; a missing elevation is 0.
 std::optional<CityRecord> parse_city_line(std::string_view line);
 
+// The name parse_city_line would give the line, without reading its numbers
+// (a search compares the name first); nothing where the line has no name
+// field. The line may still not be a record.
+std::optional<std::string> city_name_of_line(std::string_view line);
+
 // The record as it is appended, CR LF included. A double quote in the name
 // would end the field early, so it is written as an apostrophe; a name too
 // long for the line limit is cut, so the line can always be read back.

@@ -22,16 +22,20 @@ CitySearch::CitySearch(std::unique_ptr<std::istream> in, CityQuery query)
 
 CitySearchStep CitySearch::next(const CancelPoll& cancel_requested, const ShowCount& show_count) {
     for (;;) {
-        if (cancel_requested && cancel_requested()) return {CitySearchStep::Kind::cancelled, {}, count_};
+        if (unpolled_lines_ == 0 || unpolled_lines_ >= city_search_poll_lines) {
+            unpolled_lines_ = 0;
+            if (cancel_requested && cancel_requested()) return {CitySearchStep::Kind::cancelled, {}, count_};
+        }
         const auto line = lines_.next_line();
         if (!line) return {CitySearchStep::Kind::end_of_file, {}, count_};
+        ++unpolled_lines_;
         const bool show = count_ % 50 == 0;
         ++count_;
         if (show && show_count) show_count(count_);
-        const auto record = city_record_of(*line);
-        if (record && city_name_matches(query_, record->name)) {
-            return {CitySearchStep::Kind::match, *record, count_};
-        }
+        if (line->too_long) continue;
+        const std::optional<std::string> name = city_name_of_line(line->text);
+        if (!name || !city_name_matches(query_, *name)) continue;
+        if (auto record = city_record_of(*line)) return {CitySearchStep::Kind::match, std::move(*record), count_};
     }
 }
 

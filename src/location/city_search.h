@@ -43,7 +43,9 @@ public:
     // Reads `in` from where it stands (the start of the file).
     CitySearch(std::unique_ptr<std::istream> in, CityQuery query);
 
-    // Asked before each line; true ends the search (SPACE on the search screen).
+    // Asked before the first line and then after every
+    // city_search_poll_lines lines; true ends the search (SPACE on the
+    // search screen).
     using CancelPoll = std::function<bool()>;
     // Told the count after the 1st, 51st, 101st, ... line.
     using ShowCount = std::function<void(int count)>;
@@ -57,7 +59,12 @@ private:
     CityLineReader lines_;
     CityQuery query_;
     int count_ = 0;
+    int unpolled_lines_ = 0;
 };
+
+// Lines read between two looks at the keyboard: about a millisecond's worth,
+// so SPACE still stops a search at once while the file is read at full speed.
+inline constexpr int city_search_poll_lines = 1000;
 
 // Opens the file for a search; throws Failure as open_city_file_for_reading does.
 CitySearch start_city_search(const std::string& path, std::string_view entry);

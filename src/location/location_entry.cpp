@@ -131,7 +131,7 @@ private:
         }
         CitySearch search = start_city_search(city_file_, line);
         SearchKeys keys(console_);
-        const auto show_count = [&](int count) { at_bytes(9, 42, colour::yellow, format_picture("(#####)", count)); };
+        const auto show_count = [&](int count) { show_line_count(count); };
         for (;;) {
             const CitySearchStep step = search.next([&] { return keys.space_pressed(); }, show_count);
             if (step.kind == CitySearchStep::Kind::cancelled) {
@@ -162,8 +162,11 @@ private:
         }
     }
 
+    // The count of lines read, with room for as many lines as a count can hold.
+    void show_line_count(int lines) { at_bytes(9, 37, colour::yellow, format_picture("(##########)", lines)); }
+
     void show_candidate(const CitySearchStep& step) {
-        at_bytes(9, 42, colour::yellow, format_picture("(#####)", step.number));
+        show_line_count(step.number);
         at(10, 3, colour::yellow, "CURRENT SELECTION:");
         screen_.move_cursor(10, 23);
         screen_.print_spaces(25);

@@ -79,22 +79,30 @@ void search_by_entry(SelectionContext& context) {
 // catalog, where only declination narrows the search) is given in tenths, so
 // that its line is as wide as the others and stays inside the window.
 std::string nearby_distance_text(float degrees) {
-    return format_picture(degrees < 99.995f ? "##.##°  " : "###.#°  ", degrees);
+    return format_picture(degrees < 99.995f ? "##.##" : "###.#", degrees);
 }
+
+// The list fills the window from its first column to its last: a record
+// number of ten digits (the most a catalog can number) fits, and the
+// declination drops the blank its form keeps for three-digit degrees.
+constexpr int nearby_list_column = 2;
 
 void show_nearby_list(SelectionContext& context, const NearbyStarList& list) {
     Screen& screen = context.console.screen();
     show_status(screen, status_blank);
     draw_selection_window(screen);
-    print_on_selection_window(screen, 4, 3, colour::bright_white, "CAT #  °Diff  RtAscension    Declination   Mag");
+    print_on_selection_window(screen, 4, nearby_list_column, colour::bright_white,
+                              "     CAT # °Diff RtAscension   Declination   Mag");
     // The list always reads in the sexagesimal forms.
     for (std::size_t i = 0; i < list.filled(); ++i) {
         const NearbyStar& star = list.entry(i);
-        print_on_selection_window(screen, 5 + static_cast<int>(i), 3, i == 0 ? colour::yellow : colour::bright_white,
-                                  "");
-        screen.print_text(format_picture("##### ", star.record_number) + nearby_distance_text(star.distance) +
-                          hours_text(star.ra_hours, format_sexagesimal) + " " +
-                          angle_text(star.dec_degrees, format_sexagesimal) + format_picture(" ###.#", star.magnitude));
+        print_on_selection_window(screen, 5 + static_cast<int>(i), nearby_list_column,
+                                  i == 0 ? colour::yellow : colour::bright_white, "");
+        const std::string declination = angle_text(star.dec_degrees, format_sexagesimal);
+        screen.print_text(format_picture("########## ", star.record_number) + nearby_distance_text(star.distance) +
+                          " " + hours_text(star.ra_hours, format_sexagesimal) + " " +
+                          (declination.starts_with(' ') ? declination.substr(1) : declination) +
+                          format_picture(" ###.#", star.magnitude));
     }
 }
 
@@ -144,6 +152,10 @@ void search_nearest(SelectionContext& context, int kind) {
 
 }  // namespace
 
+// Records read between two looks at the keyboard (and presents of the
+// screen): a fraction of a millisecond's worth.
+constexpr std::int64_t catalog_poll_records = 1000;
+
 CatalogScanHooks catalog_scan_hooks(Console& console) {
     auto poll_due = std::make_shared<bool>(true);
     return {
@@ -154,8 +166,9 @@ CatalogScanHooks catalog_scan_hooks(Console& console) {
         },
         [&console, poll_due](std::int64_t records) {
             print_on_selection_window(console.screen(), 8, 35, colour::light_green, "");
-            console.screen().print_text(format_picture("###,###", static_cast<double>(records)));
-            *poll_due = true;
+            // Room for the most records a catalog can hold.
+            console.screen().print_text(format_picture("#,###,###,###", static_cast<double>(records)));
+            if (records % catalog_poll_records == 0) *poll_due = true;
         },
     };
 }

@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/failure.h"
-#include "platform/file_storage.h"
 #include "stars/entry_numbers.h"
 
 namespace korvalis {
@@ -83,14 +84,73 @@ CatalogRecordBuild catalog_record_from(const CatalogStar& star) {
     return build;
 }
 
-void write_catalog(const std::filesystem::path& path, std::span<const CatalogRecord> records) {
-    std::string bytes;
-    bytes.reserve(records.size() * catalog_record_size);
-    for (const CatalogRecord& record : records) {
-        const CatalogBytes encoded = encode_catalog_record(record);
-        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+namespace {
+constexpr std::size_t catalog_block_bytes = std::size_t{1} << 16;
+}  // namespace
+
+CatalogFileWriter::CatalogFileWriter(const std::filesystem::path& path) {
+    // A link is followed, so the file it names is the one replaced.
+    std::error_code no_link;
+    const std::filesystem::path linked = std::filesystem::is_symlink(path, no_link)
+                                             ? std::filesystem::canonical(path, no_link)
+                                             : path;
+    target_ = no_link ? path.string() : linked.string();
+    // One temporary name per process; O_EXCL and O_NOFOLLOW refuse a file or
+    // a link already standing under it.
+    temporary_ = target_ + ".tmp" + std::to_string(::getpid());
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) throw_errno_failure("cannot create " + temporary_);
+    block_.reserve(catalog_block_bytes + catalog_record_size);
+}
+
+CatalogFileWriter::~CatalogFileWriter() {
+    if (descriptor_ < 0) return;
+    ::close(descriptor_);
+    ::unlink(temporary_.c_str());
+}
+
+void CatalogFileWriter::add(const CatalogRecord& record) {
+    const CatalogBytes encoded = encode_catalog_record(record);
+    block_.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    ++records_;
+    if (block_.size() >= catalog_block_bytes) write_out();
+}
+
+void CatalogFileWriter::write_out() {
+    std::size_t written = 0;
+    while (written < block_.size()) {
+        const ssize_t n = ::write(descriptor_, block_.data() + written, block_.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            throw_errno_failure("cannot write " + temporary_);
+        }
+        written += static_cast<std::size_t>(n);
     }
-    write_file_replacing(path.string(), bytes);
+    block_.clear();
+}
+
+void CatalogFileWriter::commit() {
+    write_out();
+    if (::fsync(descriptor_) != 0) throw_errno_failure("cannot flush " + temporary_);
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) {
+        ::unlink(temporary_.c_str());
+        throw_errno_failure("cannot close " + temporary_);
+    }
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        errno = error;
+        throw_errno_failure("cannot replace " + target_);
+    }
+}
+
+void write_catalog(const std::filesystem::path& path, std::span<const CatalogRecord> records) {
+    CatalogFileWriter writer(path);
+    for (const CatalogRecord& record : records) writer.add(record);
+    writer.commit();
 }
 
 }  // namespace korvalis

@@ -1,5 +1,6 @@
 #pragma once
 // Making catalog records from star data and writing a catalog file.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -37,9 +38,36 @@ struct CatalogRecordBuild {
 // +-327, a NaN) gets a problem instead.
 CatalogRecordBuild catalog_record_from(const CatalogStar& star);
 
-// Writes the records as a catalog file. The file is written beside the target
-// under a temporary name and moved into place, so a failed write never leaves
-// a half catalog. Throws Failure when the file cannot be written.
+// A catalog file written a record at a time, in blocks, so that memory stays
+// the same however many records pass through. The records go to a new file
+// beside the target (never through a link or into a file planted there) and
+// only commit() moves it into place: a writer dropped before, or a failed
+// write, leaves no half catalog and the target as it was. Throws Failure when
+// the file cannot be made or written.
+class CatalogFileWriter {
+public:
+    explicit CatalogFileWriter(const std::filesystem::path& path);
+    ~CatalogFileWriter();
+    CatalogFileWriter(const CatalogFileWriter&) = delete;
+    CatalogFileWriter& operator=(const CatalogFileWriter&) = delete;
+
+    void add(const CatalogRecord& record);
+    std::int64_t records() const { return records_; }
+    // Writes what is left, flushes the file to the disk and renames it over
+    // the target (over the file a link there names).
+    void commit();
+
+private:
+    void write_out();
+
+    std::string target_;
+    std::string temporary_;
+    int descriptor_ = -1;
+    std::string block_;
+    std::int64_t records_ = 0;
+};
+
+// Writes the records as a catalog file through a CatalogFileWriter.
 void write_catalog(const std::filesystem::path& path, std::span<const CatalogRecord> records);
 
 }  // namespace korvalis

@@ -25,11 +25,21 @@ struct EphemerisHeader {
 
 struct EphemerisRow {
     double jd = 0;           // UT Julian Date of the step
-    double utc_seconds = 0;  // UTC seconds of the day
+    double utc_seconds = 0;  // UTC seconds of the day of the same instant
     double ra_hours = 0;
     double dec_degrees = 0;
     double magnitude = 0;
 };
+
+// The UTC of a step, rounded to the nearest whole second: 0h of its UTC date
+// (a Julian Date) and the whole seconds of that day. UTC lies within half a
+// day of UT, so the UT Julian Date and UTC's seconds of the day name one
+// instant, whose UTC date can differ from the UT date near midnight.
+struct UtcDateTime {
+    double date_jd = 0;
+    double seconds = 0;
+};
+UtcDateTime utc_date_time_of(double ut_jd, double utc_seconds);
 
 // "20 DEC 1991": two-digit day, the month's first three letters, the year.
 std::string ephemeris_date_text(double jd, CalendarRule rule);
@@ -38,6 +48,20 @@ void write_ephemeris_title(OutputChannel& out, const EphemerisHeader& header);
 void write_ephemeris_epoch_line(OutputChannel& out, const EphemerisHeader& header);
 void write_ephemeris_column_line(OutputChannel& out);
 void write_ephemeris_row(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule);
+
+// Writes the rows of one table, with the text of the date kept from one row
+// to the next while the date stays the same: the same characters as
+// write_ephemeris_row, at the speed of a long table.
+class EphemerisRowWriter {
+public:
+    void write(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule);
+
+private:
+    std::string line_;
+    std::string date_text_;
+    double date_jd_ = 0;
+    CalendarRule date_rule_ = CalendarRule::gregorian_from_1582;
+};
 
 // The channel's text for a printer or a file: every line ends in CR LF.
 std::string with_crlf_line_ends(std::string_view text);

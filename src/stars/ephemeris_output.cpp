@@ -23,8 +23,20 @@ EphemerisFile::~EphemerisFile() {
 }
 
 void EphemerisFile::append(std::string_view text) {
-    // The channel speaks cp437; a Linux text file is read as UTF-8.
-    buffer_ += utf8_text_from_cp437(with_crlf_line_ends(text));
+    // The channel speaks cp437 with "\n" line ends; a Linux text file is
+    // read as UTF-8, and the file keeps the printer's CR LF. One pass does
+    // both, what with_crlf_line_ends and utf8_text_from_cp437 would.
+    buffer_.reserve(buffer_.size() + text.size() + text.size() / 16);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '\n') {
+            buffer_ += "\r\n";
+        } else if (c >= 32 && c < 127) {
+            buffer_ += c;
+        } else {
+            buffer_ += utf8_text_from_cp437(text.substr(k, 1));
+        }
+    }
     if (buffer_.size() >= ephemeris_block_bytes) write_out();
 }
 

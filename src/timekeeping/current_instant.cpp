@@ -66,17 +66,13 @@ void derive_atomic_time(CurrentInstant& instant) {
     }
     instant.tai_minus_utc = tai_minus_utc_seconds(instant.ut_year, instant.ut_month);
     const double k = instant.ut_year > 1971 ? tdt_minus_tai : et_minus_a1;
-    instant.utc_seconds = normalize_seconds(instant.tdt_seconds - instant.tai_minus_utc - k);
-    // Leap seconds keep UTC within a second of UT.
-    if (instant.ut_year > 1991 && instant.utc_seconds - instant.ut_seconds >= 1)
-        instant.utc_seconds =
-            normalize_seconds(instant.utc_seconds - std::floor(instant.utc_seconds - instant.ut_seconds));
-    // Far ahead UT + Delta T lies on another day, where the test above sees a
-    // negative lead; the leap seconds are then counted from Delta T itself.
-    const double lead = instant.delta_t - instant.tai_minus_utc - k;
-    const double apart = normalize_seconds(instant.utc_seconds - instant.ut_seconds);
-    if (instant.ut_year > 1991 && lead >= 1 && apart >= 1 && apart <= seconds_per_day - 1)
-        instant.utc_seconds = normalize_seconds(instant.utc_seconds - std::floor(lead));
+    // UTC minus UT, taken before it is reduced into a day, so that UTC a
+    // fraction of a second behind UT stays behind it across 0h UT.
+    double lead = instant.delta_t - instant.tai_minus_utc - k;
+    // Leap seconds keep UTC within a second of UT; those the table does not
+    // yet hold are counted from Delta T itself.
+    if (instant.ut_year > 1991 && lead >= 1) lead -= std::floor(lead);
+    instant.utc_seconds = normalize_seconds(instant.ut_seconds + lead);
     instant.tai_seconds = normalize_seconds(instant.utc_seconds + instant.tai_minus_utc);
 }
 

@@ -41,6 +41,32 @@ TEST_F(MinorPlanetCatalogFile, HeaderAndRecordsComeBackAsWritten) {
     EXPECT_FALSE(c.read_record(0));
 }
 
+// A catalog whose magnitudes are H says so in the header's unused bytes; the
+// catalogs made before have zeros there and read as blue magnitudes, and the
+// rest of the header reads the same either way (so an older reader, which
+// never looks at those bytes, reads the new catalog as before).
+TEST_F(MinorPlanetCatalogFile, TheHeaderSaysWhenTheMagnitudesAreAbsolute) {
+    MinorPlanetCatalogDescription jpl = body_test::b1950_description();
+    jpl.absolute_magnitudes = true;
+    const auto h_file = catalog({minor_planet(1, "Ceres")}, jpl, "H.MPC");
+    const auto b_file = catalog({minor_planet(1, "Ceres")}, body_test::b1950_description(), "B.MPC");
+    MinorPlanetCatalogOpening h_opening = open_minor_planet_catalog(h_file);
+    MinorPlanetCatalogOpening b_opening = open_minor_planet_catalog(b_file);
+    ASSERT_EQ(h_opening.status, MinorPlanetCatalogStatus::opened);
+    ASSERT_EQ(b_opening.status, MinorPlanetCatalogStatus::opened);
+    EXPECT_TRUE(h_opening.catalog->header().absolute_magnitudes);
+    EXPECT_FALSE(b_opening.catalog->header().absolute_magnitudes);
+
+    const MinorPlanetBytes h_bytes = encode_catalog_header(h_opening.catalog->header());
+    const MinorPlanetBytes b_bytes = encode_catalog_header(b_opening.catalog->header());
+    for (std::size_t i = 0; i < minor_planet_record_size; ++i) {
+        if (i == 32) EXPECT_EQ(h_bytes[i], std::byte{'H'});
+        else EXPECT_EQ(h_bytes[i], b_bytes[i]) << "byte " << i;
+    }
+    EXPECT_EQ(b_bytes[32], std::byte{0});
+    EXPECT_EQ(b_bytes[33], std::byte{0});
+}
+
 // With total 100: first 1 gives numbers 1-100 in records 2-101, first 5
 // gives numbers 5-104 in records 2-101.
 TEST(MinorPlanetNumbering, NumbersMapToRecordsFromTheFirstNumber) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "bodies/planet_perturbations.h"
 #include "bodies/orbital_elements.h"
 #include "bodies/perturbation_tables.h"
@@ -133,6 +134,42 @@ TEST(PlanetPerturbations, InnerPlanetTermsFollowTheMeanAnomalies) {
     // Venus's mean longitude term runs with time alone.
     const PlanetPerturbations venus = planet_perturbations(2, 0.5, {}, 0.007);
     EXPECT_NEAR(venus.mean_longitude_rad, 0.00077 * std::sin(2.6227 * 0.5 + 4.1406) * 0.017453292519943278, 1e-15);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// Every sine and cosine taken once per evaluation gives the same sums, to the
+// last bit, as the tables evaluated term by term as printed; and the outer
+// planets' corrections do not move with the anomalies.
+TEST(PerturbationEvaluation, EqualsTheTermByTermSumsExactly) {
+    const PerturbationSeries* series[] = {&mercury_perturbations, &venus_perturbations, &mars_perturbations,
+                                          &jupiter_perturbations, &saturn_perturbations, &uranus_perturbations,
+                                          &neptune_perturbations};
+    for (int body = 1; body <= 7; ++body) {
+        const PerturbationSeries& s = *series[body - 1];
+        EXPECT_EQ(perturbations_follow_anomalies(body), body <= 3) << body;
+        for (double t = -3.0; t <= 3.0; t += 0.37) {
+            const PerturbingAnomalies anomalies{1.1 + t, 2.2 - t, 3.3 * t, 0.4 + 2 * t, 5.5 - 3 * t};
+            const PerturbationAngles angles = perturbation_angles(s, t, anomalies);
+            const double nu = t / 5.0 + 0.1;
+            const PlanetPerturbations d = planet_perturbations(body, t, anomalies, 0.05);
+            EXPECT_EQ(d.mean_longitude_rad, sum_of_terms(s.mean_longitude, angles, nu) * degrees_to_radians);
+            EXPECT_EQ(d.eccentricity, sum_of_terms(s.eccentricity, angles, nu) * 1e-7) << body << " " << t;
+            EXPECT_EQ(d.semi_major_axis_au, sum_of_terms(s.semi_major_axis, angles, nu) * 1e-6);
+            EXPECT_EQ(d.helio_longitude_deg, sum_of_terms(s.helio_longitude, angles, nu));
+            EXPECT_EQ(d.radius_au, sum_of_terms(s.radius, angles, nu));
+            EXPECT_EQ(d.helio_latitude_rad, sum_of_terms(s.helio_latitude, angles, nu) * degrees_to_radians);
+            if (!perturbations_follow_anomalies(body)) {
+                const PlanetPerturbations other = planet_perturbations(body, t, {}, 0.05);
+                EXPECT_EQ(other.mean_anomaly_rad, d.mean_anomaly_rad);
+                EXPECT_EQ(other.radius_au, d.radius_au);
+            }
+        }
+    }
 }
 
 }  // namespace

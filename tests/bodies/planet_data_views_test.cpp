@@ -133,6 +133,28 @@ TEST_F(PlanetViews, AMinorPlanetShowsPerihelionDistanceDateAndBlueMagnitude) {
     EXPECT_EQ(screen.cell(15, 37).foreground, colour::yellow);
 }
 
+TEST_F(PlanetViews, AMinorPlanetFromACatalogOfAbsoluteMagnitudesIsLabelledH) {
+    MinorPlanetElements& mp = bodies.minor_planet;
+    mp.name = "CERES";
+    mp.ecliptic_epoch_jd = 2451545.0;
+    mp.elements_jd = 2448600.5;
+    mp.daily_motion = daily_motion_of(2.77);
+    mp.eccentricity = 0.0785;
+    mp.semi_major_axis = 2.77;
+    mp.blue_magnitude = 3.34;
+    mp.absolute_magnitude = true;
+    show(9, 0, true);
+    EXPECT_EQ(text(16, 37, 11), "[H =  3.34]");
+    // Over the label of a catalog of blue magnitudes, none of it is left.
+    show(9, 1, true);
+    mp.absolute_magnitude = false;
+    show(9, 1, true);
+    mp.absolute_magnitude = true;
+    show(9, 1, true);
+    EXPECT_EQ(text(15, 4, 32), "Absolute Magnitude [H]:         ");
+    EXPECT_EQ(screen.cell(15, 37).foreground, colour::yellow);
+}
+
 TEST_F(PlanetViews, NoBodyPrintsNoValues) {
     const Screen blank;
     print_orbital_data(screen, bodies, {0, false, 1, CalendarRule::gregorian_from_1582});

@@ -111,8 +111,9 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
 TEST_F(EphemerisF2, IntervalsOfMinutesYearsAndNothing) {
     const struct { const char* interval; const char* second_line_start; } cases[] = {
         {"30M", "20 DEC 1991  00:30:00   2448610.520833"},
-        // UTC runs 0.86 s ahead of UT then (Delta T 59.05 s, TAI - UTC 26 s).
-        {"1Y", "19 DEC 1992  00:00:01   2448975.500000"},
+        // UTC runs 0.13 s behind UT then (Delta T 59.05 s, TAI - UTC 27 s since
+        // the leap second of 1992 June 30).
+        {"1Y", "19 DEC 1992  00:00:00   2448975.500000"},
         {"0", "20 DEC 1991  00:00:00   2448610.500000"},
     };
     for (const auto& c : cases) {

@@ -209,7 +209,7 @@ e2e_wait_for 'Enter DECLINATION \(degrees\):' 2
 e2e_keys 38.8 Enter
 e2e_wait_for 'Show nearby star list \[Y/n\]:' 2
 e2e_keys y
-e2e_wait_for ' 2  0\.18. +18:36:56\.33 +38.47.01\.29" +0\.0 ' 3
+e2e_wait_for ' 2  0\.18 18:36:56\.33 +38.47.01\.29" +0\.0' 3
 e2e_keys Enter
 e2e_wait_for 'ALP LYR . VEGA . HR 7001' 3
 # F5 F5: where Vega is seen, the nearest catalog star is Vega again.

@@ -26,7 +26,7 @@ e2e_wait_for 'SET LOCAL COORDINATES' 3
 e2e_wait_for 'Enter desired name:' 2
 e2e_keys par Enter
 e2e_wait_for 'CURRENT SELECTION: +Paris, France' 3
-e2e_wait_for '\(    2\)' 2
+e2e_wait_for '\(         2\)' 2
 e2e_keys Enter
 e2e_wait_for '\[ Paris, France \]' 3
 # 2.3364 deg = 2d20'11.04"; 48.8364 deg = 48d50'11.04"; the place is Paris's

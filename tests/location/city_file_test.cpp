@@ -35,6 +35,26 @@ TEST(CityLineReader, SplitsAtLineEndsWithOrWithoutCarriageReturn) {
     EXPECT_TRUE(lines_of("").empty());
 }
 
+TEST(CityLineReader, LinesAcrossTheBlocksItReadsComeOutWhole) {
+    // Lines of every length from 1 to 300 bytes, some with CR, over several
+    // blocks of the reader, so that lines, CRs and over-long lines straddle
+    // the blocks' edges.
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (int n = 0; bytes.size() < 300000; ++n) {
+        const std::string text(static_cast<std::size_t>(1 + n % 300), static_cast<char>('a' + n % 26));
+        bytes += text + (n % 3 == 0 ? "\r\n" : "\n");
+        expected.push_back(text);
+    }
+    const auto lines = lines_of(bytes);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const bool too_long = expected[k].size() > city_line_limit;
+        EXPECT_EQ(lines[k].too_long, too_long) << k;
+        EXPECT_EQ(lines[k].text, expected[k].substr(0, city_line_limit)) << k;
+    }
+}
+
 TEST(CityLineReader, ReadsPastAnOverLongLineAndKeepsTheNextRecord) {
     const std::string longest(city_line_limit, 'x');
     const auto lines = lines_of(longest + "\r\n" + std::string(100000, 'y') + "\r\n\"Rome\",12.4833,41.9,20\r\n");

@@ -76,12 +76,43 @@ TEST(CitySearch, SpaceBeforeAnyRecordCancelsWithoutReading) {
     EXPECT_EQ(search.next([] { return true; }, {}).kind, Kind::cancelled);
 }
 
-TEST(CitySearch, TheCancelPollIsAskedBeforeEveryLine) {
-    CitySearch search(std::make_unique<std::istringstream>(sample_file), city_query_of("CAR"));
-    int polls = 0;
-    const CitySearchStep step = search.next([&] { return ++polls > 3; }, {});
-    EXPECT_EQ(step.kind, Kind::cancelled);
-    EXPECT_EQ(step.number, 3) << "three lines read before SPACE was seen";
+TEST(CitySearch, TheCancelPollIsAskedBeforeTheFirstLineAndThenEveryThousandLines) {
+    std::string file;
+    for (int i = 1; i <= 3500; ++i) file += "\"Place " + std::to_string(i) + "\",1,2,3\r\n";
+    const struct {
+        int polls_before_space;
+        int lines_read;
+    } cases[] = {
+        {1, 0},
+        {2, city_search_poll_lines},
+        {3, 2 * city_search_poll_lines},
+        {5, 3500},  // the file ends first
+    };
+    for (const auto& c : cases) {
+        CitySearch search(std::make_unique<std::istringstream>(file), city_query_of("NOWHERE"));
+        int polls = 0;
+        const CitySearchStep step = search.next([&] { return ++polls == c.polls_before_space; }, {});
+        EXPECT_EQ(step.kind, c.lines_read == 3500 ? Kind::end_of_file : Kind::cancelled) << c.polls_before_space;
+        EXPECT_EQ(step.number, c.lines_read) << c.polls_before_space;
+    }
+}
+
+TEST(CitySearch, AMatchIsParsedWholeOnlyAfterItsNameMatched) {
+    // Lines whose numbers are damaged are skipped whether or not their names
+    // match; a name that matches on a sound line is offered with its numbers.
+    const std::string file =
+        "\"Carlisle\",abc,54.9\r\n"
+        "\"Carlisle, Pa\",-77.19,40.2,146\r\n"
+        "Carlow,-6.93,52.84\r\n";
+    CitySearch search(std::make_unique<std::istringstream>(file), city_query_of("CARL"));
+    const CitySearchStep first = search.next({}, {});
+    ASSERT_EQ(first.kind, Kind::match);
+    EXPECT_EQ(first.record, (CityRecord{"Carlisle, Pa", -77.19, 40.2, 146}));
+    EXPECT_EQ(first.number, 2);
+    const CitySearchStep second = search.next({}, {});
+    ASSERT_EQ(second.kind, Kind::match);
+    EXPECT_EQ(second.record, (CityRecord{"Carlow", -6.93, 52.84, 0}));
+    EXPECT_EQ(search.next({}, {}).kind, Kind::end_of_file);
 }
 
 TEST(CitySearch, ShowsTheCountAfterTheFirstAndEveryFiftiethLine) {

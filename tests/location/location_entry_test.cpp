@@ -121,12 +121,25 @@ TEST_F(LocationScreen, ASearchIsCaseInsensitiveAndKeepsTheFilesSpelling) {
     EXPECT_FLOAT_EQ(local.elevation_m, 9.0f);
 }
 
+TEST_F(LocationScreen, ALineNumberAboveAMillionFitsItsFieldInsideTheFrame) {
+    std::string file;
+    for (int n = 0; n < 1'234'566; ++n) file += "x,1,2\n";
+    file += "Zzyzx,-116.1,35.1\n";
+    write_file(file);
+    line("ZZY");
+    terminal.push_idle(1300);  // the keyboard is looked at every thousand lines
+    key(key_return);
+    EXPECT_EQ(run(), LocationChange::observer);
+    EXPECT_EQ(local.name, " Zzyzx ");
+    EXPECT_EQ(shown().row_text(9, 37, 14), "(   1234567) ║");
+}
+
 TEST_F(LocationScreen, TheCandidateIsShownWithItsNumberAndValues) {
     write_file(three_cities);
     line("CAIRO");
     key(key_return);
     run();
-    EXPECT_EQ(shown().row_text(9, 42, 7), "(    2)");
+    EXPECT_EQ(shown().row_text(9, 37, 12), "(         2)");
     EXPECT_EQ(shown().row_text(10, 3, 30), "CURRENT SELECTION:  Cairo     ");
     EXPECT_EQ(shown().row_text(11, 23, 24), "  31°14'00.00\" Longitude");
     EXPECT_EQ(shown().row_text(12, 23, 23), "  30°03'00.00\" Latitude");
@@ -194,7 +207,7 @@ TEST_F(LocationScreen, DamagedLinesAreCountedButNeverOffered) {
     key(key_return);
     EXPECT_EQ(run(), LocationChange::observer);
     EXPECT_EQ(local, (Site{" Berlin ", 13.4, 52.52, 34}));
-    EXPECT_EQ(shown().row_text(9, 42, 7), "(    4)");
+    EXPECT_EQ(shown().row_text(9, 37, 12), "(         4)");
 }
 
 TEST_F(LocationScreen, SpaceDuringTheSearchEndsItWithABell) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "catalog_fixture.h"
 #include "platform/failure.h"
@@ -105,6 +107,43 @@ TEST_F(WriteCatalog, WritesRecordsThatReadBack) {
     EXPECT_FALSE(std::filesystem::exists(path("TEST.CC1.partial")));
     CatalogOpening opening = open_catalog(file);
     EXPECT_EQ(trimmed_text(opening.file->read_record(2)->name), "SIRIUS");
+}
+
+TEST_F(WriteCatalog, RecordsStreamedThroughManyBlocksReadBackInOrder) {
+    CatalogFileWriter writer(path("MANY.CC1"));
+    constexpr int count = 50000;  // some 2.3 MB, many blocks
+    for (int n = 0; n < count; ++n)
+        writer.add(star_test::star_record("", "S" + std::to_string(n), "", (n % 2400) / 100.0, (n % 1800) / 20.0 - 45));
+    EXPECT_EQ(writer.records(), count);
+    EXPECT_FALSE(std::filesystem::exists(path("MANY.CC1"))) << "the catalog appears only when complete";
+    writer.commit();
+    EXPECT_EQ(std::filesystem::file_size(path("MANY.CC1")), count * catalog_record_size);
+    CatalogOpening opening = open_catalog(path("MANY.CC1"));
+    ASSERT_TRUE(opening.file);
+    EXPECT_EQ(trimmed_text(opening.file->read_record(1)->name), "S0");
+    EXPECT_EQ(trimmed_text(opening.file->read_record(count)->name), "S" + std::to_string(count - 1));
+}
+
+TEST_F(WriteCatalog, AWriterDroppedBeforeItsCommitLeavesTheOldCatalog) {
+    const auto old = catalog({star_test::star_record("ALP LYR", "VEGA", "", 18.6, 38.8)});
+    {
+        CatalogFileWriter writer(old);
+        writer.add(star_test::star_record("ALP CMA", "SIRIUS", "", 6.75, -16.7));
+        writer.add(star_test::star_record("ALP CMA", "SIRIUS", "", 6.75, -16.7));
+    }
+    EXPECT_EQ(std::filesystem::file_size(old), catalog_record_size);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(old.parent_path())) ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left";
+}
+
+TEST_F(WriteCatalog, ALinkPlantedUnderTheTemporaryNameIsNotWrittenThrough) {
+    const auto elsewhere = raw_file("not a catalog", "ELSEWHERE.TXT");
+    const std::filesystem::path planted = path("NEW.CC1").string() + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_symlink(elsewhere, planted);
+    EXPECT_THROW(CatalogFileWriter{path("NEW.CC1")}, Failure);
+    EXPECT_EQ(std::filesystem::file_size(elsewhere), 13u);
+    EXPECT_FALSE(std::filesystem::exists(path("NEW.CC1")));
 }
 
 TEST_F(WriteCatalog, AFolderThatIsNotThereFailsWithoutAFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "catalog_fixture.h"
 #include "console/colours.h"
@@ -86,7 +87,7 @@ TEST_F(CatalogScreens, FoundRecordBecomesTheTarget) {
     EXPECT_EQ(s.text(10, 3, 42), "Enter CATALOG NAME/NUMBER:   BETEL        ");
     EXPECT_EQ(s.text(8, 10, 21), "Now searching record:");
     EXPECT_EQ(s.screen.cell(8, 10).foreground, colour::light_green);
-    EXPECT_EQ(s.text(8, 35, 7), "      0");
+    EXPECT_EQ(s.text(8, 35, 13), "            0");
     EXPECT_EQ(s.text(1, 52, 16), "F1=HELP ESC=QUIT");
 }
 
@@ -97,7 +98,7 @@ TEST_F(CatalogScreens, NotFoundReportsTheCount) {
     search(catalog_search_by_entry, file);
     EXPECT_EQ(s.text(13, 3, 40), "The catalog has 4 stars listed. KORVALIS");
     EXPECT_EQ(s.text(14, 3, 46), "could not find the requested star Name/Number!");
-    EXPECT_EQ(s.text(8, 35, 7), "      4") << "the final count of a scan";
+    EXPECT_EQ(s.text(8, 35, 13), "            4") << "the final count of a scan";
     EXPECT_EQ(targets.target.number, 10);
 }
 
@@ -126,10 +127,10 @@ TEST_F(CatalogScreens, SpaceCancelsTheScan) {
     EXPECT_EQ(targets.target.number, 10);
 }
 
-// The keyboard is read with the count, every hundred records: SPACE pressed
-// during the first hundred stops the scan at the hundredth.
-TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextCount) {
-    std::vector<CatalogRecord> records(250, star_record("", "FILLER", "", 1.0, 1.0));
+// The keyboard is read with every tenth count, every thousand records: SPACE
+// pressed during the first thousand stops the scan at the thousandth.
+TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextThousand) {
+    std::vector<CatalogRecord> records(2500, star_record("", "FILLER", "", 1.0, 1.0));
     const auto large = catalog(records, "LARGE.CC1");
     s.lines({"NOSUCH"});
     s.terminal.push_idle(1);  // nothing pressed at record 0
@@ -137,7 +138,7 @@ TEST_F(CatalogScreens, SpaceDuringTheScanStopsItAtTheNextCount) {
     s.lines({""});
     search(catalog_search_by_entry, large);
     EXPECT_EQ(s.terminal.cautions, std::vector<int>{selection_caution::search_cancelled});
-    EXPECT_EQ(s.text(8, 35, 7), "    100");
+    EXPECT_EQ(s.text(8, 35, 13), "        1,000");
 }
 
 // A missing catalog is reported and never created; an empty one is left as
@@ -176,9 +177,9 @@ TEST_F(CatalogScreens, NearestToTypedPositionWithTheList) {
     s.lines({""});
     search(catalog_search_by_ra_dec, file);
     EXPECT_EQ(targets.target.number, -2) << "58 Ori lies nearer the typed point";
-    EXPECT_EQ(s.text(4, 3, 46), "CAT #  °Diff  RtAscension    Declination   Mag");
-    EXPECT_EQ(s.text(5, 3, 14), "    2  0.00°  ");
-    EXPECT_EQ(s.text(6, 3, 14), "    1  0.01°  ");
+    EXPECT_EQ(s.text(4, 2, 48), "     CAT # °Diff RtAscension   Declination   Mag");
+    EXPECT_EQ(s.text(5, 2, 17), "         2  0.00 ");
+    EXPECT_EQ(s.text(6, 2, 17), "         1  0.01 ");
     EXPECT_EQ(s.screen.cell(5, 3).foreground, colour::yellow);
     EXPECT_EQ(s.screen.cell(6, 3).foreground, colour::bright_white);
     EXPECT_EQ(s.text(7, 3, 5), "     ") << "Vega and M31 are more than 10 degrees off in declination";
@@ -196,9 +197,33 @@ TEST_F(CatalogScreens, AFarNearestStarKeepsTheListInsideTheWindow) {
     s.lines({""});
     search(catalog_search_by_ra_dec, sparse);
     EXPECT_EQ(targets.target.number, -1);
-    EXPECT_EQ(s.text(5, 3, 14), "    1 101.3°  ");
-    EXPECT_EQ(s.text(5, 43, 6), "   9.9");
+    EXPECT_EQ(s.text(5, 2, 17), "         1 101.3 ");
+    EXPECT_EQ(s.text(5, 44, 6), "   9.9");
     EXPECT_EQ(s.text(5, 50, 1), "║");
+}
+
+// A catalog of more than a million records: the record number, the count of
+// the scan and the list's lines all stay inside the window.
+TEST_F(CatalogScreens, RecordNumbersAboveAMillionFitTheirFields) {
+    constexpr std::int64_t last = 1'234'567;
+    const auto big = path("BIG.CC1");
+    {
+        // Records of zeros before it (a place at 0 h, 0 degrees, far in declination).
+        std::ofstream out(big, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>((last - 1) * catalog_record_size));
+        const CatalogBytes bytes = encode_catalog_record(star_record("ALP  AUR", "CAPELLA", "", 5.278, 45.998, 0.08));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    s.lines({"5.28", "46"});
+    s.character('y');
+    s.terminal.push_idle(last / 1000 + 1);  // one look at the keyboard a thousand records
+    s.lines({""});
+    search(catalog_search_by_ra_dec, big);
+    EXPECT_EQ(targets.target.number, -last);
+    EXPECT_EQ(s.text(4, 2, 48), "     CAT # °Diff RtAscension   Declination   Mag");
+    EXPECT_EQ(s.text(5, 2, 17), "   1234567  0.03 ");
+    EXPECT_EQ(s.text(5, 43, 8), "\"   0.1║") << "the line ends inside the frame";
+    EXPECT_EQ(s.text(15, 3, 42), "Press RETURN for #1234567 or enter CAT #: ");
 }
 
 struct ListPromptCase {

@@ -154,6 +154,35 @@ TEST_F(EphemerisText, TheTimeOfDayIsPrintedInWholeSeconds) {
     EXPECT_EQ(sink.substr(0, 21), "20 DEC 1991  18:00:00");
 }
 
+TEST_F(EphemerisText, NumbersAtTheEdgesOfTheirColumnsAreThoseOfThePrintedPicture) {
+    const struct {
+        double jd, magnitude;
+    } cases[] = {
+        {2448610.5, -0.004},       // a magnitude that rounds to zero keeps its sign
+        {2448610.5, 0.005},        // rounds up
+        {2448610.5, 123.456},      // fills its three places
+        {2448610.5, -123.456},     // overflows them: the picture's "%"
+        {-1234567.25, 2.5},        // a Julian Date before the era
+        {12345678.125, 2.5},       // one that overflows its seven places
+        {2448610.9999996, 2.5},    // rounds up into the next whole day number
+    };
+    EphemerisRowWriter writer;
+    for (const auto& c : cases) {
+        sink.clear();
+        writer.write(out, {c.jd, 0.0, 1.5, -2.5, c.magnitude}, format_sexagesimal, CalendarRule::gregorian_from_1582);
+        const std::string line = sink;
+        const std::string jd_text = format_picture("   #######.######  ", c.jd);
+        const std::string magnitude_text = format_picture("###.##", c.magnitude) + "\n";
+        EXPECT_EQ(line.substr(21, jd_text.size()), jd_text) << c.jd;
+        EXPECT_EQ(line.substr(line.size() - magnitude_text.size()), magnitude_text) << c.magnitude;
+        // The one-row form writes the same characters.
+        sink.clear();
+        write_ephemeris_row(out, {c.jd, 0.0, 1.5, -2.5, c.magnitude}, format_sexagesimal,
+                            CalendarRule::gregorian_from_1582);
+        EXPECT_EQ(sink, line);
+    }
+}
+
 TEST_F(EphemerisText, JupiterMatchesTheAlmanacExample) {
     // Worked example of the planetary data: JD 2448610.5 UT, Delta T 57.9 s,
     // apparent place 11.07319 h, +7.1573 degrees, magnitude -2.21.

@@ -1,6 +1,5 @@
 #include "catalog_build.h"
 
-#include <fstream>
 #include <string>
 
 #include "stars/catalog_import.h"
@@ -8,14 +7,9 @@
 
 namespace korvalis {
 
-CatalogBuildReport read_star_list(const std::filesystem::path& source, StarListKind kind, std::ostream& messages) {
+CatalogBuildReport read_star_list(std::istream& in, const std::string& source_name, StarListKind kind,
+                                  std::ostream& messages, const std::function<void(const CatalogRecord&)>& take) {
     CatalogBuildReport report;
-    std::ifstream in(source);
-    if (!in) {
-        messages << "korvalis-catalog: cannot read " << source.string() << "\n";
-        return report;
-    }
-    report.readable = true;
     std::string line;
     long line_number = 0;
     while (std::getline(in, line)) {
@@ -24,12 +18,15 @@ CatalogBuildReport read_star_list(const std::filesystem::path& source, StarListK
         std::string problem = parsed.problem;
         if (parsed.star) {
             const CatalogRecordBuild build = catalog_record_from(*parsed.star);
-            if (build.record) report.records.push_back(*build.record);
+            if (build.record) {
+                take(*build.record);
+                ++report.records;
+            }
             problem = build.problem;
         }
         if (!problem.empty()) {
             ++report.bad_lines;
-            messages << source.string() << ":" << line_number << ": " << problem << "\n";
+            messages << source_name << ":" << line_number << ": " << problem << "\n";
         }
     }
     return report;

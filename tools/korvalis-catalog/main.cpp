@@ -1,6 +1,7 @@
 // korvalis-catalog: builds a star catalog file (.CC1) for KORVALIS from a
 // plain CSV star list or from the KStars Hipparcos-Tycho list.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -54,23 +55,35 @@ int main(int argc, char** argv) {
         std::cerr << "korvalis-catalog: " << catalog.string() << " exists; give --force to replace it\n";
         return 1;
     }
-    const korvalis::CatalogBuildReport report =
-        korvalis::read_star_list(source, kstars ? korvalis::StarListKind::kstars : korvalis::StarListKind::csv,
-                                 std::cerr);
-    if (!report.readable) return 1;
-    // A hand-made list with a bad line is fixed by its author; the KStars list
-    // is not ours, so its few unusable lines are left out.
-    if (!kstars && report.bad_lines > 0) {
-        std::cerr << "korvalis-catalog: " << report.bad_lines << " bad line(s); no catalog written\n";
+    std::ifstream in(source);
+    if (!in) {
+        std::cerr << "korvalis-catalog: cannot read " << source.string() << "\n";
         return 1;
     }
+    korvalis::CatalogBuildReport report;
     try {
-        korvalis::write_catalog(catalog, report.records);
+        // Records go to the new file as they are read; it replaces the
+        // catalog only once the whole list has gone through.
+        korvalis::CatalogFileWriter writer(catalog);
+        report = korvalis::read_star_list(in, source.string(),
+                                          kstars ? korvalis::StarListKind::kstars : korvalis::StarListKind::csv,
+                                          std::cerr, [&](const korvalis::CatalogRecord& record) { writer.add(record); });
+        if (in.bad()) {
+            std::cerr << "korvalis-catalog: cannot read " << source.string() << "\n";
+            return 1;
+        }
+        // A hand-made list with a bad line is fixed by its author; the KStars
+        // list is not ours, so its few unusable lines are left out.
+        if (!kstars && report.bad_lines > 0) {
+            std::cerr << "korvalis-catalog: " << report.bad_lines << " bad line(s); no catalog written\n";
+            return 1;
+        }
+        writer.commit();
     } catch (const korvalis::Failure& failure) {
         std::cerr << "korvalis-catalog: " << failure.what() << "\n";
         return 1;
     }
-    std::cout << "korvalis-catalog: " << report.records.size() << " stars written to " << catalog.string();
+    std::cout << "korvalis-catalog: " << report.records << " stars written to " << catalog.string();
     if (report.bad_lines > 0) std::cout << " (" << report.bad_lines << " lines left out)";
     std::cout << "\n";
     return 0;

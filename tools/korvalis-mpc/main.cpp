@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
         list = read_kstars(source);
         description.elements_jd = list.elements_jd;
         description.ecliptic_year = 2000.0f;
-        description.source_description = "JPL SMALL-BODY LIST, H AS B, J2000.0";
+        description.source_description = "JPL SMALL-BODY LIST, J2000.0";
+        description.absolute_magnitudes = true;
 #else
         std::cerr << "korvalis-mpc: built without the JSON library (nlohmann-json3-dev); --kstars is not available\n";
         return 2;

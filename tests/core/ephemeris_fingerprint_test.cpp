@@ -1,0 +1,146 @@
+// A 10 000-line ephemeris of each planet, five days a step from 1900 through
+// 2036 in all three angle forms, stays byte for byte what it was: a hash of
+// every thousand lines and a few whole lines were taken from the program
+// before its series and its line text were made faster.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "console/text_forms.h"
+#include "core/screen_calls.h"
+#include "support/app_harness.h"
+
+namespace korvalis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AppHarness;
+
+constexpr double january_1_1900 = 2415020.5;  // 0h UT
+constexpr int lines_per_planet = 10000;
+constexpr int lines_per_block = 1000;
+constexpr int blocks = lines_per_planet / lines_per_block;
+
+struct Fingerprint {
+    const char* planet;
+    int target;
+    int format_option;
+    std::uint64_t block_hashes[blocks];
+    const char* first_line;
+    const char* last_line;
+};
+
+// FNV-1a, 64 bits.
+std::uint64_t hash_of(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+const Fingerprint fingerprints[] = {
+    {"Mercury", 101, 1,
+     {0xf73b8b0bb928161eull, 0x321923addeeabdd8ull, 0x565f8d85f8717e03ull, 0x47d2de90f84bcd61ull, 0x78d28ba8f45d32ceull,
+      0x8ca9b7cec8116e1eull, 0x48e9a3e4d451fe93ull, 0x6c376ffa55b1af74ull, 0x33be1700732672a2ull, 0x12353ee98c4ff3b0ull},
+     "01 JAN 1900  00:00:00   2415020.500000  17:12:31.80  -21°52'22.66\" -1.72",
+     "18 NOV 2036  00:00:00   2465015.500000  16:37:18.44  -24°05'48.01\" -1.42"},
+    {"Venus", 102, 0,
+     {0xe3fc8d242ef26e8eull, 0x23002de111e58d3bull, 0xd5f799274f8e1b22ull, 0xbdb38f3e50e52c59ull, 0x6beb7c613254432full,
+      0xc84c16e6688b1d8aull, 0x1c8a14b258694a57ull, 0x1eb98a3e18c1ed69ull, 0x23824d4e784036dfull, 0x17cf8ec5fb33bedeull},
+     "01 JAN 1900  00:00:00   2415020.500000   20:36.8243   -20°19.1435' -4.15",
+     "18 NOV 2036  00:00:00   2465015.500000   13:42.2447    -8°42.9430' -4.25"},
+    {"Mars", 104, -1,
+     {0xac658046c5828e89ull, 0xec53d7d109564c88ull, 0x2b0215b425670804ull, 0xa0b36bbe61acbe5dull, 0xaa7dc92cf1a63258ull,
+      0x80907ff5acf22511ull, 0xdd36d74cafade14aull, 0x1cdc6bee8e5c273bull, 0xe456244069932a58ull, 0xf0d0375338c66a8dull},
+     "01 JAN 1900  00:00:00   2415020.500000   19.011066h    -23.649579°  1.15",
+     "18 NOV 2036  00:00:00   2465015.500000   14.364958h    -13.621400°  1.52"},
+    {"Jupiter", 105, 1,
+     {0xf83d4e47bc7b05a3ull, 0x32cd95f2d62e8f42ull, 0xf295e9ebd54bcff6ull, 0xb94e57e47fe0c0e7ull, 0x5d1efc819f0adf8dull,
+      0x966c787eb89cf51eull, 0x9f1f51b6f5da2a8dull, 0x0bb7610aa212bb94ull, 0xb29baada13ee90bfull, 0x3c458485cd6a0524ull},
+     "01 JAN 1900  00:00:00   2415020.500000  15:56:42.93  -19°36'04.25\" -1.81",
+     "18 NOV 2036  00:00:00   2465015.500000   5:35:07.71   22°43'21.70\" -2.76"},
+    {"Saturn", 106, 0,
+     {0x3ce57a4190aab1beull, 0xdca075dea10929a0ull, 0xf10a9eaf649bdd36ull, 0x843604079cbd97baull, 0xe401f8e2e8c72a9eull,
+      0xe656c5cc8cd25ea0ull, 0x83952676c568bb56ull, 0xee2c7c0510e2f222ull, 0xa6207fb55b4782c3ull, 0x874434acc95b66acull},
+     "01 JAN 1900  00:00:00   2415020.500000   17:50.0115   -22°25.3663'  1.35",
+     "18 NOV 2036  00:00:00   2465015.500000   10:19.2015    11°52.1625'  0.78"},
+    {"Uranus", 107, -1,
+     {0x7fdc1619dd8d27e2ull, 0xc488c772774f05eeull, 0xb10ba3f1cc695a81ull, 0x44b510b18477d439ull, 0x86caca3fc66a96a3ull,
+      0x1196ab32b642ed8bull, 0x2fc60e4640c04ecbull, 0x3bcf0681e0fea867ull, 0x3416120dcc67f425ull, 0xa6c69a8641a67a1full},
+     "01 JAN 1900  00:00:00   2415020.500000   16.568215h    -21.919362°  5.69",
+     "18 NOV 2036  00:00:00   2465015.500000    7.401557h     22.463605°  5.47"},
+    {"Neptune", 108, 1,
+     {0x49b4cb170ab1175bull, 0x82ebd5dd82086488ull, 0x19248bcc82e1744cull, 0xe365b42757b2d68bull, 0x2f5026ff10c56b21ull,
+      0x61b95d1656c01a8dull, 0xbffba61328e372a9ull, 0x986f2e0fd0aee1e2ull, 0x603b0d3b0a45c847ull, 0x37efadc585ceb73full},
+     "01 JAN 1900  00:00:00   2415020.500000   5:39:22.53   22°04'01.12\"  7.81",
+     "18 NOV 2036  00:00:00   2465015.500000   1:33:54.93    7°55'31.51\"  7.81"},
+    {"Pluto", 109, 0,
+     {0xcd7ad8198895674full, 0x55a2f0cbbb1be004ull, 0x86d782c0a9b06ec5ull, 0x62f27e6c71af8822ull, 0xe3bef7a3bb330b3dull,
+      0xb022d72aff3e05e6ull, 0xd27800967fa49314ull, 0x68f1435afaa6ce4dull, 0xbc40fe2c8959d414ull, 0x983d9c9d7a1b27d6ull},
+     "01 JAN 1900  00:00:00   2415020.500000    5:00.3247    12°55.7102' 15.68",
+     "18 NOV 2036  00:00:00   2465015.500000   21:37.5292   -23°19.6985' 14.83"},
+};
+
+class EphemerisFingerprint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        h.state.clock_state = clocks_off;
+        dir = fs::temp_directory_path() / ("korvalis-fingerprint-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The table lines of the planet's ephemeris, each with its CR LF.
+    std::vector<std::string> rows_of(int target, int format_option) {
+        h.state.format_option = format_option;
+        h.state.targets.target = Target{target, "Planet", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
+        apply_entered_julian_date(h.app, january_1_1900);
+        const fs::path path = dir / "planet.eph";
+        fs::remove(path);
+        h.terminal.push_text("\r5\r" + std::to_string(lines_per_planet) + "\rF" + path.string() + "\r");
+        h.app.dispatch_key(Key::extended(scan::f2));
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        std::vector<std::string> rows;
+        for (std::size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = all.substr(start, end + 1 - start);
+            if (line.size() > 40 && line[0] >= '0' && line[0] <= '9') rows.push_back(std::move(line));
+        }
+        return rows;
+    }
+
+    AppHarness h;
+    fs::path dir;
+};
+
+TEST_F(EphemerisFingerprint, EveryPlanetsTableIsTheSameByteForByte) {
+    for (const Fingerprint& expected : fingerprints) {
+        SCOPED_TRACE(expected.planet);
+        const std::vector<std::string> rows = rows_of(expected.target, expected.format_option);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(lines_per_planet));
+        EXPECT_EQ(rows.front(), std::string(expected.first_line) + "\r\n");
+        EXPECT_EQ(rows.back(), std::string(expected.last_line) + "\r\n");
+        for (int b = 0; b < blocks; ++b) {
+            std::string block;
+            for (int k = b * lines_per_block; k < (b + 1) * lines_per_block; ++k) block += rows[static_cast<std::size_t>(k)];
+            EXPECT_EQ(hash_of(block), expected.block_hashes[b]) << "lines " << b * lines_per_block + 1 << " to "
+                                                                << (b + 1) * lines_per_block;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvalis
