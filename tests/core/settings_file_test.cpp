@@ -254,7 +254,7 @@ TEST(SettingsFile, ASignalWhileCaution40WaitsStillLeavesTheCopy) {
         if (h.terminal.last_frame().row_text(23, 1, 29).find("Old version") != std::string::npos)
             raise_pending_signal_for_test(SIGTERM);
     });
-    EXPECT_EQ(h.app.run({directory.str() + "/"}), 0);
+    EXPECT_EQ(h.app.run({directory.str() + "/"}), 128 + SIGTERM);
     EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), old_file);
     EXPECT_EQ(parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{}).outcome,
               SettingsOutcome::complete);
@@ -387,7 +387,7 @@ TEST(SettingsFile, SigtermAndSighupEndTheRunWithTheSettingsWritten) {
                 raise_pending_signal_for_test(signal_number);
             }
         };
-        EXPECT_EQ(h.run({directory.str() + "/"}), 0);
+        EXPECT_EQ(h.run({directory.str() + "/"}), 128 + signal_number);
         EXPECT_EQ(pending_signal(), 0);
         const ParsedSettings read = parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{});
         EXPECT_EQ(read.outcome, SettingsOutcome::complete) << signal_number;
