@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef KORVALIS_DATA_FROM_BIN
+#define KORVALIS_DATA_FROM_BIN "../share/korvalis"
+#endif
+
 long posix_write(int descriptor, const char* data, std::size_t size) {
     return static_cast<long>(::write(descriptor, data, size));
 }
@@ -223,8 +227,8 @@ FilePlaces file_places_for(const std::string& directory, const std::string& exec
     places.executable_directory = with_slash(executable_directory);
     if (!places.executable_directory.empty()) {
         // <prefix>/bin/korvalis reads <prefix>/share/korvalis/, wherever the prefix is.
-        const fs::path prefix = fs::path(places.executable_directory).parent_path().parent_path();
-        places.data_directory = with_slash((prefix / "share" / "korvalis").string());
+        const fs::path data = fs::path(places.executable_directory) / KORVALIS_DATA_FROM_BIN;
+        places.data_directory = with_slash(data.lexically_normal().string());
     }
     return places;
 }
