@@ -23,16 +23,8 @@ using testing::AppHarness;
 using testing::ScratchDirectory;
 namespace fs = std::filesystem;
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing::file_text;
+using testing::write_text;
 
 // A program on the scripted terminal that answers every caution box with
 // RETURN and remembers the first line of each.

@@ -21,14 +21,8 @@ namespace {
 using testing::ScratchDirectory;
 namespace fs = std::filesystem;
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testing::file_text;
+using testing::write_text;
 
 // A process number that no process has: a child that has ended and been
 // waited for.
