@@ -106,7 +106,9 @@ void append_city_record(CityFilePaths& paths, const CityRecord& record) {
         // The first record of the user's own goes into a copy of the shipped
         // file, which the program never writes; later searches read the copy.
         struct stat status {};
-        if (::lstat(paths.append.c_str(), &status) != 0 && !copy_file_replacing(paths.read, paths.append)) {
+        const std::string folder = std::filesystem::path(paths.append).parent_path().string();
+        if (::lstat(paths.append.c_str(), &status) != 0 &&
+            (!make_private_folder(folder) || !copy_file_replacing(paths.read, paths.append))) {
             errno = errno == 0 ? EACCES : errno;
             throw_errno_failure("city file " + paths.append);
         }

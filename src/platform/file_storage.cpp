@@ -261,18 +261,22 @@ std::string appendable_file_path(const FilePlaces& places, const std::string& pa
     return shipped ? places.program_directory + fs::path(path).filename().string() : path;
 }
 
-bool make_program_directory(const FilePlaces& places) {
-    if (places.directory_given || places.program_directory.empty()) return true;
-    if (exists_at(places.program_directory)) return true;
+bool make_private_folder(const std::string& folder) {
+    if (folder.empty() || exists_at(folder)) return true;
     // The folders above (~/.config) are made as mkdir -p would, private as well.
-    fs::path folder(places.program_directory);
     fs::path built;
-    for (const auto& part : folder.parent_path()) {
+    for (const auto& part : fs::path(folder).lexically_normal()) {
+        if (part.empty()) continue;
         built /= part;
-        if (built.string().empty() || exists_at(built.string())) continue;
+        if (exists_at(built.string())) continue;
         if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
-    return exists_at(places.program_directory);
+    return exists_at(folder);
+}
+
+bool make_program_directory(const FilePlaces& places) {
+    if (places.directory_given) return true;
+    return make_private_folder(places.program_directory);
 }
 
 }  // namespace korvalis

@@ -101,6 +101,10 @@ std::string stored_file_name(const FilePlaces& places, const std::string& path);
 // the data folder), else `path` itself.
 std::string appendable_file_path(const FilePlaces& places, const std::string& path);
 
+// Creates a folder and those above it that are missing, each with mode
+// 0700; false when one cannot be made.
+bool make_private_folder(const std::string& folder);
+
 // Creates the program directory (mode 0700) when it is the configuration
 // folder and does not exist yet; false when it cannot be made.
 bool make_program_directory(const FilePlaces& places);

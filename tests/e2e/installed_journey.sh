@@ -51,11 +51,32 @@ grep -q 'Reykjavik' "$settings" || e2e_fail "the site was not saved: $(cat "$set
 # The settings name the city file by its bare name, so a moved prefix still finds it.
 sed -n 4p "$settings" | grep -q ",\"KORVALIS.CTY\"," || e2e_fail "line 4 does not keep the bare city file name: $(sed -n 4p "$settings")"
 
-# A second start from another empty directory finds the same settings.
+# A second start from another empty directory finds the same settings; a
+# place typed and appended goes to the user's own copy of the city file, and
+# the search then reads that copy.
 mkdir -p "$work/elsewhere"
 e2e_keys "cd elsewhere && clear" Enter
 e2e_keys korvalis Enter
 e2e_wait_for '\[ Reykjavik, IS \]' 10
+e2e_keys F6
+e2e_wait_for 'Enter desired name:' 3
+e2e_keys Enter
+e2e_wait_for 'Enter new LONGITUDE \(W=neg\):' 3
+e2e_keys 2.2945 Enter
+e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 3
+e2e_keys 48.8584 Enter
+e2e_wait_for 'Enter new ELEVATION \(meters\):' 3
+e2e_keys 35 Enter
+e2e_wait_for 'Enter new LOCAL NAME:' 3
+e2e_keys 'eiffel tower' Enter
+e2e_wait_for 'Append data to file \[y,N\]:' 3
+e2e_keys y
+e2e_wait_for '\[ EIFFEL TOWER \]' 3
+own_cities="$config/korvalis/KORVALIS.CTY"
+grep -q '^"EIFFEL TOWER",2\.2945,48\.8584,35' "$own_cities" || e2e_fail "the place was not appended to $own_cities"
+grep -q 'Reykjavik' "$own_cities" || e2e_fail "the own city file is not a copy of the shipped one"
+grep -q 'EIFFEL' "$prefix/share/korvalis/KORVALIS.CTY" && e2e_fail "the shipped city file was written"
+find_reykjavik 'config/korvalis/KORVALIS\.CTY'
 e2e_keys Escape
 e2e_wait_for 'e2e\$' 5
 [ -z "$(ls -A "$work/elsewhere")" ] || e2e_fail "files left in the second directory: $(ls -A "$work/elsewhere")"

@@ -142,6 +142,11 @@ TEST_F(CityFileTest, TheFirstAppendCopiesTheShippedFileAndLaterOnesGoToTheCopy) 
     EXPECT_EQ(read_file("OWN.CTY"), shipped_text + "\"FIRST\",1,2,3\r\n\"SECOND\",4,5,6\r\n");
     EXPECT_EQ(read_file("SHIPPED.CTY"), shipped_text);
 
+    // The folder of the copy (the configuration folder) is made when missing.
+    CityFilePaths first_use{shipped, path("new/korvalis/OWN.CTY")};
+    append_city_record(first_use, CityRecord{"FIRST", 1, 2, 3});
+    EXPECT_EQ(read_file("new/korvalis/OWN.CTY"), shipped_text + "\"FIRST\",1,2,3\r\n");
+
     // A copy made by an earlier run is appended to, never copied over.
     CityFilePaths next_run{shipped, path("OWN.CTY")};
     append_city_record(next_run, CityRecord{"THIRD", 7, 8, 9});
