@@ -58,18 +58,7 @@ mkdir -p "$work/elsewhere"
 e2e_keys "cd elsewhere && clear" Enter
 e2e_keys korvalis Enter
 e2e_wait_for '\[ Reykjavik, IS \]' 10
-e2e_keys F6
-e2e_wait_for 'Enter desired name:' 3
-e2e_keys Enter
-e2e_wait_for 'Enter new LONGITUDE \(W=neg\):' 3
-e2e_keys 2.2945 Enter
-e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 3
-e2e_keys 48.8584 Enter
-e2e_wait_for 'Enter new ELEVATION \(meters\):' 3
-e2e_keys 35 Enter
-e2e_wait_for 'Enter new LOCAL NAME:' 3
-e2e_keys 'eiffel tower' Enter
-e2e_wait_for 'Append data to file \[y,N\]:' 3
+e2e_type_site 2.2945 48.8584 35 'eiffel tower'
 e2e_keys y
 e2e_wait_for '\[ EIFFEL TOWER \]' 3
 own_cities="$config/korvalis/KORVALIS.CTY"
