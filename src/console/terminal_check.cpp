@@ -1,7 +1,6 @@
 #include "console/terminal_check.h"
 
 #include <curses.h>
-#include <string_view>
 #include <term.h>
 
 namespace korvalis {
@@ -11,7 +10,7 @@ std::string terminal_unusable_reason(const char* term, int descriptor) {
     const std::string name(term);
     int status = 0;
     if (setupterm(name.c_str(), descriptor, &status) != OK)
-        return status == 0 ? "the terminal '" + name + "' is a hardcopy or dumb one"
+        return status == 1 ? "the terminal '" + name + "' is a hardcopy one"
                            : "no terminfo description of the terminal '" + name + "'";
     // Full-screen drawing needs the cursor moved to any cell; a dumb
     // terminal (TERM=dumb, an editor's shell buffer) has no such capability.
