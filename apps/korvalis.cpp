@@ -1,5 +1,6 @@
 // KORVALIS: the astronomical clock on a real terminal.
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -9,24 +10,52 @@
 
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/terminal_check.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/signals.h"
 #include "platform/platform.h"
 #include "platform/player_sound.h"
 
 namespace {
 
-void print_usage() {
-    std::puts("Usage: korvalis [DIR] [/M|/R|/G]\n"
-              "\n"
-              "  DIR   directory of KORVALIS.INI, KORVALIS.CC1, KORVALIS.MPC and KORVALIS.CTY\n"
-              "        (default: the current directory)\n"
-              "  /M    monochrome screen   /R  red screen   /G  green screen\n"
-              "        (any case; -m, -r and -g work too)\n"
-              "  --help     this text\n"
-              "  --version  the version\n"
-              "\n"
-              "Press F1 in the program for help, ESC to quit.");
+constexpr const char* usage_text =
+    "Usage: korvalis [DIR] [/M|/R|/G]\n"
+    "\n"
+    "  DIR   keep every file of the program in this directory: KORVALIS.INI, the\n"
+    "        city file KORVALIS.CTY, the catalogs KORVALIS.CC1 and KORVALIS.MPC,\n"
+    "        and the ephemeris file KORVALIS.EPH\n"
+    "  /M    monochrome screen   /R  red screen   /G  green screen\n"
+    "        (any case; -m, -r and -g work too)\n"
+    "  -h, --help  this text\n"
+    "  --version   the version\n";
+
+constexpr const char* files_text =
+    "\n"
+    "Files (without DIR):\n"
+    "  $XDG_CONFIG_HOME/korvalis/KORVALIS.INI  the settings (default ~/.config/korvalis/)\n"
+    "  KORVALIS.CTY, KORVALIS.CC1, KORVALIS.MPC  looked for in that directory, then\n"
+    "        beside the program, then in <prefix>/share/korvalis/; cities you append\n"
+    "        go to the copy in the configuration directory\n"
+    "  KORVALIS.EPH  the ephemeris file, in the directory the program was started in\n"
+    "\n"
+    "Environment:\n"
+    "  TERM             the terminal type (must move the cursor; not dumb)\n"
+    "  TZ               the zone the computer clock is shown in\n"
+    "  XDG_CONFIG_HOME  the configuration folder (default ~/.config)\n"
+    "  HOME             the user's home folder\n"
+    "  SHELL            the shell F9 starts and commands run in (default /bin/sh)\n"
+    "  ESCDELAY         milliseconds to wait for the rest of a key after ESC\n"
+    "\n"
+    "Exit status: 0 after ESC; 2 for a wrong command line or an unusable terminal;\n"
+    "128 + the signal number after SIGINT, SIGTERM or SIGHUP (the settings are\n"
+    "saved); 1 after a fatal error.\n"
+    "\n"
+    "Press F1 in the program for help, ESC to quit. See also korvalis(1).\n";
+
+std::string environment_value(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string{} : std::string(value);
 }
 
 std::string executable_directory() {
@@ -42,19 +71,31 @@ std::string executable_directory() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    for (const auto& argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            print_usage();
+    const korvalis::CommandCheck check = korvalis::check_command_line(arguments);
+    switch (check.request) {
+        case korvalis::CommandRequest::help:
+            std::fputs(usage_text, stdout);
+            std::fputs(files_text, stdout);
             return 0;
-        }
-        if (argument == "--version") {
+        case korvalis::CommandRequest::version:
             std::puts("KORVALIS Version 9117");
             return 0;
-        }
+        case korvalis::CommandRequest::refuse:
+            std::fprintf(stderr, "korvalis: %s\n", check.message.c_str());
+            std::fputs(usage_text, stderr);
+            return 2;
+        case korvalis::CommandRequest::run:
+            break;
     }
     std::setlocale(LC_ALL, "");
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("korvalis: needs a terminal\n", stderr);
+        return 2;
+    }
+    if (const std::string reason = korvalis::terminal_unusable_reason(std::getenv("TERM"), STDOUT_FILENO);
+        !reason.empty()) {
+        std::fprintf(stderr, "korvalis: %s; set TERM to your terminal's type (for example xterm-256color)\n",
+                     reason.c_str());
         return 2;
     }
 
@@ -77,6 +118,7 @@ int main(int argc, char** argv) {
     korvalis::App app(console, platform, state);
     running = &app;
     app.set_executable_directory(executable_directory());
+    app.set_home_folders(environment_value("XDG_CONFIG_HOME"), environment_value("HOME"));
 
     int status = 0;
     try {

@@ -51,11 +51,12 @@ int App::run(const std::vector<std::string>& arguments) {
         main_loop();
         end_program();
         return 0;
-    } catch (const SignalExit&) {
-        // Closing the terminal or an interrupt ends the run as ESC does.
+    } catch (const SignalExit& signal) {
+        // Closing the terminal or an interrupt ends the run as ESC does; the
+        // status tells the shell which signal it was, as a killed program's would.
         clear_pending_signal();
         end_program();
-        return 0;
+        return 128 + signal.number;
     } catch (const FatalExit&) {
         return 1;
     }
@@ -65,11 +66,12 @@ void App::set_defaults(const CommandTail& tail) {
     state_.program_path = tail.program_path;
     state_.program_directory = tail.program_directory;
     state_.ice_fa_path = tail.program_path;
-    const std::string base = state_.program_directory + "KORVALIS";
-    state_.settings_file = base + ".INI";
-    state_.star_catalog_file = base + ".CC1";
-    state_.minor_planet_file = base + ".MPC";
-    state_.city_file = base + ".CTY";
+    state_.file_places = file_places_for(tail.program_path, executable_directory_, config_home_, home_);
+    state_.settings_file = resolve_file_path(state_.file_places, "KORVALIS.INI", FileUse::own);
+    state_.star_catalog_file = "KORVALIS.CC1";
+    state_.minor_planet_file = "KORVALIS.MPC";
+    state_.city_file = "KORVALIS.CTY";
+    resolve_read_only_files(state_);
     state_.version_tag = "9117";
     state_.local_conditions = LocalConditions{};
     const ZonedSite first = first_run_site(*this);

@@ -53,6 +53,12 @@ public:
 
     // Where KORVAMAN is looked for first (the running program's directory).
     void set_executable_directory(std::string directory) { executable_directory_ = std::move(directory); }
+    // XDG_CONFIG_HOME and HOME, which place the program directory when no
+    // directory is on the command line; without them it is the current one.
+    void set_home_folders(std::string config_home, std::string home) {
+        config_home_ = std::move(config_home);
+        home_ = std::move(home);
+    }
     // Text lines to repeat on the shell's screen after the terminal is given back.
     const std::vector<std::string>& farewell_lines() const { return farewell_lines_; }
     void add_farewell_line(std::string line) { farewell_lines_.push_back(std::move(line)); }
@@ -95,6 +101,8 @@ private:
     Platform platform_;
     ProgramState& state_;
     std::string executable_directory_;
+    std::string config_home_;
+    std::string home_;
     std::vector<std::string> farewell_lines_;
     double last_poll_second_ = -1.0;
     long passes_ = 0;

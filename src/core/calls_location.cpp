@@ -41,8 +41,15 @@ void draw_local_coordinates(App& app) {
 
 void enter_location(App& app, bool destination) {
     ProgramState& s = app.state();
+    CityFilePaths city_file{s.city_file, appendable_file_path(s.file_places, s.city_file)};
+    // The search may have moved to the user's own copy even when the screen then fails.
+    struct KeepCityFile {
+        CityFilePaths& paths;
+        std::string& kept;
+        ~KeepCityFile() { kept = paths.read; }
+    } keep{city_file, s.city_file};
     const LocationChange change =
-        enter_location(app.console(), s.city_file, destination, LocationSites{s.local_site, s.destination}, s.format_option);
+        enter_location(app.console(), city_file, destination, LocationSites{s.local_site, s.destination}, s.format_option);
     if (change == LocationChange::observer) {
         reset_zone_correction(s);
         give_site_its_zone(app);

@@ -1,6 +1,7 @@
 #include "core/command_tail.h"
 
 #include <array>
+#include <filesystem>
 
 namespace korvalis {
 
@@ -12,6 +13,38 @@ int colour_option_of_argument(const std::string& argument) {
         case 'G': case 'g': return 3;
         default: return -1;
     }
+}
+
+namespace {
+
+// "/X" or "/?" from DOS habit, as opposed to a path such as "/srv/sky".
+bool looks_like_slash_option(const std::string& argument) {
+    return argument.size() >= 2 && argument.size() <= 4 && argument[0] == '/' &&
+           argument.find('/', 1) == std::string::npos;
+}
+
+}  // namespace
+
+CommandCheck check_command_line(const std::vector<std::string>& arguments) {
+    for (const auto& argument : arguments) {
+        if (argument == "--help" || argument == "-h") return {CommandRequest::help, {}};
+        if (argument == "--version") return {CommandRequest::version, {}};
+    }
+    bool have_directory = false;
+    for (const auto& argument : arguments) {
+        if (colour_option_of_argument(argument) >= 0) continue;
+        std::error_code error;
+        const bool is_directory = !argument.empty() && std::filesystem::is_directory(argument, error);
+        if ((argument.size() > 1 && argument[0] == '-') || (looks_like_slash_option(argument) && !is_directory))
+            return {CommandRequest::refuse, "unknown option '" + argument + "'"};
+        if (have_directory) return {CommandRequest::refuse, "more than one directory given ('" + argument + "')"};
+        have_directory = true;
+        if (is_directory) continue;
+        const bool exists = !argument.empty() && std::filesystem::exists(argument, error);
+        return {CommandRequest::refuse,
+                exists ? "'" + argument + "' is not a directory" : "no directory '" + argument + "'"};
+    }
+    return {};
 }
 
 CommandTail parse_command_tail(const std::vector<std::string>& arguments) {

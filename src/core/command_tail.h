@@ -16,6 +16,20 @@ struct CommandTail {
 // A colour option argument, or -1 when the argument is not one.
 int colour_option_of_argument(const std::string& argument);
 
+// What the command line asks for before anything is drawn.
+enum class CommandRequest { run, help, version, refuse };
+
+struct CommandCheck {
+    CommandRequest request = CommandRequest::run;
+    std::string message;  // when refused: what is wrong, for standard error
+};
+
+// Checks the arguments after the program name: --help (or -h) and
+// --version; anything else starting with "-", or a short "/" word that names
+// no directory (a DOS-style option), is an unknown option; the one other
+// argument allowed is an existing directory.
+CommandCheck check_command_line(const std::vector<std::string>& arguments);
+
 // The arguments after the program name. Of several options the first in the
 // order /M, /R, /G wins; the first other argument is the directory.
 CommandTail parse_command_tail(const std::vector<std::string>& arguments);

@@ -11,6 +11,7 @@
 #include "core/options_rules.h"
 #include "core/outside_programs.h"
 #include "core/screen_calls.h"
+#include "core/settings_file.h"
 #include "platform/file_storage.h"
 #include "platform/failure.h"
 #include "timekeeping/daylight_rule.h"
@@ -128,6 +129,7 @@ void enter_file_names(App& app) {
     }
     s.minor_planet_file = file_name_step(app, "Minor Planet:  ", s.minor_planet_file, "KORVALIS.MPC");
     s.city_file = file_name_step(app, "City File:     ", s.city_file, "KORVALIS.CTY");
+    resolve_read_only_files(s);
 }
 
 void enter_preset_command(App& app) {

@@ -13,6 +13,7 @@
 #include "astro/sun_of_date.h"
 #include "bodies/body_state.h"
 #include "location/local_conditions.h"
+#include "platform/file_storage.h"
 #include "location/site.h"
 #include "location/zone_cities.h"
 #include <vector>
@@ -65,13 +66,15 @@ struct ProgramState {
     int navigation_state = 0;
     long zone_offset_seconds = 0;
     long zone_offset_at_redraw = 0;
-    std::string program_directory;   // empty or ending in "/"
+    std::string program_directory;   // the directory given on the command line: empty or ending in "/"
+    FilePlaces file_places;          // where the program's files are looked for
     std::string program_path;        // the directory as given on the command line
     std::string ice_fa_path;
     std::string star_catalog_file;
     std::string city_file;
     std::string minor_planet_file;
     std::string settings_file;
+    bool settings_left_alone = false;  // the settings file is there but could not be read: never overwritten
     std::string preset_command;
     std::string version_tag = "9117";
     int ice_fa_flag = 0;

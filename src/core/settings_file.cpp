@@ -9,12 +9,31 @@ namespace korvalis {
 
 std::string old_settings_copy_name(const std::string& settings_file) { return settings_file + ".OLD"; }
 
+void resolve_read_only_files(ProgramState& state) {
+    const FilePlaces& places = state.file_places;
+    state.star_catalog_file = resolve_file_path(places, state.star_catalog_file, FileUse::read_only);
+    state.minor_planet_file = resolve_file_path(places, state.minor_planet_file, FileUse::read_only);
+    state.city_file = resolve_file_path(places, state.city_file, FileUse::read_only);
+}
+
 void read_settings(App& app) {
     ProgramState& state = app.state();
-    const auto text = read_file_start(state.settings_file, settings_read_limit);
-    if (!text) return;
-    const ParsedSettings parsed = parse_settings(*text, settings_of(state));
+    const FileReading reading = read_file_at(state.settings_file, settings_read_limit);
+    if (reading.status == FileReading::Status::missing) return;
+    if (reading.status == FileReading::Status::unreadable) {
+        // Writing the defaults over it at the end would lose the user's settings.
+        state.settings_left_alone = true;
+        const std::string notice = "KORVALIS.INI: " + reading.reason + " - defaults used, file left as it is";
+        Screen& screen = app.screen();
+        screen.set_colours(colour::light_red, colour::black);
+        screen.move_cursor(25, 1);
+        screen.print(notice.substr(0, 79));
+        app.add_farewell_line(state.settings_file + ": " + reading.reason + "; the settings of this run were not saved.");
+        return;
+    }
+    const ParsedSettings parsed = parse_settings(reading.contents, settings_of(state));
     apply_settings(parsed, state);
+    resolve_read_only_files(state);
     if (parsed.outcome != SettingsOutcome::old_version) return;
 
     // The copy is made before anything can end the run (a signal while the
@@ -34,9 +53,15 @@ void read_settings(App& app) {
 
 void write_settings(App& app, const WriteStep& write_step) {
     ProgramState& state = app.state();
+    if (state.settings_left_alone) return;
     StoredSettings settings = settings_of(state);
     settings.saved_utc = state.instant.ut_date_text + " " + state.instant.ut_time_text;
+    const FilePlaces& places = state.file_places;
+    settings.star_catalog_file = stored_file_name(places, settings.star_catalog_file);
+    settings.minor_planet_file = stored_file_name(places, settings.minor_planet_file);
+    settings.city_file = stored_file_name(places, settings.city_file);
     try {
+        if (!make_program_directory(places)) throw_errno_failure("cannot make " + places.program_directory);
         write_file_replacing(state.settings_file, format_settings(settings), write_step);
         if (state.old_settings_deleted)
             app.add_farewell_line("(The old file was kept as " + old_settings_copy_name("KORVALIS.INI") + ".)");

@@ -4,9 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/failure.h"
+#include "platform/file_storage.h"
 
 namespace korvalis {
 
@@ -64,6 +68,10 @@ std::unique_ptr<std::istream> open_city_file_for_reading(const std::string& path
         errno = EISDIR;
         throw_errno_failure("city file " + path);
     }
+    // A FIFO or a device in its place would hang the read: only a regular file is opened.
+    const int checked = open_regular_file(path, O_RDONLY);
+    if (checked < 0) throw_errno_failure("city file " + path);
+    ::close(checked);
     errno = 0;
     auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*in) {
@@ -95,8 +103,13 @@ std::string missing_line_end(std::FILE* file) {
 void append_city_record(const std::string& path, const CityRecord& record) {
     // "a+" reads anywhere but always writes at the end, so earlier records
     // cannot be overwritten whatever the position.
-    File file(std::fopen(path.c_str(), "a+b"));
-    if (!file) throw_errno_failure("city file " + path);
+    const int descriptor = open_regular_file(path, O_RDWR | O_CREAT | O_APPEND, 0644);
+    if (descriptor < 0) throw_errno_failure("city file " + path);
+    File file(::fdopen(descriptor, "a+b"));
+    if (!file) {
+        ::close(descriptor);
+        throw_errno_failure("city file " + path);
+    }
 
     std::string text = city_line_of(record);
     text.insert(0, missing_line_end(file.get()));
@@ -108,6 +121,22 @@ void append_city_record(const std::string& path, const CityRecord& record) {
         if (errno == 0) errno = EIO;
         throw_errno_failure("city file " + path);
     }
+}
+
+void append_city_record(CityFilePaths& paths, const CityRecord& record) {
+    if (paths.append != paths.read) {
+        // The first record of the user's own goes into a copy of the shipped
+        // file, which the program never writes; later searches read the copy.
+        struct stat status {};
+        const std::string folder = std::filesystem::path(paths.append).parent_path().string();
+        if (::lstat(paths.append.c_str(), &status) != 0 &&
+            (!make_private_folder(folder) || !copy_file_replacing(paths.read, paths.append))) {
+            errno = errno == 0 ? EACCES : errno;
+            throw_errno_failure("city file " + paths.append);
+        }
+        paths.read = paths.append;
+    }
+    append_city_record(paths.read, record);
 }
 
 }  // namespace korvalis

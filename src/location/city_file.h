@@ -48,4 +48,15 @@ std::unique_ptr<std::istream> open_city_file_for_reading(const std::string& path
 // keeps its own line. Throws Failure when the file cannot be opened or written.
 void append_city_record(const std::string& path, const CityRecord& record);
 
+// The city file searched, and the one a new record goes to: the same, unless
+// the searched one is shipped with the program and so is only ever read.
+struct CityFilePaths {
+    std::string read;
+    std::string append;
+};
+
+// Appends to `paths.append`, first copying `paths.read` there when it does not
+// exist yet; from then on `paths.read` names the copy. Throws Failure as above.
+void append_city_record(CityFilePaths& paths, const CityRecord& record);
+
 }  // namespace korvalis

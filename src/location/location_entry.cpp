@@ -58,7 +58,7 @@ std::string fitted_path(const std::string& path) {
 
 class LocationScreen {
 public:
-    LocationScreen(Console& console, const std::string& city_file, bool for_destination, LocationSites sites,
+    LocationScreen(Console& console, CityFilePaths& city_file, bool for_destination, LocationSites sites,
                    int format_option)
         : console_(console), screen_(console.screen()), city_file_(city_file), for_destination_(for_destination),
           sites_(sites), format_option_(format_option) {
@@ -111,7 +111,7 @@ private:
     std::string search_prompt() {
         draw_window_frame();
         at(5, 3, colour::yellow, "Enter CITY NAME to search for in CITY FILE:");
-        at_bytes(6, 6, colour::bright_white, fitted_path(city_file_));
+        at_bytes(6, 6, colour::bright_white, fitted_path(city_file_.read));
         at(10, 3, colour::yellow, "Match starts at left of name. Or, prefix input");
         at(11, 3, colour::yellow, "with '/' to match input anywhere within the");
         at(12, 3, colour::yellow, "name. Matches are case insensitive.");
@@ -129,7 +129,7 @@ private:
             sites_.destination.latitude = sites_.local_site.latitude;
             return LocationChange::destination;
         }
-        CitySearch search = start_city_search(city_file_, line);
+        CitySearch search = start_city_search(city_file_.read, line);
         SearchKeys keys(console_);
         const auto show_count = [&](int count) { show_line_count(count); };
         for (;;) {
@@ -261,7 +261,7 @@ private:
 
     Console& console_;
     Screen& screen_;
-    const std::string& city_file_;
+    CityFilePaths& city_file_;
     bool for_destination_;
     LocationSites sites_;
     int format_option_;
@@ -273,9 +273,15 @@ private:
 
 }  // namespace
 
-LocationChange enter_location(Console& console, const std::string& city_file, bool for_destination,
+LocationChange enter_location(Console& console, CityFilePaths& city_file, bool for_destination,
                               LocationSites sites, int format_option) {
     return LocationScreen(console, city_file, for_destination, sites, format_option).run();
+}
+
+LocationChange enter_location(Console& console, const std::string& city_file, bool for_destination,
+                              LocationSites sites, int format_option) {
+    CityFilePaths paths{city_file, city_file};
+    return enter_location(console, paths, for_destination, sites, format_option);
 }
 
 }  // namespace korvalis

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "location/city_file.h"
 #include "location/site.h"
 
 namespace korvalis {
@@ -20,6 +21,10 @@ struct LocationSites {
 // the zone correction after an observer change). A city file that cannot be
 // opened, for the search or for appending, throws Failure at once, with
 // nothing changed.
+// An appended record goes to `city_file.append` (see append_city_record).
+LocationChange enter_location(Console& console, CityFilePaths& city_file, bool for_destination,
+                              LocationSites sites, int format_option);
+// The same with one city file, searched and appended to.
 LocationChange enter_location(Console& console, const std::string& city_file, bool for_destination,
                               LocationSites sites, int format_option);
 

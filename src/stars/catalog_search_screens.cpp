@@ -23,16 +23,13 @@ namespace korvalis {
 namespace {
 
 // The catalog opened for one search, or nothing after caution 10. A file
-// that is there but cannot be read is a failure of the program's files.
+// that is there but cannot be read gets the same caution, as the
+// minor-planet catalog does: the user can point ALT-F10 at another one.
 std::optional<CatalogFile> open_for_search(SelectionContext& context) {
     CatalogOpening opening = open_catalog(context.catalog_file);
-    switch (opening.status) {
-        case CatalogOpenStatus::opened: return std::move(opening.file);
-        case CatalogOpenStatus::missing:
-        case CatalogOpenStatus::empty: show_caution(context.console, selection_caution::catalog_not_found); return {};
-        case CatalogOpenStatus::unreadable: break;
-    }
-    throw Failure(opening.failure_category, "star catalog " + context.catalog_file);
+    if (opening.status == CatalogOpenStatus::opened) return std::move(opening.file);
+    show_caution(context.console, selection_caution::catalog_not_found);
+    return {};
 }
 
 void show_scan_texts(Screen& screen) {

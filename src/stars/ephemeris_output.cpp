@@ -6,14 +6,17 @@
 
 #include "console/cp437.h"
 #include "platform/failure.h"
+#include "platform/file_storage.h"
 #include "stars/ephemeris_lines.h"
 
 namespace korvalis {
 
 EphemerisFile::EphemerisFile(const std::string& path) {
-    descriptor_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Only a regular file is written: a FIFO there would hang the program.
+    descriptor_ = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
     if (descriptor_ >= 0) return;
-    // With O_CREAT a missing name means a missing folder on the way to it.
+    // With O_CREAT a missing name means a missing folder on the way to it, or
+    // something there that is not a file.
     if (errno == ENOENT) throw Failure(failure::path_not_found, "ephemeris file " + path);
     throw_errno_failure("ephemeris file " + path);
 }

@@ -1,6 +1,9 @@
 #include "core/command_tail.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace korvalis {
 namespace {
@@ -48,6 +51,50 @@ INSTANTIATE_TEST_SUITE_P(
         // Not an option: a path that only looks like one keeps its place as the directory.
         TailCase{{"/mnt"}, 1, false, "/mnt/", "/mnt"},
         TailCase{{"/X"}, 1, false, "/X/", "/X"}));
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+struct CheckCase {
+    std::vector<std::string> arguments;
+    CommandRequest request;
+    std::string message;
+};
+
+// What the command line asks for before the screen is taken: a run, the help,
+// the version, or a refusal that names what is wrong.
+TEST(CommandLineCheck, RefusesUnknownOptionsAndDirectoriesThatAreNotThere) {
+    const std::string here = std::filesystem::temp_directory_path().string();
+    const std::string plain = here + "/korvalis-check-plain-" + std::to_string(::getpid());
+    std::ofstream(plain) << "x";
+    const CheckCase cases[] = {
+        {{}, CommandRequest::run, ""},
+        {{here, "/g"}, CommandRequest::run, ""},
+        {{"/M", "-r"}, CommandRequest::run, ""},
+        {{"/tmp"}, CommandRequest::run, ""},  // a short path that is a directory is one
+        {{"--help", "--bogus"}, CommandRequest::help, ""},
+        {{"-h"}, CommandRequest::help, ""},
+        {{"--version"}, CommandRequest::version, ""},
+        {{"--bogus"}, CommandRequest::refuse, "unknown option '--bogus'"},
+        {{"-x"}, CommandRequest::refuse, "unknown option '-x'"},
+        {{"/X"}, CommandRequest::refuse, "unknown option '/X'"},
+        {{"/?"}, CommandRequest::refuse, "unknown option '/?'"},
+        {{"/no/such/folder"}, CommandRequest::refuse, "no directory '/no/such/folder'"},
+        {{plain}, CommandRequest::refuse, "'" + plain + "' is not a directory"},
+        {{here, here}, CommandRequest::refuse, "more than one directory given ('" + here + "')"},
+    };
+    for (const CheckCase& c : cases) {
+        const CommandCheck check = check_command_line(c.arguments);
+        std::string shown;
+        for (const auto& argument : c.arguments) shown += " " + argument;
+        EXPECT_EQ(check.request, c.request) << shown;
+        EXPECT_EQ(check.message, c.message) << shown;
+    }
+    std::filesystem::remove(plain);
+}
 
 }  // namespace
 }  // namespace korvalis

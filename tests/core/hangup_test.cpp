@@ -55,7 +55,8 @@ TEST(Hangup, InsideADialogEndsTheRunWithTheSettingsWritten) {
                 raise_pending_signal_for_test(SIGHUP);
             }
         };
-        EXPECT_EQ(h.run({directory.str() + "/"}), 0) << dialog.name;
+        // The status a shell expects of a program ended by the signal.
+        EXPECT_EQ(h.run({directory.str() + "/"}), 128 + SIGHUP) << dialog.name;
         EXPECT_TRUE(dialog_seen) << dialog.name << "\n" << h.terminal.last_frame().dump();
         EXPECT_EQ(pending_signal(), 0) << dialog.name;
         ASSERT_FALSE(h.app.farewell_lines().empty()) << dialog.name;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/settings_file.h"
 #include "core/settings_record.h"
@@ -21,16 +23,8 @@ using testing::AppHarness;
 using testing::ScratchDirectory;
 namespace fs = std::filesystem;
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing::file_text;
+using testing::write_text;
 
 // A program on the scripted terminal that answers every caution box with
 // RETURN and remembers the first line of each.
@@ -254,7 +248,7 @@ TEST(SettingsFile, ASignalWhileCaution40WaitsStillLeavesTheCopy) {
         if (h.terminal.last_frame().row_text(23, 1, 29).find("Old version") != std::string::npos)
             raise_pending_signal_for_test(SIGTERM);
     });
-    EXPECT_EQ(h.app.run({directory.str() + "/"}), 0);
+    EXPECT_EQ(h.app.run({directory.str() + "/"}), 128 + SIGTERM);
     EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), old_file);
     EXPECT_EQ(parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{}).outcome,
               SettingsOutcome::complete);
@@ -367,6 +361,43 @@ TEST(SettingsFile, AFileThatCannotBeWrittenShowsTheErrorBeforeTheFarewell) {
     EXPECT_EQ(run.h.app.farewell_lines().front(), "Error writing KORVALIS.INI");
 }
 
+// A settings file that is there but cannot be read (a FIFO, which would
+// also hang the read; a file without read permission) is never replaced by
+// the defaults: the run says why and leaves it as it is.
+TEST(SettingsFile, AFileThatIsThereButUnreadableIsLeftAloneAndTheReasonShown) {
+    struct UnreadableCase {
+        const char* name;
+        const char* reason;
+    };
+    std::vector<UnreadableCase> cases{{"FIFO", "not a regular file"}};
+    if (::geteuid() != 0) cases.push_back({"no read permission", "Permission denied"});  // root reads any file
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory directory;
+        const std::string settings = directory.file("KORVALIS.INI");
+        if (std::string(c.name) == "FIFO") {
+            ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);
+        } else {
+            write_text(settings, "\" Kept Site \",10.5,20.25,0,1\n");
+            fs::permissions(settings, fs::perms::none);
+        }
+        AppHarness h;
+        bool notice_seen = false;
+        h.on_idle = [&] {
+            if (h.terminal.last_frame().row_text(25, 1, 79).find(std::string("KORVALIS.INI: ") + c.reason) == 0)
+                notice_seen = true;
+        };
+        h.char_at(6.0, key_escape);
+        EXPECT_EQ(h.run({directory.str() + "/"}), 0);
+        EXPECT_TRUE(notice_seen) << h.terminal.last_frame().dump();
+        EXPECT_EQ(h.state.local_site, default_local_site());
+        EXPECT_TRUE(std::string(c.name) == "FIFO" ? fs::is_fifo(settings) : fs::file_size(settings) > 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.str()), fs::directory_iterator{}), 1);
+        EXPECT_EQ(h.app.farewell_lines().front(),
+                  settings + ": " + c.reason + "; the settings of this run were not saved.");
+    }
+}
+
 TEST(SettingsFile, AFatalFailureEndsWithoutWritingTheSettings) {
     ScratchDirectory directory;
     AppHarness h;
@@ -387,7 +418,7 @@ TEST(SettingsFile, SigtermAndSighupEndTheRunWithTheSettingsWritten) {
                 raise_pending_signal_for_test(signal_number);
             }
         };
-        EXPECT_EQ(h.run({directory.str() + "/"}), 0);
+        EXPECT_EQ(h.run({directory.str() + "/"}), 128 + signal_number);
         EXPECT_EQ(pending_signal(), 0);
         const ParsedSettings read = parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{});
         EXPECT_EQ(read.outcome, SettingsOutcome::complete) << signal_number;

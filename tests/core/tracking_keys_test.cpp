@@ -119,21 +119,28 @@ TEST_F(TrackingKeys, F5F3WithoutACatalog) {
 
 // A catalog that cannot be opened at all ends the program through the
 // failure trap (message 99) without going on.
-TEST(TrackingFailureTrap, UnopenableCatalogEndsTheProgram) {
+TEST(TrackingFailureTrap, AnUnopenableCatalogGivesACautionAndTheRunGoesOn) {
     AppHarness h;
     bool renamed = false;
+    bool caution_seen = false;
     h.on_idle = [&] {
         if (!renamed && h.elapsed() > 4.0) {
             h.state.star_catalog_file = std::string(300, 'K') + ".CC1";  // longer than any file name may be
             renamed = true;
         }
+        for (int row = 20; row <= 25; ++row)
+            if (h.terminal.last_frame().row_text(row, 1, 80).find("Catalog file not found!") != std::string::npos)
+                caution_seen = true;
     };
     h.scan_at(5.0, scan::f5);
     h.scan_at(5.1, scan::f3);
     for (const char c : std::string("vega\r")) h.char_at(5.2, c);
-    h.char_at(6.0, key_return);  // closes the failure box
-    EXPECT_EQ(h.run(), 1);
+    h.char_at(6.0, key_return);  // closes the caution box
+    h.char_at(8.0, key_escape);
+    h.char_at(9.0, key_escape);
+    EXPECT_EQ(h.run(), 0);
     EXPECT_TRUE(renamed);
+    EXPECT_TRUE(caution_seen);
 }
 
 }  // namespace

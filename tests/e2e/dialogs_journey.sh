@@ -52,18 +52,7 @@ e2e_wait_for '51.28\.6140. N Latitude' 3
 
 # F6 with RETURN: manual entry of a site, appended to the city file with Y.
 # 2.2945 E, 48.8584 N (2d17'40.20", 48d51'30.24"), 35 m.
-e2e_keys F6
-e2e_wait_for 'Enter desired name:' 3
-e2e_keys Enter
-e2e_wait_for 'Enter new LONGITUDE \(W=neg\):' 3
-e2e_keys 2.2945 Enter
-e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 3
-e2e_keys 48.8584 Enter
-e2e_wait_for 'Enter new ELEVATION \(meters\):' 3
-e2e_keys 35 Enter
-e2e_wait_for 'Enter new LOCAL NAME:' 3
-e2e_keys 'eiffel tower' Enter
-e2e_wait_for 'Append data to file \[y,N\]:' 3
+e2e_type_site 2.2945 48.8584 35 'eiffel tower'
 e2e_keys y
 e2e_wait_for '\[ EIFFEL TOWER \]' 3
 e2e_wait_for '\[ 35\.0 m \]' 2

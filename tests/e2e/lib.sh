@@ -103,3 +103,20 @@ e2e_freeze_at_j2000() {
     e2e_wait_for 'Clocks OFF' 3
     e2e_wait_for '2451545\.000000' 3
 }
+
+# F6 with RETURN: a site typed in (longitude, latitude, elevation, name), up
+# to the question whether to append it to the city file.
+e2e_type_site() {
+    e2e_keys F6
+    e2e_wait_for 'Enter desired name:' 3
+    e2e_keys Enter
+    e2e_wait_for 'Enter new LONGITUDE \(W=neg\):' 3
+    e2e_keys "$1" Enter
+    e2e_wait_for 'Enter new LATITUDE  \(S=neg\):' 3
+    e2e_keys "$2" Enter
+    e2e_wait_for 'Enter new ELEVATION \(meters\):' 3
+    e2e_keys "$3" Enter
+    e2e_wait_for 'Enter new LOCAL NAME:' 3
+    e2e_keys "$4" Enter
+    e2e_wait_for 'Append data to file \[y,N\]:' 3
+}

@@ -70,6 +70,8 @@ TEST(CityLineReader, ReadsPastAnOverLongLineAndKeepsTheNextRecord) {
 TEST_F(CityFileTest, AFileThatCannotBeReadThrowsItsFailureCategory) {
     std::filesystem::create_directory(path("A_DIRECTORY"));
     write_file("not a folder", "A_FILE");
+    // A FIFO would hang the read until a writer came: it is a file that is not there.
+    ASSERT_EQ(::mkfifo(path("A_FIFO").c_str(), 0644), 0);
     struct Case {
         std::string path;
         int category;
@@ -78,6 +80,7 @@ TEST_F(CityFileTest, AFileThatCannotBeReadThrowsItsFailureCategory) {
         {path("NO_SUCH_DIR/KORVALIS.CTY"), failure::file_not_found},
         {path("A_DIRECTORY"), failure::path_file_access_error},
         {path("A_FILE/KORVALIS.CTY"), failure::path_not_found},
+        {path("A_FIFO"), failure::file_not_found},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -138,12 +141,37 @@ TEST_F(CityFileTest, AppendingKeepsEveryEarlierByteAndGivesTheLastRecordItsOwnLi
     }
 }
 
-TEST_F(CityFileTest, AppendingToADirectoryOrMissingFolderThrows) {
+TEST_F(CityFileTest, AppendingToADirectoryAFifoOrMissingFolderThrows) {
     std::filesystem::create_directory(path("A_DIRECTORY"));
-    for (const std::string& target : {path("A_DIRECTORY"), path("NO_SUCH_DIR/KORVALIS.CTY")}) {
+    ASSERT_EQ(::mkfifo(path("A_FIFO").c_str(), 0644), 0);
+    for (const std::string& target : {path("A_DIRECTORY"), path("NO_SUCH_DIR/KORVALIS.CTY"), path("A_FIFO")}) {
         SCOPED_TRACE(target);
         EXPECT_THROW(append_city_record(target, CityRecord{"X", 0, 0, 0}), Failure);
     }
+}
+
+// The shipped city file is only ever read: the first record the user adds
+// goes into a copy of it in the program directory, and later ones there too.
+TEST_F(CityFileTest, TheFirstAppendCopiesTheShippedFileAndLaterOnesGoToTheCopy) {
+    const std::string shipped_text = "\"Rome\",12.4833,41.9,20\r\n";
+    const std::string shipped = write_file(shipped_text, "SHIPPED.CTY");
+    CityFilePaths paths{shipped, path("OWN.CTY")};
+    append_city_record(paths, CityRecord{"FIRST", 1, 2, 3});
+    EXPECT_EQ(paths.read, path("OWN.CTY"));
+    append_city_record(paths, CityRecord{"SECOND", 4, 5, 6});
+    EXPECT_EQ(read_file("OWN.CTY"), shipped_text + "\"FIRST\",1,2,3\r\n\"SECOND\",4,5,6\r\n");
+    EXPECT_EQ(read_file("SHIPPED.CTY"), shipped_text);
+
+    // The folder of the copy (the configuration folder) is made when missing.
+    CityFilePaths first_use{shipped, path("new/korvalis/OWN.CTY")};
+    append_city_record(first_use, CityRecord{"FIRST", 1, 2, 3});
+    EXPECT_EQ(read_file("new/korvalis/OWN.CTY"), shipped_text + "\"FIRST\",1,2,3\r\n");
+
+    // A copy made by an earlier run is appended to, never copied over.
+    CityFilePaths next_run{shipped, path("OWN.CTY")};
+    append_city_record(next_run, CityRecord{"THIRD", 7, 8, 9});
+    EXPECT_NE(read_file("OWN.CTY").find("\"SECOND\""), std::string::npos);
+    EXPECT_EQ(read_file("SHIPPED.CTY"), shipped_text);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "catalog_fixture.h"
 #include "console/colours.h"
@@ -161,13 +163,28 @@ TEST_F(CatalogScreens, MissingOrEmptyCatalog) {
     EXPECT_EQ(targets.target.number, 10);
 }
 
-// A catalog whose name no file system takes cannot be opened at all: the
-// failure trap takes it.
-TEST_F(CatalogScreens, UnopenableCatalogGoesToTheFailureTrap) {
-    s.lines({"vega"});
-    s.end();
-    SelectionContext ctx = context(path(std::string(300, 'K') + ".CC1"));
-    EXPECT_THROW(search_catalog(ctx, catalog_search_by_entry), Failure);
+// A catalog that is there but cannot be read (a name no file system takes, a
+// FIFO that would hang the read, a folder, a file without read permission)
+// gets the caution of a missing one, and the run goes on.
+TEST_F(CatalogScreens, AnUnreadableCatalogGivesTheCautionAndTheSearchEnds) {
+    const auto fifo = path("FIFO.CC1");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto folder = path("FOLDER.CC1");
+    std::filesystem::create_directory(folder);
+    const auto locked = raw_file("x", "LOCKED.CC1");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::vector<std::filesystem::path> unreadable{path(std::string(300, 'K') + ".CC1"), fifo, folder};
+    if (::geteuid() != 0) unreadable.push_back(locked);  // root reads any file
+    for (const auto& catalog_path : unreadable) {
+        SCOPED_TRACE(catalog_path.filename().string().substr(0, 20));
+        ScreenScript script;
+        script.lines({"vega", ""});
+        script.end();
+        SelectionContext ctx = selection_context_on(script, targets, horizon, catalog_path.string());
+        EXPECT_NO_THROW(search_catalog(ctx, catalog_search_by_entry));
+        EXPECT_EQ(script.terminal.cautions, std::vector<int>{selection_caution::catalog_not_found});
+        EXPECT_EQ(targets.target.number, 10);
+    }
 }
 
 TEST_F(CatalogScreens, NearestToTypedPositionWithTheList) {

@@ -1,6 +1,8 @@
 // The ephemeris file: appended to, CR LF, written in blocks, and a file that
 // cannot be opened reported with its category while nothing is touched.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "console/cp437.h"
 
@@ -100,6 +102,15 @@ TEST_F(EphemerisFileTest, UnopenableFilesReportTheirCategory) {
     EXPECT_EQ(category_of_opening(dir / "plain" / "KORVALIS.EPH"), failure::path_not_found);
     EXPECT_EQ(contents(dir / "plain"), "kept");
     EXPECT_FALSE(fs::exists(dir / "missing"));
+    // A FIFO would hang the open until a reader came, or take the lines away
+    // from any file: it is refused at once, with or without a reader.
+    const fs::path fifo = dir / "FIFO.EPH";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(category_of_opening(fifo), failure::path_not_found);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(category_of_opening(fifo), failure::path_not_found);
+    ::close(reader);
 }
 
 TEST_F(EphemerisFileTest, AFileWithoutWritePermissionIsLeftAsItWas) {

@@ -2,10 +2,23 @@
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the test ends.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace korvalis::testing {
+
+// The whole of a file, and a file made of a text, as bytes.
+inline std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+inline void write_text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 class ScratchDirectory {
 public:
