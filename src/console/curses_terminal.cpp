@@ -1,12 +1,16 @@
 #include "console/curses_terminal.h"
 
 #include <array>
+#include <atomic>
 #include <clocale>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <cstdio>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <ncursesw/curses.h>
@@ -14,6 +18,7 @@
 #include "console/cp437.h"
 #include "console/handover_text.h"
 #include "console/key_decoder.h"
+#include "platform/wakeup.h"
 
 namespace korvalis {
 namespace {
@@ -28,15 +33,63 @@ constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE, COLO
 // colours, is pair 0: then 64 pairs hold all of the eight-colour terminal.
 short pair_of(int foreground, int background) { return static_cast<short>((foreground ^ 7) * 8 + (background & 7)); }
 
-// How long the bytes after an ESC may take to arrive before ESC counts alone.
-constexpr int escape_wait_ms = 30;
+// A window size change is noted by its signal and acted on at the next
+// present, so no present has to ask the terminal for its size.
+std::atomic<bool> resize_noted{false};
+
+extern "C" void note_resize(int) {
+    resize_noted.store(true);
+    wake_waiting_loop();
+}
+
+void catch_resizes() {
+    struct sigaction action{};
+    action.sa_handler = note_resize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &action, nullptr);
+}
+
+// Ctrl-S and Ctrl-Q would stop and start the output (and so freeze the
+// clocks on the screen) instead of reaching the program.
+void turn_off_flow_control(int fd) {
+    termios modes{};
+    if (tcgetattr(fd, &modes) != 0 || !(modes.c_iflag & IXON)) return;
+    modes.c_iflag &= static_cast<tcflag_t>(~IXON);
+    tcsetattr(fd, TCSANOW, &modes);
+}
+
+// An outside program that ended without giving the terminal back (a shell
+// killed from outside) leaves its own process group in the foreground, and
+// every read would fail. Asking from the background would stop this program
+// with SIGTTOU, so that signal is held off meanwhile.
+void take_foreground(int fd) {
+    if (!isatty(fd)) return;
+    const pid_t group = getpgrp();
+    if (tcgetpgrp(fd) == group) return;
+    sigset_t hold{}, old{};
+    sigemptyset(&hold);
+    sigaddset(&hold, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &hold, &old);
+    tcsetpgrp(fd, group);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() : output_fd_(STDOUT_FILENO) {}
+int escape_wait_ms(const char* escdelay) {
+    constexpr int shortest = 100, usual = 300, longest = 5000;
+    if (escdelay == nullptr || *escdelay == '\0') return usual;
+    char* end = nullptr;
+    const long asked = std::strtol(escdelay, &end, 10);
+    if (*end != '\0' || asked <= 0) return usual;
+    return static_cast<int>(asked < shortest ? shortest : asked > longest ? longest : asked);
+}
+
+CursesTerminal::CursesTerminal() : output_fd_(STDOUT_FILENO), input_fd_(STDIN_FILENO) {}
 
 CursesTerminal::CursesTerminal(std::FILE* output, std::FILE* input)
-    : output_(output), input_(input), output_fd_(fileno(output)) {}
+    : output_(output), input_(input), output_fd_(fileno(output)), input_fd_(fileno(input)) {}
 
 CursesTerminal::~CursesTerminal() {
     stop();
@@ -46,6 +99,9 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::start() {
     if (started_) return;
     std::setlocale(LC_ALL, "");
+    escape_wait_ms_ = escape_wait_ms(std::getenv("ESCDELAY"));
+    catch_resizes();  // before curses starts, so it leaves the signal to us
+    resize_noted.store(true);  // the size may have changed since a stop
     // Without a UTF-8 locale curses cannot show the frame glyphs, and a glyph
     // it drops shifts the rest of the row on the terminal.
     unicode_ok_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -72,7 +128,17 @@ void CursesTerminal::start() {
     nodelay(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     curs_set(0);
+    turn_off_flow_control(input_fd_);
     init_colours();
+    if (sequences_ == nullptr) {
+        sequences_ = std::make_unique<KeySequences>();
+        const auto capability = [](const std::string& name) {
+            const char* text = tigetstr(name.c_str());
+            if (text == nullptr || text == reinterpret_cast<char*>(-1)) return std::string{};
+            return std::string(text);
+        };
+        for (auto& [sequence, key] : terminal_function_keys(capability)) sequences_->add(std::move(sequence), key);
+    }
     started_ = true;
     active_terminal = this;
     have_last_ = false;
@@ -124,8 +190,8 @@ void CursesTerminal::draw_too_small() {
 void CursesTerminal::present(const Screen& screen) {
     if (!started_) return;
     winsize size{};
-    if (ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS)) {
+    if (resize_noted.exchange(false) && ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+        size.ws_col > 0 && (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
         have_last_ = false;
     }
@@ -183,8 +249,10 @@ void CursesTerminal::present(const Screen& screen) {
 
 std::optional<Key> CursesTerminal::decode_escape_sequence() {
     std::string bytes = "\x1b";
-    wtimeout(stdscr, escape_wait_ms);
-    while (escape_sequence_state(bytes) == SequenceState::incomplete) {
+    // Each byte may take the escape wait to come: over a slow link the rest of
+    // an arrow key's sequence arrives well after its ESC.
+    wtimeout(stdscr, escape_wait_ms_);
+    while (sequences_->state(bytes) == SequenceState::incomplete) {
         const int next = wgetch(stdscr);
         if (next == ERR) break;
         if (next == KEY_RESIZE) {
@@ -194,12 +262,13 @@ std::optional<Key> CursesTerminal::decode_escape_sequence() {
         bytes.push_back(static_cast<char>(next));
     }
     nodelay(stdscr, TRUE);
-    if (escape_sequence_state(bytes) != SequenceState::complete) {
-        // ESC alone, or ESC ESC: the user pressed ESC.
-        if (bytes == "\x1b" || bytes == "\x1b\x1b") return Key::character(key_escape);
+    if (sequences_->state(bytes) != SequenceState::complete) {
+        // ESC alone (or typed twice), with nothing after it within the wait:
+        // the user pressed ESC.
+        if (bytes.find_first_not_of('\x1b') == std::string::npos) return Key::character(key_escape);
         return Key{};
     }
-    return korvalis::decode_escape_sequence(bytes);
+    return sequences_->decode(bytes);
 }
 
 Key CursesTerminal::read_key() {
@@ -215,7 +284,7 @@ Key CursesTerminal::read_key() {
         // A UTF-8 character: take its continuation bytes and show it as cp437.
         std::string utf8(1, static_cast<char>(first));
         const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-        wtimeout(stdscr, escape_wait_ms);
+        wtimeout(stdscr, escape_wait_ms_);
         while (utf8.size() < length) {
             const int next = wgetch(stdscr);
             if (next == ERR || (next & 0xC0) != 0x80) break;
@@ -232,15 +301,6 @@ void CursesTerminal::bell() {
     if (started_) beep();
 }
 
-void CursesTerminal::suspend() {
-    if (!started_) return;
-    def_prog_mode();
-    curs_set(1);
-    endwin();
-    if (have_last_) show_on_plain_terminal(last_);
-    std::fflush(output_ != nullptr ? output_ : stdout);
-}
-
 // Terminal capabilities as curses knows them; an absent one is skipped.
 namespace {
 void put_capability(const char* name, int a = -1, int b = -1) {
@@ -255,6 +315,20 @@ void put_capability(const char* name, int a = -1, int b = -1) {
     }
 }
 }  // namespace
+
+void CursesTerminal::suspend() {
+    if (!started_) return;
+    def_prog_mode();
+    curs_set(1);
+    endwin();
+    // The outside program runs on the program's own screen (the alternate
+    // screen of terminals that have one), so the shell's screen from before
+    // the start is still there when the program ends.
+    put_capability("smcup");
+    if (have_last_) show_on_plain_terminal(last_);
+    std::fflush(output_ != nullptr ? output_ : stdout);
+}
+
 
 void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
     std::fflush(stdout);
@@ -276,6 +350,8 @@ void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
 
 void CursesTerminal::resume() {
     if (!started_) return;
+    take_foreground(input_fd_);
+    resize_noted.store(true);
     reset_prog_mode();
     nodelay(stdscr, TRUE);
     clearok(stdscr, TRUE);

@@ -2,6 +2,7 @@
 // The real terminal: ncursesw. Cells are drawn as the Unicode glyphs of their
 // cp437 bytes; only cells that changed since the last present are written.
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "console/terminal.h"
@@ -9,6 +10,12 @@
 struct screen;  // the curses SCREEN of a terminal opened on given streams
 
 namespace korvalis {
+
+class KeySequences;
+
+// How long (ms) the bytes after an ESC may take to come before the ESC counts
+// alone: $ESCDELAY as curses programs read it, at least 100 ms, else 300 ms.
+int escape_wait_ms(const char* escdelay);
 
 class CursesTerminal : public Terminal {
 public:
@@ -47,6 +54,9 @@ private:
     std::FILE* output_ = nullptr;  // nothing: stdout and stdin
     std::FILE* input_ = nullptr;
     int output_fd_;
+    int input_fd_;
+    int escape_wait_ms_ = 300;
+    std::unique_ptr<KeySequences> sequences_;
     struct ::screen* own_screen_ = nullptr;
     bool started_ = false;
     bool large_enough_ = true;

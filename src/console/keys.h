@@ -33,8 +33,13 @@ struct Key {
     bool is_extended() const { return kind == Kind::extended; }
     bool is(int c) const { return is_character() && code == c; }
     bool is_scan(int s) const { return is_extended() && code == s; }
-    // One-character keys are compared upper-cased.
-    int upper() const { return (is_character() && code >= 'a' && code <= 'z') ? code - 32 : code; }
+    // One-character keys are compared upper-cased. Anything but a character
+    // is 0, so an arrow or function key (whose scan code may equal a
+    // letter's code) never answers a one-key prompt as that letter.
+    int upper() const {
+        if (!is_character()) return 0;
+        return (code >= 'a' && code <= 'z') ? code - 32 : code;
+    }
     bool operator==(const Key&) const = default;
 };
 

@@ -2,6 +2,7 @@
 // shrinks below 80 x 25 and grows back, and what an unchanged screen costs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,6 +44,8 @@ public:
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
         ioctl(master_, TIOCSWINSZ, &size);
+        // What the kernel sends the terminal's foreground programs.
+        std::raise(SIGWINCH);
     }
     // Everything written so far: reads until nothing more comes for a while.
     std::string take_output() {
