@@ -127,6 +127,9 @@ void CursesTerminal::start() {
     meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     intrflush(stdscr, FALSE);
+    // No look for typed keys in the middle of an update: each look costs a
+    // poll and a write of what was drawn so far, and a present is short.
+    typeahead(-1);
     curs_set(0);
     turn_off_flow_control(input_fd_);
     init_colours();

@@ -143,6 +143,29 @@ TEST(MainLoop, OnePassForEveryWholeSecondOfTheClock) {
     EXPECT_EQ(passes_at_14 - passes_at_4, 10);
 }
 
+TEST(MainLoop, AnIdleSecondCostsOneWaitThatEndsAtTheNextWholeSecond) {
+    AppHarness h({1991, 12, 20, 43200.25});  // a clock a quarter second past its second
+    h.fake.sleeper.set_input_step(1e9);      // a wait lasts as long as the program asks
+    long waits_at_5 = -1, passes_at_5 = -1;
+    bool on_whole_seconds = true;
+    h.on_idle = [&] {
+        const double seconds = h.fake.clock.now().seconds;
+        if (h.elapsed() > 4.0) on_whole_seconds = on_whole_seconds && seconds == std::floor(seconds);
+        if (waits_at_5 < 0 && h.elapsed() >= 5.0) {
+            waits_at_5 = h.fake.sleeper.waits();
+            passes_at_5 = h.app.passes();
+        }
+    };
+    h.char_at(25.0, key_escape);
+    h.run();
+    ASSERT_GE(waits_at_5, 0);
+    // 20 idle seconds: a pass and a wait each, never a wait that wakes early.
+    EXPECT_EQ(h.app.passes() - passes_at_5, 20);
+    EXPECT_LE(h.fake.sleeper.waits() - waits_at_5, 2 * 20);
+    EXPECT_GE(h.fake.sleeper.waits() - waits_at_5, 20);
+    EXPECT_TRUE(on_whole_seconds);
+}
+
 TEST(MainLoop, EscapeEndsWithBannerAndFarewell) {
     AppHarness h;
     h.char_at(4.0, key_escape);

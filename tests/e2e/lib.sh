@@ -25,11 +25,17 @@ e2e_start_shell() {
 # other: a match by name would also reach a KORVALIS that another test (run
 # in parallel) or the user is running from the same build.
 e2e_signal_program() {
-    local signal="$1" shell_pid program_pid
-    shell_pid="$(tmux_ display-message -p -t e2e '#{pane_pid}')"
-    program_pid="$(pgrep -P "$shell_pid" | head -n 1)"
+    local signal="$1" program_pid
+    program_pid="$(e2e_program_pid)"
     [ -n "$program_pid" ] || return 1
     kill "-$signal" "$program_pid"
+}
+
+# The program this test started: the child of its own pane's shell.
+e2e_program_pid() {
+    local shell_pid
+    shell_pid="$(tmux_ display-message -p -t e2e '#{pane_pid}')"
+    pgrep -P "$shell_pid" | head -n 1
 }
 
 e2e_screen() { tmux_ capture-pane -p -t e2e; }

@@ -9,8 +9,6 @@ korvalis="$1"
 
 settings="$E2E_SCRATCH/KORVALIS.INI"
 
-korvalis_pid() { pgrep -f "^$korvalis \\.\$" | head -1; }
-
 # Waits until the process has ended, or fails.
 wait_for_end() {
     local pid="$1"
@@ -27,7 +25,7 @@ wait_for_end() {
 # running program; it must end and write its settings.
 close_terminal_under_it() {
     local what="$1" pid
-    pid="$(korvalis_pid)"
+    pid="$(e2e_program_pid)"
     [ -n "$pid" ] || e2e_fail "no KORVALIS process to close the terminal under ($what)"
     rm -f "$settings"
     tmux_ kill-session -t e2e
