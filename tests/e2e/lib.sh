@@ -31,6 +31,18 @@ e2e_signal_program() {
     kill "-$signal" "$program_pid"
 }
 
+# Waits until the process this test started has ended, or kills it and fails.
+e2e_wait_for_end() {
+    local pid="$1" what="$2"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    echo "FAILED: the program ($pid) still runs 5 s after $what"
+    exit 1
+}
+
 # The program this test started: the child of its own pane's shell.
 e2e_program_pid() {
     local shell_pid

@@ -18,18 +18,6 @@ start_program() {
     e2e_wait_for 'UTC JULIAN DAY' 3
 }
 
-# Waits until the process has ended, or fails.
-wait_for_end() {
-    local pid="$1" what="$2"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    echo "FAILED: KORVALIS ($pid) still runs 5 s after $what"
-    exit 1
-}
-
 e2e_start_shell
 e2e_keys 'echo BEFORE-THE-START' Enter
 e2e_wait_for '^BEFORE-THE-START' 3
@@ -83,7 +71,7 @@ e2e_wait_for 'Clocks  ON' 3
 # Ctrl-\ ends the run as Ctrl-C does: farewell, settings written, no core.
 rm -f "$settings"
 e2e_keys 'C-\'
-wait_for_end "$program" "Ctrl-\\"
+e2e_wait_for_end "$program" "Ctrl-\\"
 e2e_wait_for 'Thanks for using KORVALIS!' 3
 [ -f "$settings" ] || e2e_fail "no KORVALIS.INI written after Ctrl-\\"
 # And the shell's screen from before the start is back, outside program and all.
@@ -106,6 +94,6 @@ start_program "perl -e 'use POSIX; sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIG
 program="$(e2e_program_pid)"
 rm -f "$settings"
 tmux_ kill-session -t e2e
-wait_for_end "$program" "its terminal went away"
+e2e_wait_for_end "$program" "its terminal went away"
 [ -f "$settings" ] || { echo "FAILED: no KORVALIS.INI written when the terminal went away"; exit 1; }
 echo "terminal journey passed"
