@@ -18,6 +18,7 @@
 #include "console/cp437.h"
 #include "console/handover_text.h"
 #include "console/key_decoder.h"
+#include "console/unicode_text.h"
 #include "platform/wakeup.h"
 
 namespace korvalis {
@@ -294,8 +295,10 @@ Key CursesTerminal::read_key() {
             utf8.push_back(static_cast<char>(next));
         }
         nodelay(stdscr, TRUE);
-        const std::string bytes = cp437(utf8);
-        return bytes.empty() ? Key{} : Key::character(static_cast<unsigned char>(bytes[0]));
+        const std::u32string decoded = code_points(utf8);
+        if (decoded.size() != 1 || decoded[0] < 0x80) return Key{};  // a broken character
+        const char32_t code_point = decoded[0];
+        return Key::typed_character(unicode_to_cp437(code_point), code_point);
     }
     return decode_plain_byte(static_cast<unsigned char>(first));
 }

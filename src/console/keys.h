@@ -24,9 +24,13 @@ struct Key {
     enum class Kind { none, character, extended };
     Kind kind = Kind::none;
     int code = 0;  // the character (0-255) or the scan code
+    // The Unicode character typed, when the terminal sent one beyond ASCII:
+    // `code` is then its cp437 byte, or '?' where the code page has none.
+    char32_t typed = 0;
 
     static Key character(int c) { return {Kind::character, c}; }
     static Key extended(int scan_code) { return {Kind::extended, scan_code}; }
+    static Key typed_character(int cp437_byte, char32_t code_point) { return {Kind::character, cp437_byte, code_point}; }
 
     bool none() const { return kind == Kind::none; }
     bool is_character() const { return kind == Kind::character; }
