@@ -34,6 +34,20 @@ constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE, COLO
 // colours, is pair 0: then 64 pairs hold all of the eight-colour terminal.
 short pair_of(int foreground, int background) { return static_cast<short>((foreground ^ 7) * 8 + (background & 7)); }
 
+// A capability as curses knows it, empty when the terminal has none.
+std::string capability(const char* name) {
+    const char* text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+    return text;
+}
+
+std::string capability(const char* name, int a, int b = 0) {
+    const char* text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+    const char* filled = tparm(text, a, b);
+    return filled == nullptr ? std::string{} : std::string(filled);
+}
+
 // A window size change is noted by its signal and acted on at the next
 // present, so no present has to ask the terminal for its size.
 std::atomic<bool> resize_noted{false};
@@ -136,13 +150,10 @@ void CursesTerminal::start() {
     init_colours();
     if (sequences_ == nullptr) {
         sequences_ = std::make_unique<KeySequences>();
-        const auto capability = [](const std::string& name) {
-            const char* text = tigetstr(name.c_str());
-            if (text == nullptr || text == reinterpret_cast<char*>(-1)) return std::string{};
-            return std::string(text);
-        };
-        for (auto& [sequence, key] : terminal_function_keys(capability)) sequences_->add(std::move(sequence), key);
+        const auto named = [](const std::string& name) { return capability(name.c_str()); };
+        for (auto& [sequence, key] : terminal_function_keys(named)) sequences_->add(std::move(sequence), key);
     }
+    refresh();  // curses clears the screen now, not at the first key read
     started_ = true;
     active_terminal = this;
     have_last_ = false;
@@ -152,6 +163,7 @@ void CursesTerminal::stop() {
     if (!started_) return;
     curs_set(1);
     attrset(A_NORMAL);
+    clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     refresh();
     endwin();
@@ -183,6 +195,7 @@ void CursesTerminal::init_colours() {
 }
 
 void CursesTerminal::draw_too_small() {
+    clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     attrset(A_NORMAL);
     const std::string message = "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(COLS) + " x " +
@@ -197,6 +210,10 @@ void CursesTerminal::present(const Screen& screen) {
     if (resize_noted.exchange(false) && ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
         size.ws_col > 0 && (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
+        // Curses repaints its own (empty) window now, not at the next key read
+        // over what this present writes.
+        clearok(curscr, TRUE);
+        refresh();
         have_last_ = false;
     }
     if (LINES < screen_rows || COLS < screen_columns) {
@@ -216,39 +233,112 @@ void CursesTerminal::present(const Screen& screen) {
          (screen.cursor_row() == last_.cursor_row() && screen.cursor_column() == last_.cursor_column()))) {
         return;
     }
-    if (!have_last_) erase();
+    write_changed_cells(screen);
+    last_ = screen;
+    have_last_ = true;
+}
+
+
+// The changed cells go to the terminal directly: curses would end every
+// update by setting the normal colours again and start the next by setting
+// the screen's own, about 35 bytes a second for nothing. The pen (colours and
+// attributes) and the cursor position are kept from one present to the next.
+void CursesTerminal::write_changed_cells(const Screen& screen) {
+    std::string out;
+    const bool whole = !have_last_;
+    if (whole) {
+        out += capability("sgr0");
+        out += capability("clear");
+        pen_ = Pen{};
+        cursor_row_ = cursor_column_ = 0;
+    }
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= screen_columns; ++column) {
             const Cell& cell = screen.cell(row, column);
-            if (have_last_ && last_.cell(row, column) == cell) continue;
-            const int fg = cell.foreground & 15;
-            attr_t attributes = (cell.foreground & 16) ? A_BLINK : A_NORMAL;
-            short pair = 0;
-            if (colours_ok_) {
-                const int shown_fg = colour_count_ == 16 ? fg : (fg & 7);
-                if (colour_count_ == 8 && fg >= 8) attributes |= A_BOLD;
-                pair = pair_of(shown_fg, cell.background);
-            } else {
-                if (fg >= 8) attributes |= A_BOLD;
-                if (cell.background != 0) attributes |= A_REVERSE;
-            }
-            const wchar_t glyph = unicode_ok_ ? static_cast<wchar_t>(cp437_to_unicode(cell.ch))
-                                              : static_cast<wchar_t>(ascii_stand_in(cell.ch));
-            wchar_t text[2] = {glyph, L'\0'};
-            cchar_t shown{};
-            setcchar(&shown, text, attributes, pair, nullptr);
-            mvadd_wch(row - 1, column - 1, &shown);
+            if (!whole && last_.cell(row, column) == cell) continue;
+            write_gap(out, screen, row, column);
+            move_to(out, row, column);
+            set_pen(out, cell);
+            out += glyph_of(cell.ch);
+            // At the last column the cursor waits to wrap: its place is unknown.
+            cursor_column_ = column == screen_columns ? 0 : column + 1;
         }
     }
-    last_ = screen;
-    have_last_ = true;
     if (screen.cursor_visible()) {
-        move(screen.cursor_row() - 1, screen.cursor_column() - 1);
-        curs_set(1);
-    } else {
-        curs_set(0);
+        move_to(out, screen.cursor_row(), screen.cursor_column());
+        if (!cursor_shown_) out += capability("cnorm");
+    } else if (cursor_shown_ || whole) {
+        out += capability("civis");
     }
-    refresh();
+    cursor_shown_ = screen.cursor_visible();
+    std::FILE* stream = output_ != nullptr ? output_ : stdout;
+    std::fwrite(out.data(), 1, out.size(), stream);
+    std::fflush(stream);
+}
+
+std::string CursesTerminal::glyph_of(std::uint8_t ch) const {
+    const char32_t glyph = unicode_ok_ ? cp437_to_unicode(ch) : static_cast<char32_t>(ascii_stand_in(ch));
+    return utf8_encode(glyph < 32 ? U' ' : glyph);
+}
+
+// A short run of unchanged cells in the pen of the moment is written again:
+// fewer bytes than moving the cursor over it.
+void CursesTerminal::write_gap(std::string& out, const Screen& screen, int row, int column) {
+    constexpr int longest_gap = 3;
+    if (row != cursor_row_ || cursor_column_ == 0 || column <= cursor_column_ || column - cursor_column_ > longest_gap)
+        return;
+    for (int c = cursor_column_; c < column; ++c)
+        if (pen_of(screen.cell(row, c)) != pen_) return;
+    for (int c = cursor_column_; c < column; ++c) out += glyph_of(screen.cell(row, c).ch);
+    cursor_column_ = column;
+}
+
+void CursesTerminal::move_to(std::string& out, int row, int column) {
+    if (row == cursor_row_ && column == cursor_column_) return;
+    if (row == cursor_row_ && cursor_column_ != 0) {
+        out += capability("hpa", column - 1);
+    } else if (column == cursor_column_) {
+        out += capability("vpa", row - 1);
+    } else {
+        out += capability("cup", row - 1, column - 1);
+    }
+    cursor_row_ = row;
+    cursor_column_ = column;
+}
+
+CursesTerminal::Pen CursesTerminal::pen_of(const Cell& cell) const {
+    Pen wanted;
+    const int fg = cell.foreground & 15;
+    wanted.blink = (cell.foreground & 16) != 0;
+    if (colours_ok_) {
+        wanted.foreground = curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 && colour_count_ == 16 ? 8 : 0);
+        wanted.background = curses_colour_of[static_cast<std::size_t>(cell.background & 7)];
+        wanted.bold = fg >= 8 && colour_count_ == 8;
+    } else {
+        wanted.bold = fg >= 8;
+        wanted.reverse = cell.background != 0;
+    }
+    wanted.known = true;
+    return wanted;
+}
+
+void CursesTerminal::set_pen(std::string& out, const Cell& cell) {
+    const Pen wanted = pen_of(cell);
+    if (wanted == pen_) return;
+    // Attributes are only ever switched off all at once, with the colours.
+    const bool attributes_off = (pen_.bold && !wanted.bold) || (pen_.blink && !wanted.blink) ||
+                                (pen_.reverse && !wanted.reverse) || !pen_.known;
+    if (attributes_off) {
+        out += capability("sgr0");
+        pen_ = Pen{};
+        pen_.known = true;
+    }
+    if (wanted.bold && !pen_.bold) out += capability("bold");
+    if (wanted.blink && !pen_.blink) out += capability("blink");
+    if (wanted.reverse && !pen_.reverse) out += capability("rev");
+    if (wanted.foreground >= 0 && wanted.foreground != pen_.foreground) out += capability("setaf", wanted.foreground);
+    if (wanted.background >= 0 && wanted.background != pen_.background) out += capability("setab", wanted.background);
+    pen_ = wanted;
 }
 
 std::optional<Key> CursesTerminal::decode_escape_sequence() {

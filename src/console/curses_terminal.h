@@ -1,9 +1,11 @@
 #pragma once
 // The real terminal: ncursesw. Cells are drawn as the Unicode glyphs of their
 // cp437 bytes; only cells that changed since the last present are written.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/terminal.h"
 
@@ -50,6 +52,20 @@ private:
     void draw_too_small();
     void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
+    void write_changed_cells(const Screen& screen);
+    void move_to(std::string& out, int row, int column);
+    void write_gap(std::string& out, const Screen& screen, int row, int column);
+    void set_pen(std::string& out, const Cell& cell);
+    std::string glyph_of(std::uint8_t ch) const;
+
+    // What the terminal was last told: colours (curses numbers, -1 unknown)
+    // and attributes; `known` false until the first sgr0.
+    struct Pen {
+        int foreground = -1, background = -1;
+        bool bold = false, blink = false, reverse = false, known = false;
+        bool operator==(const Pen&) const = default;
+    };
+    Pen pen_of(const Cell& cell) const;
 
     std::FILE* output_ = nullptr;  // nothing: stdout and stdin
     std::FILE* input_ = nullptr;
@@ -65,6 +81,9 @@ private:
     bool unicode_ok_ = true;
     int colour_count_ = 8;
     Screen last_;
+    Pen pen_;
+    int cursor_row_ = 0, cursor_column_ = 0;  // 0: not known
+    bool cursor_shown_ = false;
 };
 
 // Restores any started CursesTerminal; for fatal exits and signal handlers.

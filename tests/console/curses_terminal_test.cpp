@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <regex>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/curses_terminal.h"
+#include "console/colours.h"
 #include "console/screen.h"
 
 namespace korvalis {
@@ -115,6 +117,31 @@ TEST_F(CursesTerminalOnAPty, AnUnchangedScreenWritesNothingAndOneChangedCellLitt
     const std::string changed = pty.take_output();
     EXPECT_NE(changed.find('N'), std::string::npos);
     EXPECT_LT(changed.size(), 40u) << "a one-cell change rewrote more than its cell";
+    terminal.stop();
+}
+
+TEST_F(CursesTerminalOnAPty, ASecondThatChangesOnlyDigitsSetsNoColoursAgain) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    screen.set_colours(colour::yellow, colour::blue);
+    screen.move_cursor(10, 63);
+    screen.print("12:00:00");
+    terminal.present(screen);
+    // The first change after the whole screen sets its colours once.
+    screen.move_cursor(10, 70);
+    screen.print("9");
+    terminal.present(screen);
+    pty.take_output();
+    const std::regex colour_or_attribute("\x1b\\[[0-9;]*m|\x1b\\(B");
+    for (const char* second : {"1", "2", "3"}) {
+        screen.move_cursor(10, 70);
+        screen.print(second);
+        terminal.present(screen);
+        const std::string changed = pty.take_output();
+        EXPECT_NE(changed.find(second), std::string::npos);
+        EXPECT_FALSE(std::regex_search(changed, colour_or_attribute)) << changed.substr(1);
+        EXPECT_LT(changed.size(), 12u) << changed.substr(1);
+    }
     terminal.stop();
 }
 
