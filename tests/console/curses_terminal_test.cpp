@@ -2,12 +2,12 @@
 // shrinks below 80 x 25 and grows back, and what an unchanged screen costs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <regex>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -67,6 +67,19 @@ private:
     std::FILE* output_ = nullptr;
     std::FILE* input_ = nullptr;
 };
+
+// Whether the output holds an SGR sequence ("ESC [ ... m") or the character
+// set reset "ESC ( B" that goes with sgr0.
+bool sets_colours_or_attributes(const std::string& output) {
+    for (std::size_t at = output.find('\x1b'); at != std::string::npos; at = output.find('\x1b', at + 1)) {
+        if (output.compare(at, 3, "\x1b(B") == 0) return true;
+        if (output.compare(at, 2, "\x1b[") != 0) continue;
+        std::size_t end = at + 2;
+        while (end < output.size() && (std::isdigit(static_cast<unsigned char>(output[end])) || output[end] == ';')) ++end;
+        if (end < output.size() && output[end] == 'm') return true;
+    }
+    return false;
+}
 
 class CursesTerminalOnAPty : public ::testing::Test {
 protected:
@@ -132,14 +145,13 @@ TEST_F(CursesTerminalOnAPty, ASecondThatChangesOnlyDigitsSetsNoColoursAgain) {
     screen.print("9");
     terminal.present(screen);
     pty.take_output();
-    const std::regex colour_or_attribute("\x1b\\[[0-9;]*m|\x1b\\(B");
     for (const char* second : {"1", "2", "3"}) {
         screen.move_cursor(10, 70);
         screen.print(second);
         terminal.present(screen);
         const std::string changed = pty.take_output();
         EXPECT_NE(changed.find(second), std::string::npos);
-        EXPECT_FALSE(std::regex_search(changed, colour_or_attribute)) << changed.substr(1);
+        EXPECT_FALSE(sets_colours_or_attributes(changed)) << changed.substr(1);
         EXPECT_LT(changed.size(), 12u) << changed.substr(1);
     }
     terminal.stop();

@@ -27,7 +27,7 @@ program="$(e2e_program_pid)"
 # The F9 shell killed from outside: the program takes the terminal back and
 # every key works again.
 e2e_keys F9
-e2e_wait_for 'Enter EXIT to return to KORVALIS' 3
+e2e_wait_for 'Enter exit to return to KORVALIS' 3
 sleep 0.5
 shell="$(pgrep -P "$program" | head -n 1)"
 [ -n "$shell" ] || e2e_fail "no F9 shell under KORVALIS ($program)"
@@ -77,7 +77,7 @@ e2e_wait_for 'Thanks for using KORVALIS!' 3
 # And the shell's screen from before the start is back, outside program and all.
 e2e_wait_for '^BEFORE-THE-START' 2
 e2e_expect_absent 'KORVALIS Astronomical Clock'
-e2e_expect_absent 'Enter EXIT to return'
+e2e_expect_absent 'to return to KORVALIS'
 
 # rxvt's SHIFT-F6 (its F16, ESC [ 2 9 ~) asks for the destination.
 E2E_TERM=rxvt-unicode
