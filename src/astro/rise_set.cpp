@@ -60,7 +60,8 @@ double smart_equation_of_time_hours(double jd) {
     return radians * radians_to_degrees / degrees_per_hour;
 }
 
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds) {
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds,
+                      const ZoneOffsetAt& zone_offset_at) {
     if (table.key == inputs) return;
     table.key = inputs;
 
@@ -108,13 +109,14 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
             continue;
         }
         table.missing[i] = false;
-        table.times[i] = time * 3600.0 + inputs.zone_offset_seconds;
+        const double offset = zone_offset_at ? zone_offset_at(date + time / 24.0) : inputs.zone_offset_seconds;
+        table.times[i] = time * 3600.0 + offset;
     }
 }
 
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs) {
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at) {
     if (table.key == inputs) return;
-    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd));
+    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd), zone_offset_at);
 }
 
 }  // namespace korvalis

@@ -78,6 +78,40 @@ constexpr double seconds_per_day = 86400.0;
 // last shown year (0h of 10000 January 1, Gregorian).
 constexpr double latest_fix_jd = 5373484.5;
 
+// The text of line `index` (from 0) without its line end; empty when the
+// file has fewer lines.
+std::string_view line_of(std::string_view text, int index) {
+    for (int i = 0; i < index; ++i) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos) return {};
+        text.remove_prefix(end + 1);
+    }
+    text = text.substr(0, text.find('\n'));
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text;
+}
+
+// A zone name is the tz database's: letters, digits and "/_-+", no "..".
+bool is_zone_name(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                             c == '_' || c == '-' || c == '+';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+void read_site_zone_line(std::string_view line, StoredSettings& s) {
+    if (line.empty()) return;
+    SettingsFieldReader reader(line);
+    const auto zone = reader.next_text();
+    if (!zone || !is_zone_name(*zone)) return;
+    s.site_zone = *zone;
+    const auto rules = reader.next_number();
+    s.zone_rules = rules && *rules == 1.0 ? 1 : 0;
+}
+
 }  // namespace
 
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
@@ -139,6 +173,10 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     f.integer(s.daylight_mode, 0, 2);
 
     parsed.outcome = f.ok() ? SettingsOutcome::complete : SettingsOutcome::old_version;
+    // A file without line 11 knows no zone for its site.
+    s.site_zone.clear();
+    s.zone_rules = 0;
+    if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
     return parsed;
 }
 
@@ -203,6 +241,7 @@ std::string format_settings(const StoredSettings& s) {
                 .integer(s.clock_ut_offset_seconds).line();
     file += LineBuilder().real(s.drift_direction).single(s.drift_speed).line();
     file += LineBuilder().integer(s.daylight_mode).line();
+    file += LineBuilder().text(s.site_zone).integer(s.zone_rules).line();
     return file;
 }
 

@@ -2,7 +2,6 @@
 // start-up ESC, the once-a-second pass, the alarm, displays that fall back.
 #include <cmath>
 #include <csignal>
-#include <set>
 #include <filesystem>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -50,7 +49,8 @@ TEST(StartUp, TitleStaysAtLeastThreeSeconds) {
 }
 
 TEST(StartUp, TitleWaitEndsAtOnceWhenTheClockPassesMidnight) {
-    AppHarness h({1991, 12, 31, 86399.5});
+    // The computer's clock keeps UTC: its midnight is 19h at the USNO.
+    AppHarness h({1991, 12, 31, 19 * 3600.0 - 0.5});
     double main_screen_at = -1.0;
     h.on_idle = [&] {
         if (main_screen_at < 0 && shows_main_screen(h.terminal.last_frame())) main_screen_at = h.elapsed();
@@ -170,10 +170,10 @@ TEST(MainLoop, AnIdleSecondCostsOneWaitThatEndsAtTheNextWholeSecond) {
     EXPECT_TRUE(on_whole_seconds);
 }
 
-// The clocks OFF hold the local time, and the vessel's zone makes the UT
+// With the clocks OFF holding the local time, the vessel's zone made the UT
 // from it: a vessel north of Reykjavik at 500 knots is over the pole at UT
 // 17:00 (zone +11), which makes UT 05:00, when it is south again (zone -1),
-// which makes UT 17:00 again. Each pass finds the zone changed and asks for
+// which makes UT 17:00 again. Each pass found the zone changed and asked for
 // the area redraw; the loop must still reach the keys and the signals.
 TEST(MainLoop, AZoneThatFlipsWithEveryPassStillLeavesTheKeysAndSignalsTheirTurn) {
     AppHarness h;
@@ -194,17 +194,16 @@ TEST(MainLoop, AZoneThatFlipsWithEveryPassStillLeavesTheKeysAndSignalsTheirTurn)
     s.instant.local_year = 2026;
     s.instant.local_month = 5;
     s.instant.local_day = 20;
-    std::set<long> zones;
     const long passes_before = h.app.passes();
     h.on_idle = [&] {
-        zones.insert(s.zone_offset_seconds);
         if (h.elapsed() > 10.0) raise_pending_signal_for_test(SIGTERM);
     };
     h.char_at(8.0, '7');
     EXPECT_THROW(h.app.main_loop(), SignalExit);
     clear_pending_signal();
     EXPECT_EQ(s.display_mode, date_info);  // the key was read
-    EXPECT_GE(zones.size(), 2u) << "the zone never flipped: the fixture does not reproduce the cycle";
+    // (Since the clocks OFF hold the instant in UT the zone no longer makes
+    // the time, and this vessel's zone settles; the bound holds either way.)
     // At most the pass, its redraw and one pass more in each second.
     EXPECT_LE(h.app.passes() - passes_before, 2 * 8 + 4);
 }
@@ -245,7 +244,7 @@ TEST_P(AlarmTest, GoesOffOnlyWithinAnHourOfItsTime) {
     AppHarness h;
     h.arm();
     ASSERT_TRUE(h.app.start_up({}));
-    const double now = std::floor(h.fake.clock.now().seconds);
+    const double now = read_system_time(h.fake.clock, h.state.zone_offset_seconds);
     h.state.alarm_set = true;
     h.state.alarm_seconds = now + c.alarm_offset;
     h.char_at(h.elapsed() + 3.0, key_escape);
@@ -257,7 +256,9 @@ TEST_P(AlarmTest, GoesOffOnlyWithinAnHourOfItsTime) {
         // A stopped interval timer starts when the alarm goes off.
         EXPECT_TRUE(h.state.interval_timer.running());
         EXPECT_EQ(h.state.interval_timer.accumulated_seconds, 0.0);
-        EXPECT_NEAR(h.state.interval_timer.start_seconds, now + std::max(0.0, c.alarm_offset), 1.0);
+        // The timer runs on the computer's clock, which keeps UTC.
+        const double zone = static_cast<double>(h.state.zone_offset_seconds);
+        EXPECT_NEAR(h.state.interval_timer.start_seconds, now - zone + std::max(0.0, c.alarm_offset), 1.0);
     } else {
         EXPECT_TRUE(h.fake.sound.played.empty());
         EXPECT_FALSE(h.state.interval_timer.running());

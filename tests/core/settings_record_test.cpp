@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings_record.h"
+#include "core/options_rules.h"
+#include "core/settings_state.h"
 
 namespace korvalis {
 namespace {
@@ -47,6 +49,8 @@ StoredSettings every_field_set() {
     s.drift_direction = 90.0;
     s.drift_speed = 0.75f;
     s.daylight_mode = 2;
+    s.site_zone = "Europe/Berlin";
+    s.zone_rules = 1;
     return s;
 }
 
@@ -61,7 +65,8 @@ constexpr const char* default_file =
     "0,0,0,0,0,0\n"
     "\"\",0,0,100000\n"
     "0,0\n"
-    "0\n";
+    "0\n"
+    "\"\",0\n";
 
 StoredSettings defaults() {
     StoredSettings s;
@@ -76,7 +81,7 @@ StoredSettings defaults() {
     return s;
 }
 
-TEST(SettingsText, TheDefaultsAsTenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
+TEST(SettingsText, TheDefaultsAsElevenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
 
 TEST(SettingsText, EveryFieldSurvivesAWriteAndARead) {
     const StoredSettings written = every_field_set();
@@ -117,7 +122,7 @@ TEST(SettingsText, LinesWithCarriageReturnsReadAlike) {
     EXPECT_EQ(read.values, defaults());
 }
 
-TEST(SettingsText, ExtraLinesAfterLineTenAreIgnored) {
+TEST(SettingsText, ExtraLinesAfterLineElevenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, defaults());
@@ -333,6 +338,76 @@ TEST(SettingsText, IntegersReadAsTheNearestWholeNumber) {
     std::string text = default_file;
     text.replace(text.find("1,2,3,4,5,0"), 11, "1,2,3,4,5,2.6");
     EXPECT_EQ(parse_settings(text, StoredSettings{}).values.solar_page, 3);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// The first ten lines, as the previous version wrote them.
+std::string ten_line_file() {
+    const std::string text = default_file;
+    return text.substr(0, text.rfind("\"\",0\n"));
+}
+
+TEST(SettingsText, ATenLineFileOfThePreviousVersionIsCompleteAndKnowsNoZone) {
+    StoredSettings start = defaults();
+    start.site_zone = "Asia/Tokyo";
+    start.zone_rules = 1;
+    const ParsedSettings read = parse_settings(ten_line_file(), start);
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values.site_zone, "");
+    EXPECT_EQ(read.values.zone_rules, 0);
+}
+
+TEST(SettingsText, LineElevenGivesTheSitesZoneAndIsCheckedAsAName) {
+    struct Case { const char* line; const char* zone; int rules; };
+    const Case cases[] = {
+        {"\"Europe/Berlin\",1\n", "Europe/Berlin", 1},
+        {"\"America/Argentina/Buenos_Aires\",0\n", "America/Argentina/Buenos_Aires", 0},
+        {"\"Europe/Berlin\"\n", "Europe/Berlin", 0},
+        {"\"../../etc/passwd\",1\n", "", 0},
+        {"\"/etc/localtime\",1\n", "", 0},
+        {"\"Europe/Berlin;rm\",1\n", "", 0},
+        {"\n", "", 0},
+    };
+    for (const Case& c : cases) {
+        const ParsedSettings read = parse_settings(ten_line_file() + c.line, defaults());
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << c.line;
+        EXPECT_EQ(read.values.site_zone, c.zone) << c.line;
+        EXPECT_EQ(read.values.zone_rules, c.rules) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(SettingsState, TheZonesRulesAreWrittenSoAnOlderReaderMovesOnlyTheLocalTime) {
+    ProgramState state;
+    state.site_zone = "Asia/Kolkata";
+    state.daylight_mode = daylight_by_zone;
+    const StoredSettings written = settings_of(state);
+    EXPECT_EQ(written.daylight_mode, daylight_by_us_rule_on_utc);
+    EXPECT_EQ(written.site_zone, "Asia/Kolkata");
+    EXPECT_EQ(written.zone_rules, 1);
+
+    ProgramState read_back;
+    apply_settings(parse_settings(format_settings(written), StoredSettings{}), read_back);
+    EXPECT_EQ(read_back.daylight_mode, daylight_by_zone);
+    EXPECT_EQ(read_back.site_zone, "Asia/Kolkata");
+
+    // The same file without its eleventh line: the older reader's view.
+    std::string text = format_settings(written);
+    text.erase(text.rfind("\"Asia/Kolkata\""));
+    ProgramState older;
+    apply_settings(parse_settings(text, StoredSettings{}), older);
+    EXPECT_EQ(older.daylight_mode, daylight_by_us_rule_on_utc);
+    EXPECT_EQ(older.site_zone, "");
 }
 
 }  // namespace
