@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     korvalis::CursesTerminal terminal;
     korvalis::Screen screen;
     korvalis::SystemClock clock;
-    korvalis::SystemSleeper sleeper;
+    korvalis::SystemSleeper sleeper(STDIN_FILENO);
     korvalis::ShellRunner runner(terminal);
     // The alarm tune through a sound player when the machine has one, else the bell.
     korvalis::PlayerSound sound([&terminal] { terminal.bell(); }, std::make_unique<korvalis::SystemPlayerLauncher>());

@@ -1,6 +1,7 @@
 // KORVAMAN: the help screens of KORVALIS on a real terminal. KORVALIS starts
 // it on F1 with its colour option as the only argument.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,8 +16,14 @@
 
 namespace {
 
-// A waiting key read sleeps this long between polls.
-constexpr double idle_seconds = 0.02;
+// Nothing on the help screens changes by itself: a waiting key read sleeps
+// until a key or a signal comes.
+constexpr double idle_seconds = 60.0;
+
+void act_on_pending_signal() {
+    if (const int signal_number = korvalis::pending_signal(); signal_number != 0)
+        throw korvalis::SignalExit(signal_number);
+}
 
 void print_usage() {
     std::puts("Usage: korvaman [0|1|2|3]\n"
@@ -55,11 +62,13 @@ int main(int argc, char** argv) {
     korvalis::install_signal_handlers();
     korvalis::CursesTerminal terminal;
     korvalis::Screen screen;
-    korvalis::SystemSleeper sleeper;
+    korvalis::SystemSleeper sleeper(STDIN_FILENO);
     korvalis::Console console(screen, terminal, [&sleeper] {
-        if (const int signal_number = korvalis::pending_signal(); signal_number != 0)
-            throw korvalis::SignalExit(signal_number);
-        sleeper.sleep(idle_seconds);
+        act_on_pending_signal();
+        // A terminal that is gone ends the viewer as its hang-up would.
+        if (sleeper.wait_for_input(idle_seconds) == korvalis::WaitResult::input_closed)
+            throw korvalis::SignalExit(SIGHUP);
+        act_on_pending_signal();
     });
 
     int status = 0;

@@ -1,12 +1,16 @@
 #include "console/curses_terminal.h"
 
 #include <array>
+#include <atomic>
 #include <clocale>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <cstdio>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <ncursesw/curses.h>
@@ -14,6 +18,8 @@
 #include "console/cp437.h"
 #include "console/handover_text.h"
 #include "console/key_decoder.h"
+#include "console/unicode_text.h"
+#include "platform/wakeup.h"
 
 namespace korvalis {
 namespace {
@@ -28,15 +34,77 @@ constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE, COLO
 // colours, is pair 0: then 64 pairs hold all of the eight-colour terminal.
 short pair_of(int foreground, int background) { return static_cast<short>((foreground ^ 7) * 8 + (background & 7)); }
 
-// How long the bytes after an ESC may take to arrive before ESC counts alone.
-constexpr int escape_wait_ms = 30;
+// A capability as curses knows it, empty when the terminal has none.
+std::string capability(const char* name) {
+    const char* text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+    return text;
+}
+
+std::string capability(const char* name, int a, int b = 0) {
+    const char* text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+    const char* filled = tparm(text, a, b);
+    return filled == nullptr ? std::string{} : std::string(filled);
+}
+
+// A window size change is noted by its signal and acted on at the next
+// present, so no present has to ask the terminal for its size.
+std::atomic<bool> resize_noted{false};
+
+extern "C" void note_resize(int) {
+    resize_noted.store(true);
+    wake_waiting_loop();
+}
+
+void catch_resizes() {
+    struct sigaction action{};
+    action.sa_handler = note_resize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &action, nullptr);
+}
+
+// Ctrl-S and Ctrl-Q would stop and start the output (and so freeze the
+// clocks on the screen) instead of reaching the program.
+void turn_off_flow_control(int fd) {
+    termios modes{};
+    if (tcgetattr(fd, &modes) != 0 || !(modes.c_iflag & IXON)) return;
+    modes.c_iflag &= static_cast<tcflag_t>(~IXON);
+    tcsetattr(fd, TCSANOW, &modes);
+}
+
+// An outside program that ended without giving the terminal back (a shell
+// killed from outside) leaves its own process group in the foreground, and
+// every read would fail. Asking from the background would stop this program
+// with SIGTTOU, so that signal is held off meanwhile.
+void take_foreground(int fd) {
+    if (!isatty(fd)) return;
+    const pid_t group = getpgrp();
+    if (tcgetpgrp(fd) == group) return;
+    sigset_t hold{}, old{};
+    sigemptyset(&hold);
+    sigaddset(&hold, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &hold, &old);
+    tcsetpgrp(fd, group);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() : output_fd_(STDOUT_FILENO) {}
+int escape_wait_ms(const char* escdelay) {
+    constexpr int shortest = 100, usual = 300, longest = 5000;
+    if (escdelay == nullptr || *escdelay == '\0') return usual;
+    char* end = nullptr;
+    const long asked = std::strtol(escdelay, &end, 10);
+    if (*end != '\0' || asked <= 0) return usual;
+    return static_cast<int>(asked < shortest ? shortest : asked > longest ? longest : asked);
+}
+
+CursesTerminal::CursesTerminal() : output_fd_(STDOUT_FILENO), input_fd_(STDIN_FILENO) {}
 
 CursesTerminal::CursesTerminal(std::FILE* output, std::FILE* input)
-    : output_(output), input_(input), output_fd_(fileno(output)) {}
+    : output_(output), input_(input), output_fd_(fileno(output)), input_fd_(fileno(input)) {}
 
 CursesTerminal::~CursesTerminal() {
     stop();
@@ -46,6 +114,9 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::start() {
     if (started_) return;
     std::setlocale(LC_ALL, "");
+    escape_wait_ms_ = escape_wait_ms(std::getenv("ESCDELAY"));
+    catch_resizes();  // before curses starts, so it leaves the signal to us
+    resize_noted.store(true);  // the size may have changed since a stop
     // Without a UTF-8 locale curses cannot show the frame glyphs, and a glyph
     // it drops shifts the rest of the row on the terminal.
     unicode_ok_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -71,8 +142,18 @@ void CursesTerminal::start() {
     meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     intrflush(stdscr, FALSE);
+    // No look for typed keys in the middle of an update: each look costs a
+    // poll and a write of what was drawn so far, and a present is short.
+    typeahead(-1);
     curs_set(0);
+    turn_off_flow_control(input_fd_);
     init_colours();
+    if (sequences_ == nullptr) {
+        sequences_ = std::make_unique<KeySequences>();
+        const auto named = [](const std::string& name) { return capability(name.c_str()); };
+        for (auto& [sequence, key] : terminal_function_keys(named)) sequences_->add(std::move(sequence), key);
+    }
+    refresh();  // curses clears the screen now, not at the first key read
     started_ = true;
     active_terminal = this;
     have_last_ = false;
@@ -82,6 +163,7 @@ void CursesTerminal::stop() {
     if (!started_) return;
     curs_set(1);
     attrset(A_NORMAL);
+    clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     refresh();
     endwin();
@@ -113,6 +195,7 @@ void CursesTerminal::init_colours() {
 }
 
 void CursesTerminal::draw_too_small() {
+    clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     attrset(A_NORMAL);
     const std::string message = "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(COLS) + " x " +
@@ -124,9 +207,13 @@ void CursesTerminal::draw_too_small() {
 void CursesTerminal::present(const Screen& screen) {
     if (!started_) return;
     winsize size{};
-    if (ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS)) {
+    if (resize_noted.exchange(false) && ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+        size.ws_col > 0 && (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
+        // Curses repaints its own (empty) window now, not at the next key read
+        // over what this present writes.
+        clearok(curscr, TRUE);
+        refresh();
         have_last_ = false;
     }
     if (LINES < screen_rows || COLS < screen_columns) {
@@ -146,45 +233,120 @@ void CursesTerminal::present(const Screen& screen) {
          (screen.cursor_row() == last_.cursor_row() && screen.cursor_column() == last_.cursor_column()))) {
         return;
     }
-    if (!have_last_) erase();
+    write_changed_cells(screen);
+    last_ = screen;
+    have_last_ = true;
+}
+
+
+// The changed cells go to the terminal directly: curses would end every
+// update by setting the normal colours again and start the next by setting
+// the screen's own, about 35 bytes a second for nothing. The pen (colours and
+// attributes) and the cursor position are kept from one present to the next.
+void CursesTerminal::write_changed_cells(const Screen& screen) {
+    std::string out;
+    const bool whole = !have_last_;
+    if (whole) {
+        out += capability("sgr0");
+        out += capability("clear");
+        pen_ = Pen{};
+        cursor_row_ = cursor_column_ = 0;
+    }
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= screen_columns; ++column) {
             const Cell& cell = screen.cell(row, column);
-            if (have_last_ && last_.cell(row, column) == cell) continue;
-            const int fg = cell.foreground & 15;
-            attr_t attributes = (cell.foreground & 16) ? A_BLINK : A_NORMAL;
-            short pair = 0;
-            if (colours_ok_) {
-                const int shown_fg = colour_count_ == 16 ? fg : (fg & 7);
-                if (colour_count_ == 8 && fg >= 8) attributes |= A_BOLD;
-                pair = pair_of(shown_fg, cell.background);
-            } else {
-                if (fg >= 8) attributes |= A_BOLD;
-                if (cell.background != 0) attributes |= A_REVERSE;
-            }
-            const wchar_t glyph = unicode_ok_ ? static_cast<wchar_t>(cp437_to_unicode(cell.ch))
-                                              : static_cast<wchar_t>(ascii_stand_in(cell.ch));
-            wchar_t text[2] = {glyph, L'\0'};
-            cchar_t shown{};
-            setcchar(&shown, text, attributes, pair, nullptr);
-            mvadd_wch(row - 1, column - 1, &shown);
+            if (!whole && last_.cell(row, column) == cell) continue;
+            write_gap(out, screen, row, column);
+            move_to(out, row, column);
+            set_pen(out, cell);
+            out += glyph_of(cell.ch);
+            // At the last column the cursor waits to wrap: its place is unknown.
+            cursor_column_ = column == screen_columns ? 0 : column + 1;
         }
     }
-    last_ = screen;
-    have_last_ = true;
     if (screen.cursor_visible()) {
-        move(screen.cursor_row() - 1, screen.cursor_column() - 1);
-        curs_set(1);
-    } else {
-        curs_set(0);
+        move_to(out, screen.cursor_row(), screen.cursor_column());
+        if (!cursor_shown_) out += capability("cnorm");
+    } else if (cursor_shown_ || whole) {
+        out += capability("civis");
     }
-    refresh();
+    cursor_shown_ = screen.cursor_visible();
+    std::FILE* stream = output_ != nullptr ? output_ : stdout;
+    std::fwrite(out.data(), 1, out.size(), stream);
+    std::fflush(stream);
+}
+
+std::string CursesTerminal::glyph_of(std::uint8_t ch) const {
+    const char32_t glyph = unicode_ok_ ? cp437_to_unicode(ch) : static_cast<char32_t>(ascii_stand_in(ch));
+    return utf8_encode(glyph < 32 ? U' ' : glyph);
+}
+
+// A short run of unchanged cells in the pen of the moment is written again:
+// fewer bytes than moving the cursor over it.
+void CursesTerminal::write_gap(std::string& out, const Screen& screen, int row, int column) {
+    constexpr int longest_gap = 3;
+    if (row != cursor_row_ || cursor_column_ == 0 || column <= cursor_column_ || column - cursor_column_ > longest_gap)
+        return;
+    for (int c = cursor_column_; c < column; ++c)
+        if (pen_of(screen.cell(row, c)) != pen_) return;
+    for (int c = cursor_column_; c < column; ++c) out += glyph_of(screen.cell(row, c).ch);
+    cursor_column_ = column;
+}
+
+void CursesTerminal::move_to(std::string& out, int row, int column) {
+    if (row == cursor_row_ && column == cursor_column_) return;
+    if (row == cursor_row_ && cursor_column_ != 0) {
+        out += capability("hpa", column - 1);
+    } else if (column == cursor_column_) {
+        out += capability("vpa", row - 1);
+    } else {
+        out += capability("cup", row - 1, column - 1);
+    }
+    cursor_row_ = row;
+    cursor_column_ = column;
+}
+
+CursesTerminal::Pen CursesTerminal::pen_of(const Cell& cell) const {
+    Pen wanted;
+    const int fg = cell.foreground & 15;
+    wanted.blink = (cell.foreground & 16) != 0;
+    if (colours_ok_) {
+        wanted.foreground = curses_colour_of[static_cast<std::size_t>(fg & 7)] + (fg >= 8 && colour_count_ == 16 ? 8 : 0);
+        wanted.background = curses_colour_of[static_cast<std::size_t>(cell.background & 7)];
+        wanted.bold = fg >= 8 && colour_count_ == 8;
+    } else {
+        wanted.bold = fg >= 8;
+        wanted.reverse = cell.background != 0;
+    }
+    wanted.known = true;
+    return wanted;
+}
+
+void CursesTerminal::set_pen(std::string& out, const Cell& cell) {
+    const Pen wanted = pen_of(cell);
+    if (wanted == pen_) return;
+    // Attributes are only ever switched off all at once, with the colours.
+    const bool attributes_off = (pen_.bold && !wanted.bold) || (pen_.blink && !wanted.blink) ||
+                                (pen_.reverse && !wanted.reverse) || !pen_.known;
+    if (attributes_off) {
+        out += capability("sgr0");
+        pen_ = Pen{};
+        pen_.known = true;
+    }
+    if (wanted.bold && !pen_.bold) out += capability("bold");
+    if (wanted.blink && !pen_.blink) out += capability("blink");
+    if (wanted.reverse && !pen_.reverse) out += capability("rev");
+    if (wanted.foreground >= 0 && wanted.foreground != pen_.foreground) out += capability("setaf", wanted.foreground);
+    if (wanted.background >= 0 && wanted.background != pen_.background) out += capability("setab", wanted.background);
+    pen_ = wanted;
 }
 
 std::optional<Key> CursesTerminal::decode_escape_sequence() {
     std::string bytes = "\x1b";
-    wtimeout(stdscr, escape_wait_ms);
-    while (escape_sequence_state(bytes) == SequenceState::incomplete) {
+    // Each byte may take the escape wait to come: over a slow link the rest of
+    // an arrow key's sequence arrives well after its ESC.
+    wtimeout(stdscr, escape_wait_ms_);
+    while (sequences_->state(bytes) == SequenceState::incomplete) {
         const int next = wgetch(stdscr);
         if (next == ERR) break;
         if (next == KEY_RESIZE) {
@@ -194,12 +356,13 @@ std::optional<Key> CursesTerminal::decode_escape_sequence() {
         bytes.push_back(static_cast<char>(next));
     }
     nodelay(stdscr, TRUE);
-    if (escape_sequence_state(bytes) != SequenceState::complete) {
-        // ESC alone, or ESC ESC: the user pressed ESC.
-        if (bytes == "\x1b" || bytes == "\x1b\x1b") return Key::character(key_escape);
+    if (sequences_->state(bytes) != SequenceState::complete) {
+        // ESC alone (or typed twice), with nothing after it within the wait:
+        // the user pressed ESC.
+        if (bytes.find_first_not_of('\x1b') == std::string::npos) return Key::character(key_escape);
         return Key{};
     }
-    return korvalis::decode_escape_sequence(bytes);
+    return sequences_->decode(bytes);
 }
 
 Key CursesTerminal::read_key() {
@@ -215,30 +378,23 @@ Key CursesTerminal::read_key() {
         // A UTF-8 character: take its continuation bytes and show it as cp437.
         std::string utf8(1, static_cast<char>(first));
         const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-        wtimeout(stdscr, escape_wait_ms);
+        wtimeout(stdscr, escape_wait_ms_);
         while (utf8.size() < length) {
             const int next = wgetch(stdscr);
             if (next == ERR || (next & 0xC0) != 0x80) break;
             utf8.push_back(static_cast<char>(next));
         }
         nodelay(stdscr, TRUE);
-        const std::string bytes = cp437(utf8);
-        return bytes.empty() ? Key{} : Key::character(static_cast<unsigned char>(bytes[0]));
+        const std::u32string decoded = code_points(utf8);
+        if (decoded.size() != 1 || decoded[0] < 0x80) return Key{};  // a broken character
+        const char32_t code_point = decoded[0];
+        return Key::typed_character(unicode_to_cp437(code_point), code_point);
     }
     return decode_plain_byte(static_cast<unsigned char>(first));
 }
 
 void CursesTerminal::bell() {
     if (started_) beep();
-}
-
-void CursesTerminal::suspend() {
-    if (!started_) return;
-    def_prog_mode();
-    curs_set(1);
-    endwin();
-    if (have_last_) show_on_plain_terminal(last_);
-    std::fflush(output_ != nullptr ? output_ : stdout);
 }
 
 // Terminal capabilities as curses knows them; an absent one is skipped.
@@ -255,6 +411,20 @@ void put_capability(const char* name, int a = -1, int b = -1) {
     }
 }
 }  // namespace
+
+void CursesTerminal::suspend() {
+    if (!started_) return;
+    def_prog_mode();
+    curs_set(1);
+    endwin();
+    // The outside program runs on the program's own screen (the alternate
+    // screen of terminals that have one), so the shell's screen from before
+    // the start is still there when the program ends.
+    put_capability("smcup");
+    if (have_last_) show_on_plain_terminal(last_);
+    std::fflush(output_ != nullptr ? output_ : stdout);
+}
+
 
 void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
     std::fflush(stdout);
@@ -276,6 +446,8 @@ void CursesTerminal::show_on_plain_terminal(const Screen& screen) {
 
 void CursesTerminal::resume() {
     if (!started_) return;
+    take_foreground(input_fd_);
+    resize_noted.store(true);
     reset_prog_mode();
     nodelay(stdscr, TRUE);
     clearok(stdscr, TRUE);

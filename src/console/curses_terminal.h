@@ -1,14 +1,23 @@
 #pragma once
 // The real terminal: ncursesw. Cells are drawn as the Unicode glyphs of their
 // cp437 bytes; only cells that changed since the last present are written.
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "console/terminal.h"
 
 struct screen;  // the curses SCREEN of a terminal opened on given streams
 
 namespace korvalis {
+
+class KeySequences;
+
+// How long (ms) the bytes after an ESC may take to come before the ESC counts
+// alone: $ESCDELAY as curses programs read it, at least 100 ms, else 300 ms.
+int escape_wait_ms(const char* escdelay);
 
 class CursesTerminal : public Terminal {
 public:
@@ -43,10 +52,27 @@ private:
     void draw_too_small();
     void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
+    void write_changed_cells(const Screen& screen);
+    void move_to(std::string& out, int row, int column);
+    void write_gap(std::string& out, const Screen& screen, int row, int column);
+    void set_pen(std::string& out, const Cell& cell);
+    std::string glyph_of(std::uint8_t ch) const;
+
+    // What the terminal was last told: colours (curses numbers, -1 unknown)
+    // and attributes; `known` false until the first sgr0.
+    struct Pen {
+        int foreground = -1, background = -1;
+        bool bold = false, blink = false, reverse = false, known = false;
+        bool operator==(const Pen&) const = default;
+    };
+    Pen pen_of(const Cell& cell) const;
 
     std::FILE* output_ = nullptr;  // nothing: stdout and stdin
     std::FILE* input_ = nullptr;
     int output_fd_;
+    int input_fd_;
+    int escape_wait_ms_ = 300;
+    std::unique_ptr<KeySequences> sequences_;
     struct ::screen* own_screen_ = nullptr;
     bool started_ = false;
     bool large_enough_ = true;
@@ -55,6 +81,9 @@ private:
     bool unicode_ok_ = true;
     int colour_count_ = 8;
     Screen last_;
+    Pen pen_;
+    int cursor_row_ = 0, cursor_column_ = 0;  // 0: not known
+    bool cursor_shown_ = false;
 };
 
 // Restores any started CursesTerminal; for fatal exits and signal handlers.

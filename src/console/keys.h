@@ -24,17 +24,26 @@ struct Key {
     enum class Kind { none, character, extended };
     Kind kind = Kind::none;
     int code = 0;  // the character (0-255) or the scan code
+    // The Unicode character typed, when the terminal sent one beyond ASCII:
+    // `code` is then its cp437 byte, or '?' where the code page has none.
+    char32_t typed = 0;
 
     static Key character(int c) { return {Kind::character, c}; }
     static Key extended(int scan_code) { return {Kind::extended, scan_code}; }
+    static Key typed_character(int cp437_byte, char32_t code_point) { return {Kind::character, cp437_byte, code_point}; }
 
     bool none() const { return kind == Kind::none; }
     bool is_character() const { return kind == Kind::character; }
     bool is_extended() const { return kind == Kind::extended; }
     bool is(int c) const { return is_character() && code == c; }
     bool is_scan(int s) const { return is_extended() && code == s; }
-    // One-character keys are compared upper-cased.
-    int upper() const { return (is_character() && code >= 'a' && code <= 'z') ? code - 32 : code; }
+    // One-character keys are compared upper-cased. Anything but a character
+    // is 0, so an arrow or function key (whose scan code may equal a
+    // letter's code) never answers a one-key prompt as that letter.
+    int upper() const {
+        if (!is_character()) return 0;
+        return (code >= 'a' && code <= 'z') ? code - 32 : code;
+    }
     bool operator==(const Key&) const = default;
 };
 

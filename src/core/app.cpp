@@ -1,6 +1,7 @@
 #include "core/app.h"
 
 #include <cmath>
+#include <csignal>
 #include <new>
 
 #include "console/banner.h"
@@ -15,16 +16,30 @@
 namespace korvalis {
 
 namespace {
-constexpr double poll_sleep_seconds = 0.02;  // idle polling stays far below a second and costs no CPU
 constexpr double title_seconds = 3.0;
+
+void act_on_pending_signal() {
+    if (const int signal_number = pending_signal(); signal_number != 0) throw SignalExit(signal_number);
+}
 }  // namespace
 
 App::App(Console& console, const Platform& platform, ProgramState& state)
     : console_(console), platform_(platform), state_(state) {}
 
 void App::idle() {
-    platform_.sleeper.sleep(poll_sleep_seconds);
-    if (const int signal_number = pending_signal(); signal_number != 0) throw SignalExit(signal_number);
+    act_on_pending_signal();
+    // One wake-up a second when nothing happens: the wait ends when the
+    // computer's clock reaches its next whole second, or at once for a key.
+    const double seconds = platform_.clock.now().seconds;
+    const double to_next_second = std::floor(seconds) + 1.0 - seconds;
+    // A terminal that is gone ends the run as its hang-up signal would.
+    if (platform_.sleeper.wait_for_input(to_next_second) == WaitResult::input_closed) throw SignalExit(SIGHUP);
+    act_on_pending_signal();
+}
+
+double App::clock_tick() const {
+    const ClockReading now = platform_.clock.now();
+    return static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 + std::floor(now.seconds);
 }
 
 double App::system_seconds_of_day() const { return std::floor(platform_.clock.now().seconds); }
@@ -322,11 +337,19 @@ void App::check_alarm() {
 bool App::once_a_second_pass() {
     ++passes_;
     update_instant();
-    if (state_.daylight_mode > daylight_by_hand && daylight_check(*this)) return true;
+    // A pass may ask for the area redraw (and so for itself again) once per
+    // tick: a zone that flips back and forth with the position or the time
+    // it gives must not keep the loop from the keys and signals.
+    const bool may_redraw = redraw_tick_ != pass_tick_;
+    const auto redraw = [this] {
+        redraw_tick_ = pass_tick_;
+        return true;
+    };
+    if (state_.daylight_mode > daylight_by_hand && daylight_check(*this) && may_redraw) return redraw();
     if (state_.navigation_state > 1) {
         advance_navigation(*this);
         state_.navigation_state = 3;
-        if (state_.zone_offset_seconds != state_.zone_offset_at_redraw) return true;
+        if (state_.zone_offset_seconds != state_.zone_offset_at_redraw && may_redraw) return redraw();
     }
     draw_clock_panel_values(*this);
     check_alarm();
@@ -338,20 +361,24 @@ bool App::once_a_second_pass() {
     }
     // The countdown display of an alarm that has gone off would stay frozen:
     // the area redraw gives the display shown before it back.
-    return state_.display_mode == alarm_countdown && !state_.alarm_set;
+    return state_.display_mode == alarm_countdown && !state_.alarm_set && may_redraw && redraw();
 }
 
 Continuation App::poll_keys() {
     for (;;) {
+        act_on_pending_signal();
         console_.screen().move_cursor(24, 1);
         const Key key = console_.poll_key();
         if (key.none()) {
-            const double now = read_system_time(platform_.clock, state_.zone_offset_seconds);
-            if (now == last_poll_second_) {
+            // The next pass comes with the next second of the computer's
+            // clock, whatever zone or offset the last pass chose.
+            const double tick = clock_tick();
+            if (tick == pass_tick_) {
                 idle();
                 continue;
             }
-            last_poll_second_ = now;
+            pass_tick_ = tick;
+            last_poll_second_ = read_system_time(platform_.clock, state_.zone_offset_seconds);
             IntervalTimer& timer = state_.interval_timer;
             timer.running_seconds = timer.running()
                 ? system_seconds_of_day() - timer.start_seconds +
@@ -367,7 +394,9 @@ Continuation App::poll_keys() {
 void App::main_loop() {
     Continuation entry = Continuation::full;
     last_poll_second_ = read_system_time(platform_.clock, state_.zone_offset_seconds);
+    pass_tick_ = clock_tick();
     for (;;) {
+        act_on_pending_signal();
         try {
             if (entry == Continuation::full) full_redraw();
             if (entry == Continuation::full || entry == Continuation::area) area_redraw();

@@ -43,7 +43,8 @@ public:
 
     // Forms the current instant in every time scale from the clock state.
     void update_instant();
-    // Sleeps between polls; acts on a pending signal.
+    // Waits for a key until the clock's next whole second; acts on a pending
+    // signal and ends the run when the terminal is gone.
     void idle();
 
     ProgramState& state() { return state_; }
@@ -77,6 +78,8 @@ private:
     void draw_display_values();
     void check_alarm();
     double system_seconds_of_day() const;
+    // The computer's clock in whole seconds, for when the next pass is due.
+    double clock_tick() const;
     long system_day_number() const;
     void fall_back_from_unavailable_display();
     void print_farewell();
@@ -105,6 +108,8 @@ private:
     std::string home_;
     std::vector<std::string> farewell_lines_;
     double last_poll_second_ = -1.0;
+    double pass_tick_ = -1.0;    // the clock's second of the last pass
+    double redraw_tick_ = -1.0;  // the second a pass last asked for the area redraw
     long passes_ = 0;
     int saved_clock_state_ = clocks_on;
     int context_display_mode_ = local_time;

@@ -4,13 +4,17 @@
 #include <csignal>
 
 #include "console/curses_terminal.h"
+#include "platform/wakeup.h"
 
 namespace korvalis {
 namespace {
 
 std::atomic<int> pending{0};
 
-extern "C" void note_signal(int signal_number) { pending.store(signal_number); }
+extern "C" void note_signal(int signal_number) {
+    pending.store(signal_number);
+    wake_waiting_loop();
+}
 
 extern "C" void crash_signal(int signal_number) {
     restore_terminal_for_exit();
@@ -21,10 +25,11 @@ extern "C" void crash_signal(int signal_number) {
 }  // namespace
 
 void install_signal_handlers() {
+    wakeup_fd();  // opened before any handler can want it
     struct sigaction action{};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
     struct sigaction crash{};
     crash.sa_handler = crash_signal;
     sigemptyset(&crash.sa_mask);

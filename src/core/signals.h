@@ -10,8 +10,10 @@ struct SignalExit : std::runtime_error {
     int number;
 };
 
-// SIGINT, SIGTERM and SIGHUP set the pending signal; a crash signal restores
-// the terminal and lets the signal take its course.
+// SIGINT, SIGQUIT (Ctrl-\, which would otherwise dump core and lose the
+// run's settings), SIGTERM and SIGHUP set the pending signal and wake the idle
+// wait; a crash signal restores the terminal and lets the signal take its
+// course.
 void install_signal_handlers();
 
 // The signal waiting to be acted on, or 0.

@@ -35,6 +35,10 @@ constexpr std::array<std::string_view, menu_lines> function_key_lines = {
     " F9  Shell; USNO ICE or FA; Preset Command",     " F10 UTC OFFSET; Navigation; Program OPTIONS",
 };
 
+// The second way to the ALT and SHIFT keys that desktops and consoles keep
+// for themselves: ESC typed just before the function key.
+constexpr std::string_view prefix_keys_line = "ESC Fn = ALT-Fn      ESC ESC Fn = SHIFT-Fn";
+
 constexpr std::array<std::string_view, 8> one_key_lines = {
     "1  Local Std/Day Time   6  Perpetual Calendar", "2  UTC (GMT) Time       7  Date Information",
     "3  Local Sidereal Time  8  Time/Data, Sunrise", "4  Greenwich Sidereal   9  Planetary Data",
@@ -85,6 +89,7 @@ private:
         for (int i = 0; i < menu_lines; ++i)
             print_at(first_menu_row + i, 3, function_key_lines[static_cast<std::size_t>(i)], colour::bright_white,
                      menu_background);
+        print_at(15, 4, prefix_keys_line, colour::light_cyan, menu_background);
         for (std::size_t i = 0; i < one_key_lines.size(); ++i)
             print_at(16 + static_cast<int>(i), 4, one_key_lines[i], colour::yellow, menu_background);
         print_at(24, 9, "Press SPACE BAR to resume KORVALIS", colour::bright_white, menu_background);

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "console/caution_box.h"
+#include "console/cp437.h"
 #include "console/frames.h"
 #include "console/keys.h"
 #include "console/text_forms.h"
+#include "console/unicode_text.h"
 #include "location/city_file.h"
 #include "location/city_search.h"
 #include "location/manual_entry.h"
@@ -100,12 +102,12 @@ private:
         }
     }
     void blank_row(int row) { blank_rows(row, row); }
-    // A line typed in yellow after a prompt.
-    std::string read_line(int row, std::string_view prompt) {
+    // A line typed in yellow after a prompt; a name comes as typed, in UTF-8.
+    std::string read_line(int row, std::string_view prompt, bool name = false) {
         blank_row(row);
         at(row, 3, colour::bright_white, prompt);
         screen_.set_colours(colour::yellow, colour::blue);
-        return edit_line(console_, 0);
+        return name ? edit_typed_line(console_, 0) : edit_line(console_, 0);
     }
 
     std::string search_prompt() {
@@ -117,7 +119,7 @@ private:
         at(12, 3, colour::yellow, "name. Matches are case insensitive.");
         at(15, 3, colour::yellow + colour::blink, "Press RETURN for MANUAL data entry.");
         if (for_destination_) at(13, 3, colour::bright_white, "Enter '*' to set DESTINATION = LOCAL.");
-        return read_line(8, "Enter desired name: ");
+        return read_line(8, "Enter desired name: ", true);
     }
 
     LocationChange search(const std::string& line) {
@@ -151,7 +153,8 @@ private:
                     return LocationChange::none;
                 }
                 if (key.is(key_return)) {
-                    name_ = step.record.name;
+                    name_ = cp437(step.record.name);
+                    name_typed_ = step.record.name;
                     longitude_ = step.record.longitude;
                     latitude_ = step.record.latitude;
                     elevation_m_ = step.record.elevation_m;
@@ -170,7 +173,7 @@ private:
         at(10, 3, colour::yellow, "CURRENT SELECTION:");
         screen_.move_cursor(10, 23);
         screen_.print_spaces(25);
-        at_bytes(10, 23, colour::bright_white, std::string_view(step.record.name).substr(0, 25));
+        at(10, 23, colour::bright_white, utf8_prefix(step.record.name, 25));
         at_bytes(11, 23, colour::bright_white, angle_text(step.record.longitude, format_option_) + " Longitude");
         at_bytes(12, 23, colour::bright_white, angle_text(step.record.latitude, format_option_) + " Latitude");
         at_bytes(13, 29, colour::bright_white, format_picture("#####.#  Meters", step.record.elevation_m));
@@ -230,8 +233,16 @@ private:
         at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
         at(9, 26, colour::bright_white, "|" + std::string(site_name_limit, '-') + "|");
         const std::string typed =
-            read_line(10, for_destination_ ? "Enter DESTINATION NAME: " : "Enter new LOCAL NAME:   ");
-        name_ = location_name_from_entry(typed, coordinates_entered_, name_);
+            read_line(10, for_destination_ ? "Enter DESTINATION NAME: " : "Enter new LOCAL NAME:   ", true);
+        // The screen shows the name in its code page; the city file gets it
+        // as typed, letters the screen cannot show included.
+        if (typed.empty()) {
+            name_ = location_name_from_entry(typed, coordinates_entered_, name_);
+            name_typed_ = utf8_from_cp437(name_);
+        } else {
+            name_typed_ = location_name_from_entry(typed, coordinates_entered_, name_);
+            name_ = cp437(name_typed_);
+        }
     }
 
     LocationChange append_and_accept() {
@@ -242,7 +253,7 @@ private:
         at(13, 3, colour::bright_white, "current CITYFILE by pressing 'Y' or 'y'.");
         at(10, 3, colour::bright_white, "Append data to file [y,N]:    ");
         if (console_.wait_key().upper() == 'Y') {
-            append_city_record(city_file_, city_record_to_append(name_, longitude_, latitude_, elevation_m_));
+            append_city_record(city_file_, city_record_to_append(name_typed_, longitude_, latitude_, elevation_m_));
         }
         return accept();
     }
@@ -267,7 +278,8 @@ private:
     int format_option_;
     double longitude_ = 0, latitude_ = 0;
     float elevation_m_ = 0;
-    std::string name_;
+    std::string name_;        // cp437, as the screen and the settings show it
+    std::string name_typed_;  // UTF-8, as the city file takes it
     bool coordinates_entered_ = false;
 };
 

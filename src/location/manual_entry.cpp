@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/unicode_text.h"
 #include "location/local_conditions.h"
 #include "location/text_rules.h"
 
@@ -23,7 +24,7 @@ std::string location_name_from_entry(std::string_view line, bool coordinates_ent
     if (line.empty()) {
         return coordinates_entered ? std::string("Local Coordinates") : std::string(trim_blanks(current_name));
     }
-    return ascii_upper(line.substr(0, site_name_limit));
+    return utf8_upper(utf8_prefix(line, site_name_limit));
 }
 
 Site completed_site(std::string_view name, double longitude, double latitude, float elevation_m) {

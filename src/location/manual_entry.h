@@ -25,7 +25,8 @@ inline constexpr float location_feet_to_metres = 0.3048006f;
 // otherwise the number at its start, in feet when the line holds an F.
 float location_elevation_from_entry(std::string_view line, float current_m);
 
-// The name line: upper-cased and cut to 22 characters. Empty gives
+// The name line as typed (UTF-8): upper-cased, letters beyond ASCII too, and
+// cut to 22 letters. Empty gives
 // "Local Coordinates" when a longitude or latitude was entered (a value or
 // "*"), else the current name (unpadded).
 std::string location_name_from_entry(std::string_view line, bool coordinates_entered, std::string_view current_name);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "console/cp437.h"
 #include "console/keys.h"
+#include "console/unicode_text.h"
 
 namespace korvalis {
 
@@ -20,9 +22,13 @@ int last_echo_column(int row, int column) {
     return in_window ? window_last_column : screen_columns;
 }
 
-}  // namespace
+// Both forms of the entry: as the screen shows it and as it was typed.
+struct EditedLine {
+    std::string shown;  // cp437, a byte a character
+    std::string typed;  // UTF-8
+};
 
-std::string edit_line(Console& console, int clear_width) {
+EditedLine edit(Console& console, int clear_width) {
     Screen& screen = console.screen();
     const int row = screen.cursor_row();
     const int column = screen.cursor_column();
@@ -32,10 +38,11 @@ std::string edit_line(Console& console, int clear_width) {
         screen.move_cursor(row, column + std::min(static_cast<int>(length), room - 1));
     };
 
-    std::string text;
+    EditedLine line;
+    std::string& text = line.shown;
     for (;;) {
         const Key key = console.wait_key();
-        if (key.is(key_return)) return text;
+        if (key.is(key_return)) return line;
         if (text.empty() && clear_width > 0) {
             screen.move_cursor(row, column);
             screen.print_spaces(std::min(clear_width, room));
@@ -45,6 +52,7 @@ std::string edit_line(Console& console, int clear_width) {
         if (key.code == key_backspace) {
             if (text.empty()) continue;
             text.pop_back();
+            line.typed = utf8_prefix(line.typed, text.size());
             if (static_cast<int>(text.size()) < room) {
                 screen.put(row, column + static_cast<int>(text.size()), ' ');
             }
@@ -54,9 +62,16 @@ std::string edit_line(Console& console, int clear_width) {
                 screen.put(row, column + static_cast<int>(text.size()), static_cast<std::uint8_t>(key.code));
             }
             text.push_back(static_cast<char>(key.code));
+            line.typed += utf8_encode(key.typed != 0 ? key.typed : cp437_to_unicode(static_cast<std::uint8_t>(key.code)));
             place_cursor(text.size());
         }
     }
 }
+
+}  // namespace
+
+std::string edit_line(Console& console, int clear_width) { return edit(console, clear_width).shown; }
+
+std::string edit_typed_line(Console& console, int clear_width) { return edit(console, clear_width).typed; }
 
 }  // namespace korvalis

@@ -16,4 +16,9 @@ namespace korvalis {
 // (column 49), so it never runs over the clock panel.
 std::string edit_line(Console& console, int clear_width);
 
+// The same entry, giving the text as typed in UTF-8: a letter the screen
+// cannot show is echoed as "?" but kept. For names bound for a UTF-8 file or
+// compared with one.
+std::string edit_typed_line(Console& console, int clear_width);
+
 }  // namespace korvalis

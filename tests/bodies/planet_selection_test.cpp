@@ -117,6 +117,17 @@ TEST_F(Selection, AnyOtherKeyIsRefusedUntilAPlanetIsNamed) {
     EXPECT_EQ(body_index, 7);
 }
 
+TEST_F(Selection, AnArrowOrFunctionKeyIsNoLetter) {
+    // Down is scan code 80 ('P', Pluto), Up 72 ('H', the comet).
+    terminal.push_scan(scan::down);
+    then_caution("number requested!", "Illegal PLANET name or");
+    then([this] { terminal.push_scan(scan::up); });
+    then_caution("number requested!", "Illegal PLANET name or");
+    then_keys("5");
+    run();
+    EXPECT_EQ(body_index, 4);
+}
+
 TEST_F(Selection, HChoosesTheCometWithItsOwnEpoch) {
     targets.minor_planet_active = true;
     bodies.minor_planet.elements_jd = 2448600.5;

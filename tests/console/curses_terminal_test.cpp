@@ -2,6 +2,8 @@
 // shrinks below 80 x 25 and grows back, and what an unchanged screen costs.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "console/curses_terminal.h"
+#include "console/colours.h"
 #include "console/screen.h"
 
 namespace korvalis {
@@ -43,6 +46,8 @@ public:
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
         ioctl(master_, TIOCSWINSZ, &size);
+        // What the kernel sends the terminal's foreground programs.
+        std::raise(SIGWINCH);
     }
     // Everything written so far: reads until nothing more comes for a while.
     std::string take_output() {
@@ -62,6 +67,19 @@ private:
     std::FILE* output_ = nullptr;
     std::FILE* input_ = nullptr;
 };
+
+// Whether the output holds an SGR sequence ("ESC [ ... m") or the character
+// set reset "ESC ( B" that goes with sgr0.
+bool sets_colours_or_attributes(const std::string& output) {
+    for (std::size_t at = output.find('\x1b'); at != std::string::npos; at = output.find('\x1b', at + 1)) {
+        if (output.compare(at, 3, "\x1b(B") == 0) return true;
+        if (output.compare(at, 2, "\x1b[") != 0) continue;
+        std::size_t end = at + 2;
+        while (end < output.size() && (std::isdigit(static_cast<unsigned char>(output[end])) || output[end] == ';')) ++end;
+        if (end < output.size() && output[end] == 'm') return true;
+    }
+    return false;
+}
 
 class CursesTerminalOnAPty : public ::testing::Test {
 protected:
@@ -112,6 +130,30 @@ TEST_F(CursesTerminalOnAPty, AnUnchangedScreenWritesNothingAndOneChangedCellLitt
     const std::string changed = pty.take_output();
     EXPECT_NE(changed.find('N'), std::string::npos);
     EXPECT_LT(changed.size(), 40u) << "a one-cell change rewrote more than its cell";
+    terminal.stop();
+}
+
+TEST_F(CursesTerminalOnAPty, ASecondThatChangesOnlyDigitsSetsNoColoursAgain) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    screen.set_colours(colour::yellow, colour::blue);
+    screen.move_cursor(10, 63);
+    screen.print("12:00:00");
+    terminal.present(screen);
+    // The first change after the whole screen sets its colours once.
+    screen.move_cursor(10, 70);
+    screen.print("9");
+    terminal.present(screen);
+    pty.take_output();
+    for (const char* second : {"1", "2", "3"}) {
+        screen.move_cursor(10, 70);
+        screen.print(second);
+        terminal.present(screen);
+        const std::string changed = pty.take_output();
+        EXPECT_NE(changed.find(second), std::string::npos);
+        EXPECT_FALSE(sets_colours_or_attributes(changed)) << changed.substr(1);
+        EXPECT_LT(changed.size(), 12u) << changed.substr(1);
+    }
     terminal.stop();
 }
 

@@ -1,11 +1,14 @@
 // The program's life on the scripted terminal and the fake clock: title,
 // start-up ESC, the once-a-second pass, the alarm, displays that fall back.
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "console/caution_box.h"
+#include "core/signals.h"
+#include "timekeeping/calendar.h"
 #include "support/app_harness.h"
 
 namespace korvalis {
@@ -142,6 +145,67 @@ TEST(MainLoop, OnePassForEveryWholeSecondOfTheClock) {
     h.char_at(14.5, key_escape);
     h.run();
     EXPECT_EQ(passes_at_14 - passes_at_4, 10);
+}
+
+TEST(MainLoop, AnIdleSecondCostsOneWaitThatEndsAtTheNextWholeSecond) {
+    AppHarness h({1991, 12, 20, 43200.25});  // a clock a quarter second past its second
+    h.fake.sleeper.set_input_step(1e9);      // a wait lasts as long as the program asks
+    long waits_at_5 = -1, passes_at_5 = -1;
+    bool on_whole_seconds = true;
+    h.on_idle = [&] {
+        const double seconds = h.fake.clock.now().seconds;
+        if (h.elapsed() > 4.0) on_whole_seconds = on_whole_seconds && seconds == std::floor(seconds);
+        if (waits_at_5 < 0 && h.elapsed() >= 5.0) {
+            waits_at_5 = h.fake.sleeper.waits();
+            passes_at_5 = h.app.passes();
+        }
+    };
+    h.char_at(25.0, key_escape);
+    h.run();
+    ASSERT_GE(waits_at_5, 0);
+    // 20 idle seconds: a pass and a wait each, never a wait that wakes early.
+    EXPECT_EQ(h.app.passes() - passes_at_5, 20);
+    EXPECT_LE(h.fake.sleeper.waits() - waits_at_5, 2 * 20);
+    EXPECT_GE(h.fake.sleeper.waits() - waits_at_5, 20);
+    EXPECT_TRUE(on_whole_seconds);
+}
+
+// With the clocks OFF holding the local time, the vessel's zone made the UT
+// from it: a vessel north of Reykjavik at 500 knots is over the pole at UT
+// 17:00 (zone +11), which makes UT 05:00, when it is south again (zone -1),
+// which makes UT 17:00 again. Each pass found the zone changed and asked for
+// the area redraw; the loop must still reach the keys and the signals.
+TEST(MainLoop, AZoneThatFlipsWithEveryPassStillLeavesTheKeysAndSignalsTheirTurn) {
+    AppHarness h;
+    h.arm();
+    ASSERT_TRUE(h.app.start_up({}));
+    ProgramState& s = h.state;
+    s.local_site.longitude = -21.9426;
+    s.local_site.latitude = 64.1466;
+    s.navigation.fix_jd = julian_date_from_calendar(20, 5, 2026, CalendarRule::gregorian_from_1582) + 13.0 / 24.0;
+    s.navigation.fix_longitude = -21.9426;
+    s.navigation.fix_latitude = 64.1466;
+    s.navigation.course = 0.0;
+    s.navigation.speed_knots = 500.0f;
+    s.navigation_state = 2;
+    s.clock_state = clocks_off;
+    s.instant.local_seconds = 16 * 3600.0;
+    s.instant.local_date_jd = julian_date_from_calendar(20, 5, 2026, CalendarRule::gregorian_from_1582);
+    s.instant.local_year = 2026;
+    s.instant.local_month = 5;
+    s.instant.local_day = 20;
+    const long passes_before = h.app.passes();
+    h.on_idle = [&] {
+        if (h.elapsed() > 10.0) raise_pending_signal_for_test(SIGTERM);
+    };
+    h.char_at(8.0, '7');
+    EXPECT_THROW(h.app.main_loop(), SignalExit);
+    clear_pending_signal();
+    EXPECT_EQ(s.display_mode, date_info);  // the key was read
+    // (Since the clocks OFF hold the instant in UT the zone no longer makes
+    // the time, and this vessel's zone settles; the bound holds either way.)
+    // At most the pass, its redraw and one pass more in each second.
+    EXPECT_LE(h.app.passes() - passes_before, 2 * 8 + 4);
 }
 
 TEST(MainLoop, EscapeEndsWithBannerAndFarewell) {

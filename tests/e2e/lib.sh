@@ -25,11 +25,29 @@ e2e_start_shell() {
 # other: a match by name would also reach a KORVALIS that another test (run
 # in parallel) or the user is running from the same build.
 e2e_signal_program() {
-    local signal="$1" shell_pid program_pid
-    shell_pid="$(tmux_ display-message -p -t e2e '#{pane_pid}')"
-    program_pid="$(pgrep -P "$shell_pid" | head -n 1)"
+    local signal="$1" program_pid
+    program_pid="$(e2e_program_pid)"
     [ -n "$program_pid" ] || return 1
     kill "-$signal" "$program_pid"
+}
+
+# Waits until the process this test started has ended, or kills it and fails.
+e2e_wait_for_end() {
+    local pid="$1" what="$2"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    echo "FAILED: the program ($pid) still runs 5 s after $what"
+    exit 1
+}
+
+# The program this test started: the child of its own pane's shell.
+e2e_program_pid() {
+    local shell_pid
+    shell_pid="$(tmux_ display-message -p -t e2e '#{pane_pid}')"
+    pgrep -P "$shell_pid" | head -n 1
 }
 
 e2e_screen() { tmux_ capture-pane -p -t e2e; }

@@ -9,29 +9,15 @@ korvalis="$1"
 
 settings="$E2E_SCRATCH/KORVALIS.INI"
 
-korvalis_pid() { pgrep -f "^$korvalis \\.\$" | head -1; }
-
-# Waits until the process has ended, or fails.
-wait_for_end() {
-    local pid="$1"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    echo "FAILED: KORVALIS ($pid) still runs 5 s after its terminal was closed"
-    exit 1
-}
-
 # Closes the terminal (the tmux session and its pseudo-terminal) under the
 # running program; it must end and write its settings.
 close_terminal_under_it() {
     local what="$1" pid
-    pid="$(korvalis_pid)"
+    pid="$(e2e_program_pid)"
     [ -n "$pid" ] || e2e_fail "no KORVALIS process to close the terminal under ($what)"
     rm -f "$settings"
     tmux_ kill-session -t e2e
-    wait_for_end "$pid"
+    e2e_wait_for_end "$pid" "its terminal was closed"
     [ -f "$settings" ] || { echo "FAILED: no KORVALIS.INI written when the terminal closed $what"; exit 1; }
     [ "$(wc -l < "$settings")" -eq 11 ] || { echo "FAILED: KORVALIS.INI cut short ($what): $(cat "$settings")"; exit 1; }
 }

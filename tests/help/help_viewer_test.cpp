@@ -59,6 +59,7 @@ TEST(HelpMenu, ShowsHeaderEveryLineAndTheMarkerOnLineOne) {
             "N  Navigation Display   T  Interval Timer",     "S  Start/Stop Timer     Z  Reset Timer"};
         for (std::size_t i = 0; i < one_keys.size(); ++i)
             expect_text(screen, 16 + static_cast<int>(i), 4, one_keys[i], colour::yellow, green);
+        expect_text(screen, 15, 4, "ESC Fn = ALT-Fn      ESC ESC Fn = SHIFT-Fn", colour::light_cyan, green);
         expect_text(screen, 24, 9, "Press SPACE BAR to resume KORVALIS", colour::bright_white, green);
 
         expect_text(screen, 5, 3, "►", colour::light_red, green);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/keys.h"
 #include "console/scripted_terminal.h"
 #include "console/text_forms.h"
@@ -337,6 +338,60 @@ TEST_F(TypedLocation, AnUnwritableCityFileFailsTheAppendWithNothingStored) {
     typed("10", "20", "", "X", 'y');
     EXPECT_THROW(run(), Failure);
     EXPECT_EQ(local, default_local_site());
+}
+
+// Letters beyond ASCII as the terminal gives them: the cp437 byte the screen
+// shows (or '?') with the character typed.
+void push_typed(ScriptedTerminal& terminal, const std::u32string& text) {
+    for (char32_t c : text) {
+        if (c < 0x80) terminal.push_char(static_cast<int>(c));
+        else terminal.push(Key::typed_character(unicode_to_cp437(c), c));
+    }
+}
+
+TEST_F(TypedLocation, ANameBeyondAsciiIsShownInCapitalsAndAppendedInUtf8AsTyped) {
+    struct Case {
+        std::u32string typed;
+        const char* shown;     // cp437 on the screen and in the site
+        const char* appended;  // UTF-8 in the city file
+    };
+    const Case cases[] = {
+        {U"Zürich Süd", " Z\x9a" "RICH S\x9a" "D ", "\"ZÜRICH SÜD\",8.5,47.25,400\r\n"},
+        // ø and ã have no cp437 glyph: a "?" on the screen, the letter in the file.
+        {U"Tromsø", " TROMS? ", "\"TROMSØ\",8.5,47.25,400\r\n"},
+        {U"São Paulo", " S?O PAULO ", "\"SÃO PAULO\",8.5,47.25,400\r\n"},
+    };
+    for (const Case& c : cases) {
+        write_file("");
+        line("");
+        line("8.5");
+        line("47.25");
+        line("400");
+        push_typed(terminal, c.typed);
+        terminal.push_char(key_return);
+        key('y');
+        run();
+        EXPECT_EQ(local.name, c.shown);
+        EXPECT_EQ(read_file(), c.appended);
+        local = default_local_site();
+    }
+}
+
+TEST_F(LocationScreen, ASearchBeyondAsciiFindsTheNameInAnyCase) {
+    write_file("\"ZÜRICH SÜD\",8.5,47.25,400\r\n\"São Paulo\",-46.6333,-23.55,760\r\n");
+    push_typed(terminal, U"zürich");
+    terminal.push_char(key_return);
+    terminal.push_idle(200);
+    key(key_return);
+    EXPECT_EQ(run(), LocationChange::observer);
+    EXPECT_EQ(local.name, " Z\x9a" "RICH S\x9a" "D ");
+    push_typed(terminal, U"SÃO");
+    terminal.push_char(key_return);
+    terminal.push_idle(200);
+    key(key_return);
+    EXPECT_EQ(run(), LocationChange::observer);
+    EXPECT_EQ(local.name, " S?o Paulo ");
+    EXPECT_DOUBLE_EQ(local.latitude, -23.55);
 }
 
 }  // namespace
