@@ -41,6 +41,7 @@ void App::update_instant() {
     settings.longitude_degrees = state_.local_site.longitude;
     settings.target_ra_hours = state_.targets.target.ra_hours;
     settings.rule = calendar_rule_from_flag(state_.calendar_flag);
+    settings.leap_seconds = &state_.leap_seconds;
     update_current_instant(state_.instant, settings, platform_.clock);
     state_.dynamical_time_label = dynamical_time_label(state_.instant.ut_year);
 }

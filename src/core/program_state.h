@@ -17,6 +17,7 @@
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
+#include "timekeeping/leap_second_table.h"
 
 namespace korvalis {
 
@@ -86,6 +87,7 @@ struct ProgramState {
     std::string local_zone_abbreviation;      // set with the legend of the local-time display
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
+    LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();
