@@ -296,8 +296,12 @@ void App::draw_display_values() {
 
 void App::check_alarm() {
     if (!state_.alarm_set) return;
-    const double now = last_poll_second_;
-    if (!(state_.alarm_seconds <= now && now < state_.alarm_seconds + 3600.0)) return;
+    if (state_.sky_alarm) {
+        if (!sky_alarm_due(*this)) return;
+    } else {
+        const double now = last_poll_second_;
+        if (!(state_.alarm_seconds <= now && now < state_.alarm_seconds + 3600.0)) return;
+    }
     state_.alarm_set = false;
     if (!state_.interval_timer.running()) {
         IntervalTimer& timer = state_.interval_timer;
@@ -308,6 +312,7 @@ void App::check_alarm() {
     }
     state_.alarm_sound_pending = true;
     draw_alarm_area(*this, 0);
+    if (state_.sky_alarm) sky_alarm_rang(*this);
 }
 
 bool App::once_a_second_pass() {

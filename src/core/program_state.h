@@ -2,6 +2,7 @@
 // The one program-wide state record. Each subsystem's own records are members,
 // declared in the folder that owns them.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "astro/precession.h"
@@ -18,6 +19,7 @@
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
 #include "timekeeping/leap_second_table.h"
+#include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
 
@@ -58,6 +60,9 @@ struct ProgramState {
     bool alarm_sound_pending = false;
     double alarm_seconds = 0.0;
     std::string alarm_text;
+    // An alarm tied to a sky event; alarm_seconds and alarm_text then hold
+    // the local time of day it rings at.
+    std::optional<ArmedSkyAlarm> sky_alarm;
     int calendar_flag = 1;
     int navigation_state = 0;
     long zone_offset_seconds = 0;

@@ -80,6 +80,20 @@ constexpr double latest_fix_jd = 5373484.5;
 
 }  // namespace
 
+// Line `number` (from 1) of the text, without its line end; empty past the
+// last. The optional lines after line 10 are read by line, so a line the
+// program does not know (or a damaged one) never shifts the others.
+static std::string_view settings_line(std::string_view text, int number) {
+    for (int line = 1; line < number; ++line) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos) return {};
+        text.remove_prefix(end + 1);
+    }
+    text = text.substr(0, text.find('\n'));
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text;
+}
+
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
     ParsedSettings parsed{defaults, SettingsOutcome::unreadable};
     StoredSettings& s = parsed.values;
@@ -139,6 +153,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     f.integer(s.daylight_mode, 0, 2);
 
     parsed.outcome = f.ok() ? SettingsOutcome::complete : SettingsOutcome::old_version;
+    if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(settings_line(text, 12));
     return parsed;
 }
 
@@ -203,6 +218,10 @@ std::string format_settings(const StoredSettings& s) {
                 .integer(s.clock_ut_offset_seconds).line();
     file += LineBuilder().real(s.drift_direction).single(s.drift_speed).line();
     file += LineBuilder().integer(s.daylight_mode).line();
+    if (s.sky_alarm) {
+        file += LineBuilder().text("").line();
+        file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
+    }
     return file;
 }
 

@@ -3,8 +3,11 @@
 // formatting are pure so that every edge of the format is testable without a
 // file or a screen.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
 
@@ -48,6 +51,9 @@ struct StoredSettings {
     float drift_speed = 0.0f;
     // Line 10
     int daylight_mode = 0;
+    // Line 12, optional: an alarm tied to a sky event (a file without it
+    // has none, and is complete).
+    std::optional<SkyAlarmSpec> sky_alarm;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -72,7 +78,8 @@ inline constexpr std::size_t settings_text_limit = 1024;
 // characters) keeps the default, and reading goes on.
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
 
-// The ten lines, each ended by a line feed. Texts are quoted (a quote inside
+// The ten lines, each ended by a line feed, then the optional lines there is
+// something for (line 11 is written empty when only line 12 has a value). Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

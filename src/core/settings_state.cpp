@@ -1,5 +1,7 @@
 #include "core/settings_state.h"
 
+#include "core/screen_calls.h"
+
 #include "timekeeping/time_zones.h"
 
 namespace korvalis {
@@ -44,6 +46,7 @@ StoredSettings settings_of(const ProgramState& state) {
     s.destination_latitude = state.destination.latitude;
     s.clock_ut_offset_seconds = state.clock_ut_offset_seconds;
     s.daylight_mode = state.daylight_mode;
+    if (state.sky_alarm) s.sky_alarm = state.sky_alarm->spec;
     return s;
 }
 
@@ -88,6 +91,7 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.destination.latitude = s.destination_latitude;
     state.clock_ut_offset_seconds = s.clock_ut_offset_seconds;
     state.daylight_mode = s.daylight_mode;
+    if (s.sky_alarm) restore_sky_alarm(state, *s.sky_alarm);
     if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
 }
 
