@@ -28,6 +28,7 @@ StoredSettings every_field_set() {
     s.city_file = "My Cities.CTY";
     s.minor_planet_file = "minor,planets.MPC";
     s.ice_fa_flag = 2;
+    s.sky_alarm = SkyAlarmSpec{SkyEvent::nautical_dawn, -30, true};
     s.timer_start_seconds = 43200.0;
     s.timer_start_day = 20988.0;
     s.timer_accumulated_seconds = 12.5;
@@ -121,6 +122,37 @@ TEST(SettingsText, ExtraLinesAfterLineTenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, defaults());
+}
+
+TEST(SettingsText, ASkyAlarmIsKeptOnLineTwelve) {
+    StoredSettings written = defaults();
+    written.sky_alarm = SkyAlarmSpec{SkyEvent::target_set, 15, false};
+    const std::string text = format_settings(written);
+    EXPECT_EQ(text, std::string(default_file) + "\"\"\n\"TS+15\",0\n");
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, written);
+
+    // Whatever line 11 holds, line 12 is read by its place; the first ten
+    // lines read as they always did, so a reader of ten lines is not misled.
+    const ParsedSettings with_zone =
+        parse_settings(std::string(default_file) + "\"Europe/Oslo\",1,2\n\"SR-30\",1\n", StoredSettings{});
+    EXPECT_EQ(with_zone.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(with_zone.values.sky_alarm, (SkyAlarmSpec{SkyEvent::sunrise, -30, true}));
+    StoredSettings ten_lines = with_zone.values;
+    ten_lines.sky_alarm.reset();
+    EXPECT_EQ(ten_lines, defaults());
+}
+
+TEST(SettingsText, NoOrADamagedLineTwelveMeansNoSkyAlarm) {
+    StoredSettings start = defaults();
+    start.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 0, true};
+    for (const std::string& extra : {std::string{}, std::string("\"\"\n"), std::string("\"\"\n\"XY\",1\n"),
+                                     std::string("\"\"\nSS,1\n"), std::string("\"\"\n\"SS\"\n")}) {
+        const ParsedSettings read = parse_settings(std::string(default_file) + extra, start);
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << extra;
+        EXPECT_FALSE(read.values.sky_alarm.has_value()) << extra;
+    }
 }
 
 TEST(SettingsText, AFourFieldLineOneShiftsEveryLaterField) {
