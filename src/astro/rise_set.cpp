@@ -20,12 +20,6 @@ constexpr double settled_within_hours = 0.0002;
 // Hour angle that stands for "the Sun does not reach this zenith distance".
 constexpr double no_event_hours = 100.0;
 
-double rising_dip_degrees(double elevation_m) {
-    // An observer below sea level sees no lowered horizon.
-    if (elevation_m <= 0) return 0.0;
-    return 0.97 * std::sqrt(elevation_m * feet_per_metre) / 60.0;
-}
-
 struct HourAngleRule {
     double cos_latitude;
     double tan_latitude;
@@ -67,6 +61,12 @@ double smart_equation_of_time_hours(double jd) {
                            4 * e * y * std::sin(M) * std::cos(2 * L) -
                            0.5 * y * y * std::sin(4 * L) - 1.25 * e * e * std::sin(2 * M);
     return radians * radians_to_degrees / degrees_per_hour;
+}
+
+double rising_dip_degrees(double elevation_m) {
+    // An observer below sea level sees no lowered horizon.
+    if (elevation_m <= 0) return 0.0;
+    return 0.97 * std::sqrt(elevation_m * feet_per_metre) / 60.0;
 }
 
 void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds) {

@@ -83,6 +83,10 @@ RiseSetRowState rise_set_row_state(const RiseSetTable& table, int row);
 // "twilight all day", "below -12° all day" (UTF-8); empty for times.
 std::string rise_set_row_state_text(RiseSetRowState state, int row);
 
+// How far the horizon of rising and setting drops for an eye elevation_m
+// above the ground, degrees (none below sea level).
+double rising_dip_degrees(double elevation_m);
+
 // Smart's equation of time at the Julian Date jd (0h of a date), hours.
 double smart_equation_of_time_hours(double jd);
 

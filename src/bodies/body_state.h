@@ -5,6 +5,9 @@
 // the tracking display reads.
 #include <string>
 
+#include "astro/moon_phase.h"
+#include "astro/moon_position.h"
+#include "astro/moon_topocentric.h"
 #include "astro/precession.h"
 #include "astro/solar_data.h"
 #include "astro/sun_of_date.h"
@@ -48,6 +51,10 @@ struct BodyState {
     TypedOrbitDefaults typed;
     // The precession from the date to the table epoch, cached.
     PrecessionAngles angles;
+    // The Moon's place and phase of the instant while it is the body.
+    MoonPlace moon;
+    TopocentricMoon moon_seen;  // from the observer's site
+    MoonPhase moon_phase;
 };
 
 }  // namespace korvalis

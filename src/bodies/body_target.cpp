@@ -5,6 +5,8 @@
 
 #include "astro/angles.h"
 #include "astro/epochs.h"
+#include "astro/moon_phase.h"
+#include "astro/moon_position.h"
 #include "bodies/body_apparent_place.h"
 #include "stars/entry_numbers.h"
 
@@ -14,7 +16,25 @@ namespace {
 
 constexpr char diamond = '\x04';                    // the separator of body names
 
-bool is_body_number(int body) { return body >= 1 && body <= comet_body; }
+bool is_body_number(int body) { return body >= 1 && body <= moon_body; }
+
+// The Moon's place from the lunar theory; the rest of the chain as a planet's.
+void update_moon_target(BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
+                        const SolarData& solar) {
+    const double delta_t_seconds = (solar.jde - jd) * 86400.0;
+    bodies.moon = moon_apparent_place(jd, delta_t_seconds);
+    bodies.moon_phase = moon_phase(jd, delta_t_seconds);
+    bodies.place.julian_epoch = julian_epoch_from_jd(jd);
+    bodies.place.apparent_ra_hours = normalize_hours(bodies.moon.right_ascension);
+    bodies.place.apparent_dec_degrees = bodies.moon.declination * radians_to_degrees;
+    Target& target = targets.target;
+    const EquatorialPlace mean = precess(bodies.angles, jd, {bodies.place.apparent_ra_hours, bodies.place.apparent_dec_degrees},
+                                         {}, targets.epoch_jd);
+    target.ra_hours = mean.right_ascension;
+    target.dec_degrees = mean.declination;
+    bodies.place.mean_hour_angle_hours = normalize_hours(lmst_seconds / 3600.0 - target.ra_hours);
+    target.magnitude = static_cast<float>(moon_visual_magnitude(bodies.moon_phase.phase_angle, bodies.moon.distance_km));
+}
 
 }  // namespace
 
@@ -31,7 +51,10 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets) {
     target.pm_ra = 0.0f;
     target.pm_dec = 0.0f;
     target.number = body_target_number(body, targets.minor_planet_active);
-    if (body == comet_body && targets.minor_planet_active) {
+    if (body == moon_body) {
+        bodies.body_name = "MOON";
+        target.name = "The Moon (Automatic)";
+    } else if (body == comet_body && targets.minor_planet_active) {
         const MinorPlanetElements& mp = bodies.minor_planet;
         bodies.body_name = mp.name;
         target.name = mp.catalog_number != 0
@@ -50,6 +73,11 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets) {
 void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
                         const SolarData& solar, const SunOfDate& sun) {
     if (!is_body_number(body)) return;
+    if (body == moon_body) {
+        update_moon_target(bodies, targets, jd, lmst_seconds, solar);
+        describe_body_target(body, bodies, targets);
+        return;
+    }
     const bool minor_planet = targets.minor_planet_active;
     elements_of_date(solar.t_1900, minor_planet, bodies.elements);
     if (minor_planet) bodies.elements[comet_body] = minor_planet_elements_of_date(bodies.minor_planet, jd, solar.jde);

@@ -55,6 +55,7 @@ std::string_view planet_name(int body) {
 }
 
 int body_target_number(int body, bool minor_planet_active) {
+    if (body == moon_body) return 111;
     if (body == comet_body) return minor_planet_active ? 200 : 110;
     return 100 + (body <= 2 ? body : body + 1);
 }

@@ -24,6 +24,9 @@ struct MeanElementRow {
 
 inline constexpr int body_count = 9;  // Mercury ... Pluto, then the comet slot
 inline constexpr int comet_body = 9;
+// The Moon follows the comet slot as a body the user can choose; it has no
+// row of elements, its place comes from the lunar theory.
+inline constexpr int moon_body = 10;
 
 // Rows in the order of the bodies 1 (Mercury) to 9 (the comet).
 extern const std::array<MeanElementRow, body_count> mean_element_table;

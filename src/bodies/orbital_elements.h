@@ -52,7 +52,7 @@ std::string_view planet_name(int body);
 
 // The Target number of a body: 100 + the planet's number counted with the
 // Earth as 3 (Mercury 101, Venus 102, Mars 104 ... Pluto 109), 110 for the
-// comet, 200 for a minor planet in body 9.
+// comet, 200 for a minor planet in body 9, 111 for the Moon.
 int body_target_number(int body, bool minor_planet_active);
 
 }  // namespace korvalis

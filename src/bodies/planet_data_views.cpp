@@ -115,12 +115,7 @@ void draw_position_data_frame(Screen& screen, const BodyState& bodies, const Tar
     draw_labels(screen, {"Heliocentric Longitude:", "Heliocentric Latitude:", "Heliocentric Radius (AU):",
                          "Appar Geocentric Longitude:", "Appar Geocentric Latitude:", "Geocentric Distance (AU):",
                          "Apparent Right Ascen [J1988.9]:", "Apparent Declination [J1988.9]:"});
-    const std::string table_epoch = epoch_label_text(targets.epoch_jd, targets.epoch_prefix);
-    screen.set_colours(colour::bright_white, colour::red);
-    screen.move_cursor(13, label_column);
-    screen.print_text("Apparent Right Ascen [" + table_epoch + "]:");
-    screen.move_cursor(14, label_column);
-    screen.print_text("Apparent Declination [" + table_epoch + "]:");
+    print_table_epoch_labels(screen, 13, label_column, epoch_label_text(targets.epoch_jd, targets.epoch_prefix));
     label(screen, 15, label_column, context.minor_planet ? "Blue Photographic Magnitude [B]:" : "Angular Size & Vis'l Mag:");
 }
 

@@ -243,6 +243,7 @@ void draw_selection_window(Screen& screen) {
     text_at(screen, 7, 8, colour::yellow, "2 = Venus        7 = Uranus");
     text_at(screen, 8, 8, colour::yellow, "4 = Mars         8 = Neptune");
     text_at(screen, 9, 8, colour::yellow, "5 = Jupiter      9 = Pluto");
+    text_at(screen, 6, 37, colour::yellow, "L = Moon");
     text_at(screen, 10, 8, colour::yellow, "H = Comet Halley (internal data)");
     text_at(screen, 11, 8, colour::yellow, "X = External Minor Planet Catalog");
     text_at(screen, 12, 8, colour::yellow, "Z = Enter Orbital Parmeters");
@@ -271,6 +272,7 @@ int planet_of_key(int c) {
         case 'U': case '7': return 6;
         case 'N': case '8': return 7;
         case 'P': case '9': return 8;
+        case 'L': return moon_body;
         default: return 0;
     }
 }

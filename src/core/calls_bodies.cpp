@@ -1,5 +1,8 @@
 // The planets, the comet and the minor planets as targets; display 9.
+#include "astro/angles.h"
+#include "astro/moon_topocentric.h"
 #include "bodies/body_target.h"
+#include "bodies/moon_data_view.h"
 #include "bodies/planet_data_views.h"
 #include "bodies/planet_selection.h"
 #include "core/app.h"
@@ -16,7 +19,8 @@ PlanetViewContext view_context(const ProgramState& s) {
 
 void print_planet_view(App& app) {
     ProgramState& s = app.state();
-    if (s.planet_view == 0) print_orbital_data(app.screen(), s.bodies, view_context(s));
+    if (s.body_index == moon_body) print_moon_data(app.screen(), s.bodies, s.targets, s.format_option);
+    else if (s.planet_view == 0) print_orbital_data(app.screen(), s.bodies, view_context(s));
     else print_position_data(app.screen(), s.bodies, s.targets, view_context(s));
 }
 
@@ -24,7 +28,7 @@ void print_planet_view(App& app) {
 
 void update_planet_target(App& app) {
     ProgramState& s = app.state();
-    if (s.body_index < 1 || s.body_index > comet_body) return;
+    if (s.body_index < 1 || s.body_index > moon_body) return;
     const CurrentInstant& now = s.instant;
     update_solar_data(app);
     update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun);
@@ -32,6 +36,15 @@ void update_planet_target(App& app) {
     // the instant is handed to it here, earlier in the same pass.
     s.tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
     s.tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
+    if (s.body_index == moon_body) {
+        // The Moon is near enough for the site to matter (up to a degree):
+        // the tracking display follows it as seen from the site.
+        const Site& site = s.local_site;
+        s.bodies.moon_seen = moon_topocentric(s.bodies.moon, s.solar.gast / 3600.0,
+                                              {site.latitude, site.longitude, site.elevation_m});
+        s.tracking.apparent_ra_hours = s.bodies.moon_seen.right_ascension;
+        s.tracking.apparent_dec_degrees = s.bodies.moon_seen.declination * radians_to_degrees;
+    }
     s.tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
     if (s.display_mode == planet_data) print_planet_view(app);
 }
@@ -40,7 +53,8 @@ void draw_planet_data_frame(App& app) {
     ProgramState& s = app.state();
     if (s.body_index == 0) planet_selection(app);
     describe_body_target(app);
-    if (s.planet_view == 0) draw_orbital_data_frame(app.screen(), s.bodies, view_context(s));
+    if (s.body_index == moon_body) draw_moon_data_frame(app.screen(), s.targets);
+    else if (s.planet_view == 0) draw_orbital_data_frame(app.screen(), s.bodies, view_context(s));
     else draw_position_data_frame(app.screen(), s.bodies, s.targets, view_context(s));
 }
 

@@ -76,7 +76,7 @@ void draw_calendar_display(App& app) {
     draw_calendar_frame(app.screen());
     draw_calendar_page(app.screen(), {s.instant.local_day, s.instant.local_month, s.instant.local_year, s.calendar_month,
                                       s.calendar_year, s.calendar_view, s.calendar_flag, s.greeting_day,
-                                      s.greeting_month});
+                                      s.greeting_month, true, static_cast<double>(s.zone_offset_seconds)});
 }
 
 void draw_date_info_frame(App& app) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "astro/lunar_data_page.h"
 #include "astro/precision_data_pages.h"
 #include "astro/rise_set.h"
 #include "astro/rise_set_page.h"
@@ -110,6 +111,8 @@ void draw_solar_page_frame(App& app) {
     const int page = state.solar_page;
     if (page < precision_time_pages) {
         draw_precision_time_labels(app, page + 1);
+    } else if (page == lunar_data_page) {
+        draw_lunar_data_frame(screen);
     } else if (page == rise_set_page) {
         draw_rise_set_frame(screen);
         state.rise_set_page = RiseSetPageState{};
@@ -126,6 +129,14 @@ void draw_solar_page_values(App& app) {
         compute_rise_set(state.rise_set, rise_set_key_of(state));
         draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
                              state.rise_set_page);
+        return;
+    }
+    if (page == lunar_data_page) {
+        const CurrentInstant& now = state.instant;
+        update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state));
+        draw_lunar_data_values(screen, state.moon,
+                               {state.format_option, calendar_rule_from_flag(state.calendar_flag),
+                                static_cast<double>(state.zone_offset_seconds)});
         return;
     }
     update_solar_data(app);

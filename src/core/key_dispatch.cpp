@@ -54,7 +54,7 @@ Continuation App::dispatch_character(Key key) {
                 state_.calendar_year = state_.instant.local_year;
             }
         }
-        if (digit == solar_data && state_.display_mode == solar_data) state_.solar_page = (state_.solar_page + 1) % 6;
+        if (digit == solar_data && state_.display_mode == solar_data) state_.solar_page = (state_.solar_page + 1) % (lunar_data_page + 1);
         if (digit == planet_data && state_.display_mode == planet_data) state_.planet_view = state_.planet_view == 1 ? 0 : 1;
         state_.display_mode = digit;
         return Continuation::area;

@@ -7,6 +7,8 @@
 
 #include "astro/precession.h"
 #include "astro/rise_set.h"
+#include "astro/lunar_data_page.h"
+#include "astro/moon_data.h"
 #include "astro/rise_set_page.h"
 #include "astro/solar_data.h"
 #include "astro/sun_of_date.h"
@@ -129,6 +131,7 @@ struct ProgramState {
     PrecessionAngles solar_precession;  // the pair (date, table epoch) of the Sun's epoch vector
     RiseSetTable rise_set;
     RiseSetPageState rise_set_page;
+    MoonData moon;  // the lunar data page's
 
     // ---- Settings file and program options ----
 };

@@ -1,5 +1,7 @@
 #include "core/settings_state.h"
 
+#include <algorithm>
+
 #include "core/screen_calls.h"
 
 #include "timekeeping/time_zones.h"
@@ -16,7 +18,9 @@ StoredSettings settings_of(const ProgramState& state) {
     for (int display = 1; display <= 5; ++display)
         s.second_clock_selector[static_cast<std::size_t>(display - 1)] =
             state.second_clock_selector[static_cast<std::size_t>(display)];
-    s.solar_page = state.solar_page;
+    // The file keeps the six solar pages its readers know: the lunar page is
+    // written as the rise/set page before it.
+    s.solar_page = std::min(state.solar_page, lunar_data_page - 1);
     s.format_option = state.format_option;
     s.target_view = state.target_view;
     s.colour_option = state.colour_option;

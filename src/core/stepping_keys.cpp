@@ -2,6 +2,7 @@
 // by the display in force.
 #include <algorithm>
 
+#include "bodies/mean_elements.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "timekeeping/calendar.h"
@@ -27,12 +28,13 @@ void App::step_table_star(int new_index) {
 
 void App::step_body(int direction, bool in_tracking_display) {
     const int from = current_body(*this);
+    // The Moon follows the comet slot.
     int body = from + direction;
-    if (body > 9) body = 1;
-    if (body < 1) body = 9;
+    if (body > moon_body) body = 1;
+    if (body < 1) body = moon_body;
     // Arriving at the comet slot puts Halley's epoch back unless a minor planet
     // holds the slot: Up from 8 in either display, Down only in the tracking one.
-    const bool arrived_at_comet = body == 9 && (direction > 0 ? from == 8 : in_tracking_display);
+    const bool arrived_at_comet = body == comet_body && (direction > 0 ? from == 8 : in_tracking_display);
     if (arrived_at_comet && !state_.targets.minor_planet_active) reset_comet_epoch(*this);
     select_body(*this, body);
 }
@@ -123,8 +125,8 @@ Continuation App::stepping_key(int key) {
                 apply_entered_julian_date(*this, s.instant.jd + (key == scan::up ? 1.0 : -1.0));
                 refresh_instant_texts(*this);
                 return Continuation::pass;
-            case scan::page_up: s.solar_page = s.solar_page >= 5 ? 0 : s.solar_page + 1; return Continuation::area;
-            case scan::page_down: s.solar_page = s.solar_page <= 0 ? 5 : s.solar_page - 1; return Continuation::area;
+            case scan::page_up: s.solar_page = s.solar_page >= lunar_data_page ? 0 : s.solar_page + 1; return Continuation::area;
+            case scan::page_down: s.solar_page = s.solar_page <= 0 ? lunar_data_page : s.solar_page - 1; return Continuation::area;
             case scan::home: s.solar_page = 0; return Continuation::area;
             default: return Continuation::poll;
         }

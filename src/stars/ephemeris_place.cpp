@@ -15,7 +15,7 @@ EphemerisPlace star_ephemeris_place(PrecessionAngles& angles, const Target& targ
 }
 
 std::optional<int> body_of_target(std::int32_t number) {
-    for (int body = 1; body <= body_count; ++body) {
+    for (int body = 1; body <= moon_body; ++body) {
         if (body_target_number(body, false) == number || body_target_number(body, true) == number) return body;
     }
     return std::nullopt;

@@ -160,8 +160,12 @@ void draw_target_values(Screen& screen, const TrackingDisplay& display, const Ta
 
     draw_chart_field(screen, display);
     screen.set_colours(colour::bright_white, colour::red);
+    // The Moon is brighter than -9.99: one decimal less keeps the field's width.
+    const bool very_bright = target.magnitude < -9.995f;
     put_bytes(screen, 16, 35,
-              format_picture(shown.blue_magnitude ? "[BMag = ##.##]" : "[VMag = ##.##]", target.magnitude));
+              format_picture(shown.blue_magnitude ? "[BMag = ##.##]"
+                                                  : (very_bright ? "[VMag = ###.#]" : "[VMag = ##.##]"),
+                             target.magnitude));
 }
 
 }  // namespace korvalis

@@ -61,11 +61,13 @@ void draw_caption(Screen& screen, int month, int year, int calendar_flag) {
 class DayGrid {
 public:
     DayGrid(Screen& screen, int first_weekday) : screen_(screen), cell_(first_weekday - 1) {}
-    void place(int day, int colour_name) {
+    // `mark`, when not 0, stands before a day of two digits or fewer.
+    void place(int day, int colour_name, char mark = 0) {
         screen_.set_colours(colour_name, colour::brown);
         screen_.move_cursor(grid_row + cell_ / 7, grid_column + 4 * (cell_ % 7));
         char text[16];
         std::snprintf(text, sizeof text, "%4d", day);
+        if (mark != 0 && text[1] == ' ') text[1] = mark;
         screen_.print_text(text);
         ++cell_;
     }
@@ -117,7 +119,13 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
         return;
     }
 
-    const MonthEvents events = month_events(month, year, rule, page.greeting_day, page.greeting_month, grid);
+    MonthEvents events = month_events(month, year, rule, page.greeting_day, page.greeting_month, grid);
+    if (page.moon_phases) add_moon_phases(events, month, year, rule, page.zone_offset_seconds);
+    const auto mark_of = [&](int d) {
+        for (const MoonPhaseOfMonth& phase : events.moon_phases)
+            if (phase.day == d) return moon_phase_mark(phase.phase);
+        return '\0';
+    };
     int list_row = 7;
     for (int d = 1; d <= days; ++d) {
         const DayOfMonth day{d, month, year, (first_weekday - 1 + d - 1) % 7 + 1};
@@ -135,7 +143,7 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
                 print_event_line(screen, event.text);
             }
         }
-        if (grid) cells.place(d, is_today(d) ? today_colour : day_colour);
+        if (grid) cells.place(d, is_today(d) ? today_colour : day_colour, mark_of(d));
     }
 }
 

@@ -14,6 +14,10 @@ struct CalendarPageRequest {
     int view = calendar_grid_view;
     int calendar_flag = 1;
     int greeting_day = 0, greeting_month = 0;
+    // The Moon's principal phases among the events and marked on the grid,
+    // in the local time of the zone offset (local - UT, seconds).
+    bool moon_phases = false;
+    double zone_offset_seconds = 0;
 };
 
 // The brown window with its title of the stepping keys.

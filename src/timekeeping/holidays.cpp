@@ -1,8 +1,12 @@
 #include "timekeeping/holidays.h"
 
+#include <array>
+#include <cmath>
 
+#include "astro/moon_phases.h"
 #include "console/colours.h"
 #include "console/cp437.h"
+#include "console/text_forms.h"
 
 namespace korvalis {
 
@@ -91,11 +95,44 @@ MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_da
     return events;
 }
 
+void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
+                     double zone_offset_seconds) {
+    static constexpr std::array<const char*, 4> names = {"New Moon: ", "First Quarter: ", "Full Moon: ",
+                                                         "Last Quarter: "};
+    const double offset_days = zone_offset_seconds / 86400.0;
+    const double first = julian_date_from_calendar(1, month, year, rule);
+    // December 32 is the next year's first day, whatever the year numbering.
+    const double next = month == 12 ? julian_date_from_calendar(32, 12, year, rule)
+                                    : julian_date_from_calendar(1, month + 1, year, rule);
+    events.moon_phases.clear();
+    for (const PhaseInstant& instant : principal_phases_between(first - offset_days, next - offset_days)) {
+        const double local_jd = instant.jd + offset_days;
+        const double local_midnight = std::floor(local_jd - 0.5) + 0.5;
+        const double ut_midnight = std::floor(instant.jd - 0.5) + 0.5;
+        // The clock form cuts the minutes: half a minute rounds them.
+        const auto minutes = [](double seconds) { return time_of_day_text(seconds + 30.0, 0, 0, "0").substr(0, 5); };
+        MoonPhaseOfMonth phase;
+        phase.phase = static_cast<int>(instant.phase);
+        phase.day = static_cast<int>(std::lround(local_midnight - first)) + 1;
+        phase.text = cp437(names[static_cast<std::size_t>(phase.phase)]) +
+                     minutes((local_jd - local_midnight) * 86400.0) + " (" +
+                     minutes((instant.jd - ut_midnight) * 86400.0) + " UT)";
+        events.moon_phases.push_back(std::move(phase));
+    }
+}
+
+char moon_phase_mark(int phase) {
+    static constexpr std::array<char, 4> marks = {'\xfe', '\xde', '\x09', '\xdd'};
+    return marks[static_cast<std::size_t>(phase & 3)];
+}
+
 std::vector<CalendarEvent> events_of_day(const DayOfMonth& day, const MonthEvents& month) {
     std::vector<CalendarEvent> found;
     if (month.season && month.season->day == day.day) found.push_back({month.season_text, keep_day_colour});
     for (const HolidayRule& rule : holiday_rules)
         if (rule.applies(day, month)) found.push_back({cp437(rule.text), rule.colour});
+    for (const MoonPhaseOfMonth& phase : month.moon_phases)
+        if (phase.day == day.day) found.push_back({phase.text, keep_day_colour});
     if (month.grid_view && day.day == month.greeting_day && day.month == month.greeting_month)
         found.push_back({cp437("Hi there! Wish me a Happy Birthday!"), keep_day_colour});
     return found;

@@ -24,6 +24,13 @@ struct DayOfMonth {
     int weekday = 1;  // 1 Sunday ... 7 Saturday
 };
 
+// A principal phase of the Moon on a local date of the month.
+struct MoonPhaseOfMonth {
+    int day = 1;
+    int phase = 0;     // 0 new, 1 first quarter, 2 full, 3 last quarter
+    std::string text;  // "Full Moon: 14:27 (03:27 UT)", cp437
+};
+
 // What the month page knows once for the whole month.
 struct MonthEvents {
     MonthDay easter;                      // of the year, for March and April
@@ -32,12 +39,23 @@ struct MonthEvents {
     DaylightChangeDays daylight;          // the clocks' change days of the year
     int greeting_day = 0, greeting_month = 0;
     bool grid_view = true;                // the greeting shows only in the grid
+    std::vector<MoonPhaseOfMonth> moon_phases;  // in order; none unless added
 };
 
 // The equinox or solstice of March, June, September and December; none in
 // other months.
 MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
                          bool grid_view);
+
+// The month's principal phases of the Moon, dated and timed in the local
+// time of a zone offset (local - UT, seconds).
+void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
+                     double zone_offset_seconds);
+
+// The grid's mark of a phase, cp437: a filled square for the new moon, half
+// blocks for the quarters (lit side as seen from the north), a ring for the
+// full moon.
+char moon_phase_mark(int phase);
 
 // Every event of the day, in the order the page shows them.
 std::vector<CalendarEvent> events_of_day(const DayOfMonth& day, const MonthEvents& month);

@@ -76,7 +76,8 @@ TEST_F(Selection, KeysChooseThePlanets) {
         const char* keys;
         int body;
     } cases[] = {{"1", 1}, {"me", 1}, {"v", 2}, {"2", 2}, {"ma", 3}, {"4", 3}, {"j", 4}, {"5", 4}, {"s", 5},
-                 {"6", 5}, {"u", 6},  {"7", 6}, {"n", 7}, {"8", 7},  {"p", 8}, {"9", 8}};
+                 {"6", 5}, {"u", 6},  {"7", 6}, {"n", 7}, {"8", 7},  {"p", 8}, {"9", 8},
+                 {"l", moon_body}, {"L", moon_body}};
     for (const auto& c : cases) {
         body_index = 0;
         keys(c.keys);
@@ -91,6 +92,7 @@ TEST_F(Selection, TheWindowListsTheChoicesAndEchoesTheKey) {
         EXPECT_EQ(text(3, 2, 20), "[ PLANET SELECTION ]");
         EXPECT_EQ(text(6, 8, 27), "1 = Mercury      6 = Saturn");
         EXPECT_EQ(text(9, 8, 26), "5 = Jupiter      9 = Pluto");
+        EXPECT_EQ(text(6, 37, 8), "L = Moon");
         EXPECT_EQ(text(10, 8, 32), "H = Comet Halley (internal data)");
         EXPECT_EQ(text(12, 8, 27), "Z = Enter Orbital Parmeters");
         EXPECT_EQ(text(13, 3, 45), "► All orbital elements @ Mean Equinox of Date");

@@ -86,7 +86,10 @@ TEST_F(RunningProgram, CalendarHomeAndLeftAndTheListView) {
     const Screen& s = run_for(1.0);
     EXPECT_EQ(s.row_text(5, 20, 13), "NOVEMBER 1991");
     EXPECT_EQ(s.row_text(7, 4, 18), " 5   ELECTION DAY!");
-    EXPECT_EQ(s.row_text(8, 4, 24), "28   HAPPY THANKSGIVING!");
+    // The Moon's phases stand among the events, in the zone's time (UT - 5 h).
+    EXPECT_EQ(s.row_text(8, 4, 31), " 6   New Moon: 06:11 (11:11 UT)");
+    EXPECT_EQ(s.row_text(11, 4, 24), "28   HAPPY THANKSGIVING!");
+    EXPECT_EQ(s.row_text(12, 4, 35), "28   Last Quarter: 10:21 (15:21 UT)");
 }
 
 TEST_F(RunningProgram, DateInformationShowsTheLocalDayOfTheYear) {

@@ -138,6 +138,20 @@ TEST_F(EphemerisF2, StandardEpochRepeatsAStarAndMovesAPlanet) {
     EXPECT_NE(lines[5].substr(40), lines[6].substr(40));
 }
 
+TEST_F(EphemerisF2, TheMoonMovesAlongItsOwnPlaceOfDate) {
+    h.state.targets.target = Target{111, "The Moon (Automatic)", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
+    const std::vector<std::string> lines = lines_of(to_file("\r1H\r3\r", dir / "moon.eph"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "            KORVALIS EPHEMERIS FOR: The Moon (Automatic)");
+    // PyEphem 4.1.4, apparent geocentric right ascension at 0h, 1h and 2h UT.
+    const double reference_hours[] = {4.360714, 4.405506, 4.450380};
+    for (int k = 0; k < 3; ++k) {
+        const std::string ra = lines[4 + k].substr(40, 11);
+        const double hours = std::stod(ra.substr(0, 2)) + std::stod(ra.substr(3, 2)) / 60 + std::stod(ra.substr(6)) / 3600;
+        EXPECT_NEAR(hours, reference_hours[k], 0.5 / 3600) << lines[4 + k];
+    }
+}
+
 TEST_F(EphemerisF2, EpochZeroIsTheEquinoxOfDate) {
     const std::vector<std::string> lines = lines_of(to_file("0\r\r1\r", dir / "zero.eph"));
     EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");

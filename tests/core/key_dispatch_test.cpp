@@ -53,9 +53,9 @@ TEST_F(KeyTable, SixShowsTodaysMonthThenTogglesTheView) {
     EXPECT_EQ(h.state.calendar_view, -1);
 }
 
-TEST_F(KeyTable, EightSixTimesReturnsToPageZero) {
+TEST_F(KeyTable, EightWalksTheSixSolarPagesAndTheLunarPageBackToPageZero) {
     press('8');
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         press('8');
         EXPECT_EQ(h.state.solar_page, i);
     }
@@ -317,8 +317,14 @@ TEST_F(KeyTable, TrackingStepsIgnoreCatalogTargetsAndMoveBodies) {
     h.state.body_index = 8;
     press_scan(scan::up);
     EXPECT_EQ(h.state.body_index, 9);
+    // The Moon follows the comet slot, then the bodies go round to Mercury.
+    press_scan(scan::up);
+    EXPECT_EQ(h.state.body_index, 10);
+    EXPECT_EQ(h.state.targets.target.number, 111);
     press_scan(scan::up);
     EXPECT_EQ(h.state.body_index, 1);
+    press_scan(scan::down);
+    EXPECT_EQ(h.state.body_index, 10);
     press_scan(scan::down);
     EXPECT_EQ(h.state.body_index, 9);
 }
@@ -388,7 +394,10 @@ INSTANTIATE_TEST_SUITE_P(Months, CalendarSteps,
 TEST_F(KeyTable, SolarPagesStepWithPageKeysAndDaysOnlyWithClocksOff) {
     press('8');
     press_scan(scan::page_down);
+    EXPECT_EQ(h.state.solar_page, 6);  // the lunar page ends the cycle
+    press_scan(scan::page_down);
     EXPECT_EQ(h.state.solar_page, 5);
+    press_scan(scan::page_up);
     press_scan(scan::page_up);
     EXPECT_EQ(h.state.solar_page, 0);
     press_scan(scan::page_up);
@@ -422,6 +431,8 @@ TEST_F(KeyTable, IntervalTimerPageKeysMoveItsStartDay) {
 TEST_F(KeyTable, PlanetDisplayStepsBodiesAndHomeGoesToLocalTime) {
     press('9');
     h.state.body_index = 1;
+    press_scan(scan::down);
+    EXPECT_EQ(h.state.body_index, 10);  // the Moon, after the comet slot
     press_scan(scan::down);
     EXPECT_EQ(h.state.body_index, 9);
     press_scan(scan::page_up);

@@ -1,8 +1,10 @@
 // Display 9 and the planet selection in the running program.
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "bodies/mean_elements.h"
 #include "support/app_harness.h"
 
 namespace korvalis {
@@ -117,6 +119,57 @@ TEST_F(PlanetDisplay, AMissingMinorPlanetCatalogAsksAgainAndCreatesNothing) {
     EXPECT_FALSE(h.state.targets.minor_planet_active);
     EXPECT_FALSE(std::filesystem::exists(h.state.minor_planet_file));
     EXPECT_GE(h.terminal.bells(), 1);
+}
+
+// The harness starts at 1991 December 20, 12:00 EST at the USNO, Washington
+// (38.9217 N, 77.0667 W, 92 m). PyEphem 4.1.4 (pressure 0) for 17:00:08 UT:
+// topocentric RA 5.141214 h, Dec 23.969451, altitude -26.465955, azimuth
+// 9.831000; geocentric RA 5.131522 h, Dec 24.863278.
+TEST_F(PlanetDisplay, PAndLInTheTrackingDisplayFollowTheMoonFromTheSite) {
+    h.char_at(4.0, '0');
+    h.char_at(5.0, 'p');
+    h.char_at(6.0, 'l');
+    Screen tracked;
+    snapshot_at(8.5, tracked);
+    run(9.0);
+    ASSERT_EQ(h.state.body_index, moon_body);
+    EXPECT_EQ(h.state.targets.target.number, 111);
+    EXPECT_EQ(tracked.row_text(3, 2, 24), "[ The Moon (Automatic) ]");
+    const double arcsecond = 1.0 / 3600;
+    EXPECT_NEAR(h.state.bodies.place.apparent_ra_hours * 15, 5.131522 * 15, 10 * arcsecond);
+    EXPECT_NEAR(h.state.bodies.place.apparent_dec_degrees, 24.863278, 10 * arcsecond);
+    // The tracking display shows the place seen from the site: nearly a
+    // degree lower in declination here.
+    EXPECT_NEAR(h.state.tracking.apparent_ra_hours * 15, 5.141214 * 15, 10 * arcsecond);
+    EXPECT_NEAR(h.state.tracking.apparent_dec_degrees, 23.969451, 10 * arcsecond);
+    EXPECT_NEAR(h.state.tracking.target_altitude, -26.465955, 10 * arcsecond);
+    EXPECT_NEAR(h.state.tracking.target_azimuth, 9.831000, 10 * arcsecond);
+    // A waxing gibbous Moon near -12: the field keeps its width.
+    EXPECT_EQ(tracked.row_text(16, 35, 14), "[VMag = -12.6]") << tracked.dump();
+}
+
+TEST_F(PlanetDisplay, NineShowsTheMoonsPlaceAndPhaseAndTheArrowsStepPastIt) {
+    Screen moon, after, before;
+    h.char_at(4.0, '9');
+    h.char_at(5.0, 'l');
+    snapshot_at(7.5, moon);
+    h.scan_at(8.0, scan::up);
+    snapshot_at(9.5, after);
+    h.scan_at(10.0, scan::down);
+    h.scan_at(11.0, scan::down);
+    snapshot_at(12.5, before);
+    run(13.0);
+    EXPECT_EQ(moon.row_text(3, 2, 22), "[ MOON Position Data ]") << moon.dump();
+    // The day before the full moon of 1991 December 21 (PyEphem 4.1.4 at
+    // 17h UT: 361 013 km, 99.2 % lit).
+    EXPECT_NEAR(std::stod(moon.row_text(7, 35, 9)), 361013, 30);
+    EXPECT_NEAR(std::stod(moon.row_text(14, 34, 5)), 99.2, 0.15);
+    EXPECT_EQ(moon.row_text(15, 4, 22), "Phase: Waxing Gibbous ");
+    // Up from the Moon goes round to Mercury; Down from Mercury comes back to
+    // the Moon, and once more to the comet slot.
+    EXPECT_EQ(after.row_text(3, 2, 25), "[ MERCURY Position Data ]");
+    EXPECT_EQ(before.row_text(3, 2, 24), "[ HALLEY Position Data ]");
+    EXPECT_EQ(h.state.body_index, comet_body);
 }
 
 }  // namespace

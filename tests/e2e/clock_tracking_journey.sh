@@ -118,10 +118,18 @@ e2e_keys 8
 e2e_wait_for 'PRECISION DATA DISPLAY #2' 3
 e2e_wait_for 'SUN Apparent Declination: +-23.01.5[0-9]' 2
 e2e_wait_for 'SUN Apparent Rt\. Ascension: +18:45:0[5-9]' 2
-# Page 5 (PgDn from page 0): Washington on 1 January rises about 07:2x and
-# sets 16:5x EST (the rise-set unit tests).
+# Page 6 (PgDn from page 0), the lunar page: at 2000 January 1.5 the Moon was
+# a waning crescent, 23 % lit, and the next new moon came on 6 January at
+# 18:13:39 UT, 13:14 EST (PyEphem 4.1.4).
 e2e_keys Home
 e2e_wait_for 'PRECISION TIME DISPLAY #1' 3
+e2e_keys NPage
+e2e_wait_for 'LUNAR DATA' 3
+e2e_wait_for 'Phase: Waning Crescent' 2
+e2e_wait_for 'Illuminated: +23\.0%' 2
+e2e_wait_for 'New +06 JAN 13:14' 2
+# Page 5 (PgDn once more): Washington on 1 January rises about 07:2x and
+# sets 16:5x EST (the rise-set unit tests).
 e2e_keys NPage
 e2e_wait_for 'SOLAR RISE/SET & TWILIGHT' 3
 e2e_wait_for 'Sunrise/Sunset: +07:2[0-9]\.[0-9] +16:5[0-9]\.[0-9]' 2

@@ -1,0 +1,47 @@
+#pragma once
+// Moonrise, the Moon's upper transit and moonset on a local civil date. The
+// Moon's centre rises at the geocentric altitude h0 = 0.7275 x parallax - 34'
+// (J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15), lowered by the
+// dip of the horizon as sunrise is. The Moon moves fast, so the events are
+// bracketed by stepping through the local day and refined on the full
+// theory: each belongs to the local date on which it happens.
+#include "astro/rise_set.h"
+
+namespace korvalis {
+
+struct MoonEvent {
+    bool happens = false;
+    double local_seconds = 0;  // local clock time from local midnight, [0, 86400)
+    double jd = 0;             // Julian Date of UT of the event
+    double azimuth = 0;        // degrees from north through east, topocentric
+    double altitude = 0;       // degrees, topocentric true altitude (for the transit)
+};
+
+enum class MoonDay : int {
+    rises_or_sets = 0,  // at least one of the two happens on the date
+    above_all_day,      // neither, and the Moon stays above the horizon
+    below_all_day,      // neither, and it stays below
+};
+
+struct MoonRiseSet {
+    MoonEvent rise;
+    MoonEvent transit;
+    MoonEvent set;
+    MoonDay day = MoonDay::rises_or_sets;
+};
+
+// The bracketing step, and the bound on the refinement of each event.
+inline constexpr double moon_rise_set_step_hours = 0.5;
+inline constexpr int moon_rise_set_refinement_steps = 40;
+
+// The same inputs as the Sun's table: the date's 0h as a Julian Date, the
+// site and the zone offset on that date. delta_t_seconds: TDT - UT.
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds);
+// The same with Delta T of the date from the time scales.
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs);
+
+// h0 for a horizontal parallax in radians and an eye elevation in metres,
+// degrees.
+double moon_rising_altitude(double horizontal_parallax, double elevation_m);
+
+}  // namespace korvalis
