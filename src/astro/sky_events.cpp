@@ -1,8 +1,11 @@
 #include "astro/sky_events.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/moon_phases.h"
+#include "astro/moon_rise_set.h"
 #include "astro/rise_set.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -31,31 +34,64 @@ int rise_set_index(SkyEvent event) {
     }
 }
 
-std::optional<double> next_solar_alarm(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer) {
+// The first ring after `after_jd` of an event found date by date: `event_of`
+// gives the UT Julian Date of the event on a local date (0h as a Julian
+// Date), or nothing when it does not happen on that date.
+template <typename EventOfDate>
+std::optional<double> next_daily_alarm(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer,
+                                       EventOfDate event_of) {
     const double offset_days = alarm.offset_minutes / minutes_per_day;
-    const double zone_days = observer.zone_offset_seconds / seconds_per_day;
     // Julian Date of 0h of the local date of the instant.
-    const double local_date = std::floor(after_jd + zone_days - 0.5) + 0.5;
-    const int index = rise_set_index(alarm.event);
-    RiseSetTable table;
+    const double local_date = std::floor(after_jd + observer.zone_offset_seconds / seconds_per_day - 0.5) + 0.5;
     for (int day = -days_looked_back; day <= static_cast<int>(sky_event_horizon_days) + 1; ++day) {
-        const double date = local_date + day;
-        compute_rise_set(table, {date, observer.latitude, observer.longitude, observer.elevation_m,
-                                 observer.zone_offset_seconds});
-        double event_jd = 0;
-        // The table's times count from 0h of the date taken as UT, as its
-        // transit does.
-        if (alarm.event == SkyEvent::solar_noon) {
-            event_jd = date + table.transit_ut_hours / 24.0;
-        } else {
-            if (table.missing[index]) continue;
-            event_jd = date + (table.times[index] - observer.zone_offset_seconds) / seconds_per_day;
-        }
-        const double ring = event_jd + offset_days;
+        const std::optional<double> event_jd = event_of(local_date + day);
+        if (!event_jd) continue;
+        const double ring = *event_jd + offset_days;
         if (ring <= after_jd) continue;
         if (ring > after_jd + sky_event_horizon_days) return std::nullopt;
         return ring;
     }
+    return std::nullopt;
+}
+
+RiseSetKey key_of(double date, const SkyEventObserver& observer) {
+    return {date, observer.latitude, observer.longitude, observer.elevation_m, observer.zone_offset_seconds};
+}
+
+std::optional<double> next_solar_alarm(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer) {
+    const int index = rise_set_index(alarm.event);
+    RiseSetTable table;
+    return next_daily_alarm(alarm, after_jd, observer, [&](double date) -> std::optional<double> {
+        compute_rise_set(table, key_of(date, observer));
+        // The table's times count from 0h of the date taken as UT, as its
+        // transit does.
+        if (alarm.event == SkyEvent::solar_noon) return date + table.transit_ut_hours / 24.0;
+        if (table.missing[index]) return std::nullopt;
+        return date + (table.times[index] - observer.zone_offset_seconds) / seconds_per_day;
+    });
+}
+
+std::optional<double> next_lunar_alarm(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer) {
+    return next_daily_alarm(alarm, after_jd, observer, [&](double date) -> std::optional<double> {
+        const MoonRiseSet day = moon_rise_set(key_of(date, observer));
+        const MoonEvent& event = alarm.event == SkyEvent::moonrise || alarm.event == SkyEvent::target_rise ? day.rise
+                                 : alarm.event == SkyEvent::target_transit                               ? day.transit
+                                                                                                          : day.set;
+        if (!event.happens) return std::nullopt;
+        return event.jd;
+    });
+}
+
+std::optional<double> next_phase_alarm(const SkyAlarmSpec& alarm, double after_jd) {
+    const PrincipalPhase wanted = alarm.event == SkyEvent::new_moon        ? PrincipalPhase::new_moon
+                                  : alarm.event == SkyEvent::first_quarter ? PrincipalPhase::first_quarter
+                                  : alarm.event == SkyEvent::full_moon     ? PrincipalPhase::full_moon
+                                                                           : PrincipalPhase::last_quarter;
+    const double offset_days = alarm.offset_minutes / minutes_per_day;
+    // From far enough back that a phase just past whose ring is still to
+    // come is among them; eight phases span two lunations.
+    for (const PhaseInstant& phase : next_principal_phases(after_jd - std::max(offset_days, 0.0), 8))
+        if (phase.phase == wanted && phase.jd + offset_days > after_jd) return phase.jd + offset_days;
     return std::nullopt;
 }
 
@@ -87,7 +123,15 @@ std::optional<double> next_target_alarm(const SkyAlarmSpec& alarm, double after_
 
 std::optional<double> next_sky_alarm_jd(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer,
                                         const SkyEventTarget& target) {
-    if (is_target_event(alarm.event)) return next_target_alarm(alarm, after_jd, observer, target);
+    switch (alarm.event) {
+        case SkyEvent::moonrise: case SkyEvent::moonset: return next_lunar_alarm(alarm, after_jd, observer);
+        case SkyEvent::new_moon: case SkyEvent::first_quarter: case SkyEvent::full_moon: case SkyEvent::last_quarter:
+            return next_phase_alarm(alarm, after_jd);
+        default: break;
+    }
+    if (is_target_event(alarm.event))
+        return target.is_moon ? next_lunar_alarm(alarm, after_jd, observer)
+                              : next_target_alarm(alarm, after_jd, observer, target);
     return next_solar_alarm(alarm, after_jd, observer);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // When the next sky event an alarm is tied to happens: the Sun's rising,
 // setting, twilights and transit from the rise/set table of each local date,
-// and a target's rising, transit and setting from its apparent place and
-// the sidereal time (Meeus, Astronomical Algorithms, ch. 15, with the
-// target's place held for the day). Times are Julian Dates of UT.
+// a target's rising, transit and setting from its apparent place and the
+// sidereal time (Meeus, Astronomical Algorithms, ch. 15, with the target's
+// place held for the day), the Moon's rising, transit and setting from its
+// own table of each local date, and its principal phases (Meeus, ch. 49).
+// Times are Julian Dates of UT.
 #include <optional>
 
 #include "timekeeping/sky_alarm.h"
@@ -17,10 +19,13 @@ struct SkyEventObserver {
     double zone_offset_seconds = 0;  // local time - UT: which local date an instant falls on
 };
 
-// The target's apparent place of date, when there is a target.
+// The target's apparent place of date, when there is a target. The Moon
+// moves too fast for a place held for the day: as the target it rises and
+// sets as moonrise and moonset do.
 struct SkyEventTarget {
     double ra_hours = 0;
     double dec_degrees = 0;
+    bool is_moon = false;
 };
 
 // Only events up to a year and a day ahead are looked for.

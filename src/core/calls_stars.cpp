@@ -59,7 +59,7 @@ SkyEventTarget sky_event_target_of(App& app) {
     // A copy, so the tracking display's own values and caches stay as drawn.
     TrackingDisplay scratch = state.tracking;
     reduce_tracked_target(scratch, state.targets, instant, observer_of(state), state.solar);
-    return {scratch.apparent_ra_hours, scratch.apparent_dec_degrees};
+    return {scratch.apparent_ra_hours, scratch.apparent_dec_degrees, state.targets.target.number == target_number::moon};
 }
 
 void target_selection_menu(App& app) {

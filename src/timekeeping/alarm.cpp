@@ -43,18 +43,21 @@ void draw_entry_screen(Screen& screen, std::string_view alarm_text) {
         at(12, 3, colour::yellow, "for: " + std::string(alarm_text) + ".");
     }
     // Sky events, typed by code with an optional offset in minutes.
-    at(13, 3, colour::yellow, "Sky: ");
-    std::string codes;
-    for (const SkyEventInfo& info : sky_events)
-        if (!is_target_event(info.event)) codes += std::string(info.code) + " ";
-    at(0, 0, colour::bright_white, codes);
-    at(15, 3, colour::yellow, "Target: ");
-    std::string target_codes;
-    for (const SkyEventInfo& info : sky_events)
-        if (is_target_event(info.event)) target_codes += std::string(info.code) + " ";
-    at(0, 0, colour::bright_white, target_codes);
-    at(0, 0, colour::yellow, " e.g. ");
+    const auto codes_of = [](auto belongs) {
+        std::string codes;
+        for (const SkyEventInfo& info : sky_events)
+            if (belongs(info.event)) codes += std::string(info.code) + " ";
+        return codes;
+    };
+    at(4, 3, colour::yellow, "Sky events take minutes: ");
     at(0, 0, colour::bright_white, "NTM-30 SS+15");
+    at(13, 3, colour::yellow, "Sun: ");
+    at(0, 0, colour::bright_white,
+       codes_of([](SkyEvent e) { return !is_target_event(e) && !is_moon_event(e); }));
+    at(15, 3, colour::yellow, "Target: ");
+    at(0, 0, colour::bright_white, codes_of(is_target_event));
+    at(0, 0, colour::yellow, " Moon: ");
+    at(0, 0, colour::bright_white, codes_of(is_moon_event));
 }
 
 }  // namespace

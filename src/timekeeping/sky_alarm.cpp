@@ -66,6 +66,14 @@ bool is_target_event(SkyEvent event) {
     return event == SkyEvent::target_rise || event == SkyEvent::target_transit || event == SkyEvent::target_set;
 }
 
+bool is_moon_event(SkyEvent event) {
+    switch (event) {
+        case SkyEvent::moonrise: case SkyEvent::moonset: case SkyEvent::new_moon: case SkyEvent::first_quarter:
+        case SkyEvent::full_moon: case SkyEvent::last_quarter: return true;
+        default: return false;
+    }
+}
+
 std::string sky_alarm_code_text(const SkyAlarmSpec& spec) {
     return std::string(sky_event_info(spec.event).code) + signed_minutes(spec.offset_minutes);
 }

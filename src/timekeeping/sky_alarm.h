@@ -16,6 +16,8 @@ enum class SkyEvent : int {
     astronomical_dawn, astronomical_dusk,
     solar_noon,
     target_rise, target_transit, target_set,
+    moonrise, moonset,
+    new_moon, first_quarter, full_moon, last_quarter,
 };
 
 struct SkyEventInfo {
@@ -26,7 +28,7 @@ struct SkyEventInfo {
 
 // Every event the alarm takes, in the order the entry screen and the help
 // list them. New events (the Moon's) are new rows.
-inline constexpr std::array<SkyEventInfo, 12> sky_events = {{
+inline constexpr std::array<SkyEventInfo, 18> sky_events = {{
     {SkyEvent::sunrise, "SR", "Sunrise"},
     {SkyEvent::sunset, "SS", "Sunset"},
     {SkyEvent::civil_dawn, "CTM", "Civil dawn"},
@@ -39,6 +41,12 @@ inline constexpr std::array<SkyEventInfo, 12> sky_events = {{
     {SkyEvent::target_rise, "TR", "Target rises"},
     {SkyEvent::target_transit, "TT", "Target transit"},
     {SkyEvent::target_set, "TS", "Target sets"},
+    {SkyEvent::moonrise, "MR", "Moonrise"},
+    {SkyEvent::moonset, "MS", "Moonset"},
+    {SkyEvent::new_moon, "NM", "New Moon"},
+    {SkyEvent::first_quarter, "FQ", "First quarter"},
+    {SkyEvent::full_moon, "FM", "Full Moon"},
+    {SkyEvent::last_quarter, "LQ", "Last quarter"},
 }};
 
 inline constexpr int largest_sky_alarm_offset_minutes = 720;
@@ -64,6 +72,7 @@ ParsedSkyAlarm parse_sky_alarm(std::string_view text);
 
 const SkyEventInfo& sky_event_info(SkyEvent event);
 bool is_target_event(SkyEvent event);
+bool is_moon_event(SkyEvent event);
 
 // "NTM-30", "SR", "TS+15": the code as the settings file keeps it.
 std::string sky_alarm_code_text(const SkyAlarmSpec& spec);

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/moon_phases.h"
+#include "astro/moon_rise_set.h"
 #include "astro/rise_set.h"
 #include "timekeeping/sidereal_time.h"
 #include "tolerances.h"
@@ -112,6 +114,46 @@ TEST(SkyEvents, ATargetThatNeverCrossesIsRefused) {
     EXPECT_FALSE(next_sky_alarm_jd({SkyEvent::target_rise, 0, false}, december_20_1991, washington, polaris));
     EXPECT_TRUE(next_sky_alarm_jd({SkyEvent::target_transit, 0, false}, december_20_1991, washington, polaris));
     EXPECT_FALSE(next_sky_alarm_jd({SkyEvent::target_rise, 0, false}, december_20_1991, washington, south_pole_star));
+}
+
+TEST(SkyEvents, MoonriseAndMoonsetAreTheMoonsTableOfEachDate) {
+    const double after = december_20_1991 + 0.3;
+    for (const SkyEvent event : {SkyEvent::moonrise, SkyEvent::moonset}) {
+        const double ring = *next_sky_alarm_jd({event, 0, false}, after, los_angeles, {});
+        // The first of the dates' events after the instant.
+        std::optional<double> expected;
+        for (double date = december_20_1991 - 2; !expected; ++date) {
+            const MoonRiseSet day = moon_rise_set({date, 34.0, -118.3, 0.0, pacific_standard_time});
+            const MoonEvent& e = event == SkyEvent::moonrise ? day.rise : day.set;
+            if (e.happens && e.jd > after) expected = e.jd;
+        }
+        EXPECT_NEAR(ring, *expected, one_second_days) << static_cast<int>(event);
+        EXPECT_LT(ring - after, 1.1);
+    }
+    // The Moon as the target rises and sets as moonrise and moonset.
+    SkyEventTarget moon;
+    moon.is_moon = true;
+    EXPECT_EQ(next_sky_alarm_jd({SkyEvent::target_rise, -10, false}, after, los_angeles, moon),
+              next_sky_alarm_jd({SkyEvent::moonrise, -10, false}, after, los_angeles, {}));
+}
+
+TEST(SkyEvents, PrincipalPhasesWithTheirOffset) {
+    // The full Moon of 1991 December 21, about 10:23 UT (Nautical Almanac).
+    const double full = *next_sky_alarm_jd({SkyEvent::full_moon, 0, false}, december_20_1991, los_angeles, {});
+    EXPECT_NEAR((full - (december_20_1991 + 1)) * 24.0, 10.0 + 23.0 / 60.0, 2.0 / 60.0);
+    EXPECT_NEAR(*next_sky_alarm_jd({SkyEvent::full_moon, -60, false}, december_20_1991, los_angeles, {}),
+                full - 1.0 / 24.0, one_second_days);
+    // An hour after it, the ring an hour after it is still to come; two
+    // hours after, the next full Moon's is.
+    EXPECT_NEAR(*next_sky_alarm_jd({SkyEvent::full_moon, 120, false}, full + 1.0 / 24.0, los_angeles, {}),
+                full + 2.0 / 24.0, one_second_days);
+    const double next = *next_sky_alarm_jd({SkyEvent::full_moon, 0, false}, full, los_angeles, {});
+    EXPECT_NEAR(next - full, 29.5, 0.6);
+    for (const SkyEvent event : {SkyEvent::new_moon, SkyEvent::first_quarter, SkyEvent::last_quarter}) {
+        const double ring = *next_sky_alarm_jd({event, 0, false}, december_20_1991, los_angeles, {});
+        EXPECT_GT(ring, december_20_1991);
+        EXPECT_LT(ring - december_20_1991, 29.6);
+    }
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ TEST_F(SkyAlarm, SimulationRingsOnTheSimulatedInstant) {
     EXPECT_EQ(s.row_text(23, 54, 27), std::string(27, ' '));
 }
 
+TEST_F(SkyAlarm, AMoonPhaseDaysAheadCountsDownInDays) {
+    // The first quarter after 1991 December 20 is on 1992 January 13.
+    alarm_dialog("FQ-60", "n");
+    const Screen& s = run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_EQ(s.row_text(23, 54, 23), "┌[ First quarter -60m ]");
+    const double days = (h.state.sky_alarm->ring_jd - h.state.instant.jd);
+    EXPECT_GT(days, 20.0);
+    EXPECT_EQ(s.row_text(24, 70, 9), std::to_string(static_cast<int>(days)) + "d " +
+                                         h.state.alarm_countdown_text.substr(4, 5));
+    EXPECT_EQ(h.state.alarm_countdown_text.substr(2, 2), "d ");
+}
+
 TEST_F(SkyAlarm, EventsThatDoNotComeAndUnknownCodesAreRefused) {
     Screen refused, unknown, bad_offset;
     const auto grab = [&](Screen& into, double at) {
@@ -160,8 +173,9 @@ TEST_F(SkyAlarm, TheEntryScreenListsTheCodes) {
     };
     keys(0.6, "\r");
     run_for(1.0);
-    EXPECT_EQ(during.row_text(13, 3, 39), "Sky: SR SS CTM CTE NTM NTE ATM ATE NOON");
-    EXPECT_EQ(during.row_text(15, 3, 35), "Target: TR TT TS  e.g. NTM-30 SS+15");
+    EXPECT_EQ(during.row_text(4, 3, 37), "Sky events take minutes: NTM-30 SS+15");
+    EXPECT_EQ(during.row_text(13, 3, 39), "Sun: SR SS CTM CTE NTM NTE ATM ATE NOON");
+    EXPECT_EQ(during.row_text(15, 3, 41), "Target: TR TT TS  Moon: MR MS NM FQ FM LQ");
 }
 
 TEST_F(SkyAlarm, ADailyAlarmSurvivesARestart) {
