@@ -49,7 +49,10 @@ double clock_seconds_of_day(App& app) {
 // the computer's clock, to the ring of a sky alarm on the program's instant.
 std::string draw_alarm_countdown_now(App& app) {
     const ProgramState& s = app.state();
-    if (s.sky_alarm) return draw_alarm_countdown_of_remaining(app.screen(), sky_alarm_seconds_left(s));
+    if (s.sky_alarm) {
+        if (!sky_alarm_ring_known(s)) return {};
+        return draw_alarm_countdown_of_remaining(app.screen(), sky_alarm_seconds_left(s));
+    }
     return draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));
 }
 
@@ -97,6 +100,7 @@ void draw_alarm_countdown(App& app) {
         draw_big_time(screen, s.alarm_countdown_text);
         return;
     }
+    if (!sky_alarm_ring_known(s)) return;
     // A sky event may be days ahead: the big digits count the hours of the
     // last day, the line below says the days, the event and its local time.
     const double left = std::max(sky_alarm_seconds_left(s), 0.0);

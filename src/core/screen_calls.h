@@ -63,6 +63,8 @@ void restore_sky_alarm(ProgramState& state, const SkyAlarmSpec& spec);
 bool sky_alarm_due(App& app);
 // After the ring: a daily alarm is set at the next day's ring, else dropped.
 void sky_alarm_rang(App& app);
+// False until the first pass has found the ring of an alarm read from the settings.
+bool sky_alarm_ring_known(const ProgramState& state);
 double sky_alarm_seconds_left(const ProgramState& state);
 // " Sunrise -30m " for the alarm field's title, " ALARM " for a time alarm.
 std::string sky_alarm_field_title(const ProgramState& state);

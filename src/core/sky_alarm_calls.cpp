@@ -115,6 +115,10 @@ void sky_alarm_rang(App& app) {
     s.sky_alarm.reset();
 }
 
+bool sky_alarm_ring_known(const ProgramState& state) {
+    return state.sky_alarm && std::isfinite(state.sky_alarm->armed_at_jd);
+}
+
 double sky_alarm_seconds_left(const ProgramState& state) {
     return (state.sky_alarm->ring_jd - state.instant.jd) * 86400.0;
 }
