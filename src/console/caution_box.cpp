@@ -1,8 +1,10 @@
 #include "console/caution_box.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
+#include "console/cp437.h"
 #include "console/frames.h"
 
 namespace korvalis {
@@ -85,24 +87,31 @@ const Message* find_message(int number) {
     return nullptr;
 }
 
-// The frame, the number on its bottom border and the two lines.
-void draw_box(Screen& screen, int number, const CautionText& text, bool caution) {
+constexpr int box_left = 2, text_column = 3, numbered_box_right = 28, widest_box_right = 78;
+
+// The frame, its title and the two lines, from column 3 to `right`.
+void draw_box_text(Screen& screen, int right, const CautionText& text, bool caution) {
     const int box_colour = caution ? colour::brown : colour::red;
     const std::string title = std::string(caution ? " CAUTION" : " ERROR") + ":  Press RETURN ";
-    draw_frame(screen, 23, 2, 24, 28, FrameStyle::single, colour::bright_white + colour::blink, box_colour, title);
-    char number_text[16];
-    std::snprintf(number_text, sizeof number_text, "[%02d]", number % 100);
-    screen.move_cursor(25, 24);
-    screen.print_text(number_text);
+    draw_frame(screen, 23, box_left, 24, right, FrameStyle::single, colour::bright_white + colour::blink, box_colour,
+               title);
     screen.hide_cursor();
     screen.set_colours(colour::bright_white, box_colour);
-    screen.move_cursor(23, 3);
+    screen.move_cursor(23, text_column);
     screen.print(text.line1);
-    screen.move_cursor(24, 3);
+    screen.move_cursor(24, text_column);
     screen.print(text.line2);
     screen.bell();
 }
 
+// The frame, the number on its bottom border and the two lines.
+void draw_box(Screen& screen, int number, const CautionText& text, bool caution) {
+    draw_box_text(screen, numbered_box_right, text, caution);
+    char number_text[16];
+    std::snprintf(number_text, sizeof number_text, "[%02d]", number % 100);
+    screen.move_cursor(25, 24);
+    screen.print_text(number_text);
+}
 void wait_for_return(Console& console) {
     while (!console.wait_key().is(key_return)) {
     }
@@ -144,6 +153,20 @@ void show_failure_box(Console& console, int category) {
     screen.set_colours(colour::bright_white, colour::black);
     screen.clear();
     console.present();
+}
+
+void show_notice(Console& console, std::string_view line1, std::string_view line2) {
+    const int widest = static_cast<int>(std::max(cp437(line1).size(), cp437(line2).size()));
+    // The lines start one blank inside the frame, at column 3.
+    const int right = std::clamp(text_column + widest - 1, numbered_box_right, widest_box_right);
+    const auto fitted = [right](std::string_view line) {
+        std::string text = cp437(line);
+        const auto room = static_cast<std::size_t>(right - text_column + 1);
+        if (text.size() > room) text = text.substr(0, room - 3) + "...";
+        return utf8_from_cp437(text);
+    };
+    draw_box_text(console.screen(), right, {fitted(line1), fitted(line2)}, true);
+    wait_for_return(console);
 }
 
 void show_caution(Console& console, int number, std::string_view minor_planet_file) {

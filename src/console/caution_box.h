@@ -40,6 +40,12 @@ std::string failure_line(int category);
 // box is shown and FatalExit is thrown.
 void show_caution(Console& console, int number, std::string_view minor_planet_file = {});
 
+// A caution of the program's own words, such as an outside program that is
+// missing: the box grows to fit its lines (up to the screen's width; longer
+// lines are cut), rings the bell and waits for RETURN. The caller redraws
+// what the box covered.
+void show_notice(Console& console, std::string_view line1, std::string_view line2 = {});
+
 // Message 99 for a failure category: the box, RETURN, then a cleared screen.
 // Returns; the caller ends the program.
 void show_failure_box(Console& console, int category);

@@ -27,6 +27,7 @@ constexpr int screen_page_lines = 20;
 constexpr int paper_page_lines = 55;
 constexpr int entry_width = 12;
 constexpr char form_feed[] = "\f";
+constexpr const char* no_printer_command = "no lp command: install CUPS's client or print to a file";
 // The code the failure trap turns negative when the device or the file fails.
 constexpr int ephemeris_expected_failure = 68;
 
@@ -228,7 +229,7 @@ void ephemeris_dialog(App& app) {
 
     blank_help_rows(screen);
     texts(screen, 12, 5,
-          {"Press 'S' or RETURN for SCREEN", "Press 'P' for PRINTER (PRN)", "Press 'F' for disk FILE"});
+          {"Press 'S' or RETURN for SCREEN", "Press 'P' for PRINTER (lp)", "Press 'F' for disk FILE"});
     prompt(screen, 10, "Enter OUTPUT device [S]:        ");
     const EphemerisDevice device = ephemeris_device_from_key(console.wait_key().upper());
     state.ephemeris_device = static_cast<int>(device);
@@ -248,6 +249,12 @@ void generate_ephemeris(App& app) {
     ProgramState& state = app.state();
     ephemeris_dialog(app);
     const auto device = static_cast<EphemerisDevice>(state.ephemeris_device);
+    const bool to_printer = device == EphemerisDevice::printer;
+    // Said before the table is made, not after the whole job was computed.
+    if (to_printer && !app.platform().printer.available()) {
+        show_notice(app.console(), no_printer_command);
+        return;
+    }
     state.ephemeris_failure = 0;
     state.expected_failure = ephemeris_expected_failure;
     run_trapped_step(state, [&] {
@@ -265,7 +272,10 @@ void generate_ephemeris(App& app) {
         }
     });
     state.expected_failure = 0;
-    if (state.ephemeris_failure != 0) show_failure_box(app.console(), state.ephemeris_failure);
+    if (to_printer && state.ephemeris_failure == failure::device_unavailable)
+        show_notice(app.console(), no_printer_command);
+    else if (state.ephemeris_failure != 0)
+        show_failure_box(app.console(), state.ephemeris_failure);
 }
 
 }  // namespace korvalis

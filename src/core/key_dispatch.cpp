@@ -6,6 +6,7 @@
 #include "console/frames.h"
 #include "core/app.h"
 #include "core/failure_trap.h"
+#include "core/outside_programs.h"
 #include "core/screen_calls.h"
 
 namespace korvalis {
@@ -64,6 +65,10 @@ Continuation App::dispatch_character(Key key) {
             state_.display_mode = alarm_countdown;
             return Continuation::area;
         case 'E':
+            if (!platform_.runner.finds(state_.program_directory + "KORVAFON")) {
+                show_notice(console_, missing_program_text("KORVAFON", state_.program_directory));
+                return Continuation::full;
+            }
             platform_.runner.run(program_command(state_.program_directory, "KORVAFON"));
             return Continuation::pass;
         case 'N':
@@ -164,6 +169,10 @@ Continuation App::run_help() {
         const std::string beside = executable_directory_ + "/korvaman";
         if (access(beside.c_str(), X_OK) == 0) command = shell_quoted(beside);
     }
+    if (command == "korvaman" && !platform_.runner.finds(command)) {
+        show_notice(console_, missing_here_or_on_path_text("korvaman", executable_directory_));
+        return Continuation::full;
+    }
     platform_.runner.run(command + " " + std::to_string(state_.colour_option));
     return Continuation::full;
 }
@@ -173,7 +182,7 @@ Continuation App::run_shell() {
     s.set_colours(colour::white, colour::black);
     s.clear();
     s.set_colours(colour::light_red, colour::black);
-    s.print("Enter EXIT to return to KORVALIS", true);
+    s.print("Enter exit to return to KORVALIS", true);
     s.show_cursor();
     console_.present();
     platform_.runner.run("");

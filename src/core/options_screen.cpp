@@ -44,7 +44,7 @@ void draw_options(App& app) {
     setting_line(screen, 8, "F4 = ICE/FA FLAG:       ", ice_fa_setting_text(s.ice_fa_flag));
     setting_line(screen, 9, "F5 = CALENDAR FLAG:     ", calendar_setting_text(s.calendar_flag));
     setting_line(screen, 10, "F6 = SET FILE NAMES & PATHS", "");
-    setting_line(screen, 11, "F9 = SET DOS COMMAND for use with SHIFT-F9", "");
+    setting_line(screen, 11, "F9 = SET SHELL COMMAND for use with SHIFT-F9", "");
     print_at(screen, 12, 9, colour::bright_white, colour::magenta,
              s.preset_command.empty() ? "(no command has been entered)" : s.preset_command);
     setting_line(screen, 13, "RETURN = Resume program operation", "");
@@ -110,7 +110,7 @@ constexpr const char* file_prompt = "Enter FILENAME (RETURN = Skip, SPACE = Rese
 
 std::string path_step(App& app, const std::string& label, const std::string& current) {
     const std::string value =
-        file_entry_value(current, file_step(app, label, current.empty() ? "(current drive/dir)" : current, path_prompt));
+        file_entry_value(current, file_step(app, label, current.empty() ? "(current directory)" : current, path_prompt));
     if (path_lacks_slash(value)) show_caution(app.console(), 22);
     return value;
 }
@@ -140,7 +140,7 @@ void enter_file_names(App& app) {
 void enter_preset_command(App& app) {
     Screen& screen = app.screen();
     blank_entry_rows(screen);
-    print_at(screen, 13, 3, colour::yellow, colour::magenta, "Enter desired DOS command (RETURN=Cancel):");
+    print_at(screen, 13, 3, colour::yellow, colour::magenta, "Enter desired shell command (RETURN=Cancel):");
     screen.set_colours(colour::bright_white, colour::magenta);
     screen.move_cursor(14, 3);
     app.state().preset_command = edit_line(app.console(), 0);
@@ -212,10 +212,14 @@ void run_clock_setter_program(App& app) {
             screen.print_spaces(80);
         }
     };
-    blank_bottom_rows();
-    screen.move_cursor(22, 1);
-    app.console().present();
-    app.platform().runner.run("HWTIMSET");
+    if (app.platform().runner.finds("HWTIMSET")) {
+        blank_bottom_rows();
+        screen.move_cursor(22, 1);
+        app.console().present();
+        app.platform().runner.run("HWTIMSET");
+    } else {
+        show_notice(app.console(), missing_program_text("HWTIMSET", ""));
+    }
     blank_bottom_rows();
     if (app.state().alarm_set) draw_alarm_area(app, 1);
     draw_interval_timer_line(app);
@@ -252,8 +256,13 @@ void run_ice_fa_program(App& app) {
         show_caution(app.console(), plan.failure_caution);
         directory.clear();
     }
+    const std::string command_line = ice_fa_command_line(directory, plan.command);
+    if (command_line == plan.command && !app.platform().runner.finds(plan.command)) {
+        show_notice(app.console(), missing_here_or_on_path_text(plan.command, directory));
+        return;
+    }
     try {
-        app.platform().runner.run(ice_fa_command_line(directory, plan.command), directory);
+        app.platform().runner.run(command_line, directory);
     } catch (const Failure&) {
         show_caution(app.console(), plan.failure_caution);
     }

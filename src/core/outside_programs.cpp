@@ -1,5 +1,8 @@
 #include "core/outside_programs.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "console/text_forms.h"
 
 namespace korvalis {
@@ -22,6 +25,27 @@ std::string ice_fa_stamp(std::string_view date_text, std::string_view time_text)
     stamp += time_text.substr(3, 2);
     stamp += time_text.substr(6, 2);
     return stamp;
+}
+
+namespace {
+
+// A relative directory ("./" when the program was started with ".") is
+// shown as the absolute one it stands for, which tells the user more.
+std::string shown_directory(const std::string& directory) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, failed);
+    return failed ? directory : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string missing_program_text(const std::string& name, const std::string& directory) {
+    return name + " not found in " + (directory.empty() ? std::string("PATH") : shown_directory(directory));
+}
+
+std::string missing_here_or_on_path_text(const std::string& command, const std::string& directory) {
+    return directory.empty() ? missing_program_text(command, directory)
+                             : command + " not found in " + shown_directory(directory) + " or in PATH";
 }
 
 std::string path_in_directory(const std::string& directory, const std::string& name) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the outside ephemeris programs ICE and FA are started with: the year
 // each accepts, their command, the stamp of the starting date and the six
-// lines of their defaults file. Pure, so the year rules and the file are
-// testable without running anything.
+// lines of their defaults file; and what the screen says of an outside
+// program that is missing. Pure (but for the current directory a relative
+// one is shown from), so the rules are testable without running anything.
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,21 @@ struct IceFaRequest {
 // ICE accepts 1800-2049 and gets the century in front of the stamp; FA
 // accepts 1988-1999.
 IceFaPlan plan_ice_fa(const IceFaRequest& request);
+
+// What the screen says of an outside program that is not there:
+// "KORVAFON not found in /home/ann/sky/" (a relative directory is shown as
+// the absolute one), or "... in PATH" for a program the shell would look for
+// on its search path (an empty directory).
+std::string missing_program_text(const std::string& name, const std::string& directory);
+
+// The same for a program looked for in a directory and then on PATH (ICE or
+// FA in the ICE/FA path, KORVAMAN beside this program).
+std::string missing_here_or_on_path_text(const std::string& command, const std::string& directory);
+
+// What the screen says when the shell could not find the preset command's
+// program (exit status 127).
+inline constexpr const char* preset_command_not_found = "Preset command not found by the shell:";
+inline constexpr int shell_status_not_found = 127;
 
 // A file name inside a directory that may be empty (the current one) or end
 // in "/".

@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, menu_lines> function_key_lines = {
     " F3  Set TIME and/or DATE; Set ALARM, TIMER",   " F4  Clocks ON/OFF; Enable SIMULATION",
     " F5  Set New TARGET Coordinates; Set POLARIS",  " F6  Set New LOCAL Coordinates; Set CONDITIONS",
     " F7  Set Data Display Formats",                 " F8  Precess Internal Star Database",
-    " F9  DOS Shell; USNO ICE or FA; Preset Command", " F10 UTC OFFSET; Navigation; Program OPTIONS",
+    " F9  Shell; USNO ICE or FA; Preset Command",     " F10 UTC OFFSET; Navigation; Program OPTIONS",
 };
 
 constexpr std::array<std::string_view, 8> one_key_lines = {

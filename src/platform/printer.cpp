@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include "platform/failure.h"
+#include "platform/program_search.h"
 
 namespace korvalis {
+
+bool LpPrinter::available() const { return program_found(command_); }
 
 void LpPrinter::print(const std::string& text) {
     int pipe_ends[2];

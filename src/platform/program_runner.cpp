@@ -1,5 +1,6 @@
 #include "platform/program_runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -8,12 +9,20 @@
 
 #include "console/terminal.h"
 #include "platform/failure.h"
+#include "platform/program_search.h"
 
 namespace korvalis {
 
 std::string user_shell() {
     const char* shell = std::getenv("SHELL");
     return (shell && *shell) ? shell : "/bin/sh";
+}
+
+bool ProgramRunner::finds(const std::string& program) const { return program_found(program); }
+
+bool FakeRunner::finds(const std::string& program) const {
+    const std::string name = program.substr(program.find_last_of('/') + 1);
+    return std::find(missing.begin(), missing.end(), name) == missing.end();
 }
 
 int FakeRunner::run(const std::string& command_line, const std::string& working_directory) {

@@ -65,6 +65,38 @@ TEST_F(CautionBox, WithoutReturnItNeverCloses) {
     EXPECT_THROW(show_caution(console, 28), ScriptExhausted);
 }
 
+TEST_F(CautionBox, ANoticeBoxGrowsToItsLongerLineAndKeepsItsBorder) {
+    terminal.push_char('x');
+    terminal.push_char(key_return);
+    terminal.end_script();
+    const std::string line = "no lp command: install CUPS's client or print to a file";  // 55 characters
+    show_notice(console, line);
+    EXPECT_EQ(terminal.keys_left(), 0u);  // only RETURN closed it
+    EXPECT_EQ(shown().row_text(22, 1, 27), "┌[ CAUTION:  Press RETURN ]");
+    EXPECT_EQ(shown().row_text(23, 1, 59), "│ " + line + "│ ");
+    EXPECT_EQ(shown().row_text(25, 1, 58), "└" + [] { std::string s; for (int i = 0; i < 56; ++i) s += "─"; return s; }() + "┘");
+    EXPECT_EQ(shown().cell(23, 3).background, colour::brown);
+    EXPECT_EQ(terminal.bells(), 1);
+}
+
+TEST_F(CautionBox, ANoticeLineWiderThanTheScreenIsCut) {
+    terminal.push_char(key_return);
+    terminal.end_script();
+    const std::string directory = "/home/ann/" + std::string(80, 'd') + "/";
+    show_notice(console, "KORVAFON not found in " + directory);
+    EXPECT_EQ(shown().row_text(23, 3, 22), "KORVAFON not found in ");
+    EXPECT_EQ(shown().row_text(23, 73, 8), "ddd...│ ");
+}
+
+TEST_F(CautionBox, AShortNoticeHasTheCautionBoxsWidth) {
+    terminal.push_char(key_return);
+    terminal.end_script();
+    const std::string line = "ICE not found in PATH";
+    show_notice(console, line);
+    // The numbered box's 26 columns of text, its right border at column 29.
+    EXPECT_EQ(shown().row_text(23, 1, 30), "│ " + line + std::string(26 - line.size(), ' ') + "│ ");
+}
+
 TEST_F(CautionBox, MinorPlanetMessagesNameTheFile) {
     terminal.push_char(key_return);
     terminal.push_char(key_return);

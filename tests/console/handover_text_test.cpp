@@ -13,11 +13,11 @@ TEST(HandoverRows, TheCommandInterpretersPromptIsKeptInLightRed) {
     screen.set_colours(colour::white, colour::black);
     screen.clear();
     screen.set_colours(colour::light_red, colour::black);
-    screen.print("Enter EXIT to return to KORVALIS", true);
+    screen.print("Enter exit to return to KORVALIS", true);
     const auto rows = handover_rows(screen, true);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].row, 1);
-    EXPECT_EQ(rows[0].text, "Enter EXIT to return to KORVALIS");
+    EXPECT_EQ(rows[0].text, "Enter exit to return to KORVALIS");
     EXPECT_EQ(rows[0].foreground, screen.cell(1, 1).foreground & 15);
     EXPECT_NE(rows[0].foreground, screen.cell(2, 1).foreground & 15);
 }

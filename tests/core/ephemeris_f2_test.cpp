@@ -292,32 +292,71 @@ TEST_F(ScreenEphemeris, ARefusedCountIsAskedForAgain) {
     ASSERT_EQ(waits.size(), 1u);
 }
 
-TEST(EphemerisPrinter, AMissingPrinterCommandIsADeviceFailureAndTheProgramGoesOn) {
+constexpr const char* no_lp_line = "no lp command: install CUPS's client or print to a file";
+
+// F2 to the printer through a real printer command: the notice it showed,
+// and what the program's state was left as.
+struct PrinterRun {
+    explicit PrinterRun(const std::string& printer_command) : printer(printer_command) {
+        state.clock_state = clocks_off;
+        state.instant.jd = december_20_1991;
+        state.display_mode = date_info;
+        terminal.push_text("\r\r3\rP");
+        terminal.on_idle_read([this] {
+            const std::string line = terminal.last_frame().row_text(23, 3, 55);
+            if (line.find("lp") == std::string::npos) return;
+            notice = line;
+            terminal.push_char(key_return);
+        });
+        continuation = app.dispatch_key(Key::extended(scan::f2));
+    }
     FakePlatform fake;
-    LpPrinter missing("korvalis-no-such-printer-command");
-    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, missing};
+    LpPrinter printer;
+    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, printer};
     Screen screen;
     ScriptedTerminal terminal;
     ProgramState state;
     Console console{screen, terminal, [] {}};
     App app{console, platform, state};
-    state.clock_state = clocks_off;
-    state.instant.jd = december_20_1991;
-    state.display_mode = date_info;
-    terminal.push_text("\r\r3\rP");
-    bool box_shown = false;
-    terminal.on_idle_read([&] {
-        if (terminal.last_frame().row_text(24, 3, 18) == "Device unavailable") {
-            box_shown = true;
-            terminal.push_char(key_return);
-        }
+    std::string notice;
+    Continuation continuation = Continuation::poll;
+};
+
+TEST(EphemerisPrinter, AMissingPrinterCommandIsNamedBeforeTheTableAndTheProgramGoesOn) {
+    const PrinterRun run("korvalis-no-such-printer-command");
+    EXPECT_EQ(run.continuation, Continuation::full);
+    EXPECT_EQ(run.notice, no_lp_line);
+    EXPECT_EQ(run.state.ephemeris_failure, 0);  // no job was made
+    EXPECT_EQ(run.state.expected_failure, 0);
+    EXPECT_EQ(run.state.display_mode, date_info);
+    EXPECT_EQ(run.state.instant.jd, december_20_1991);
+}
+
+TEST(EphemerisPrinter, APrinterCommandTheShellCannotStartIsNamedAfterTheJob) {
+    // Installed, but exits as a program that is not found does.
+    const fs::path script = fs::temp_directory_path() / ("korvalis-lp-" + std::to_string(getpid()));
+    std::ofstream(script) << "#!/bin/sh\ncat >/dev/null\nexit 127\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const PrinterRun run(script.string());
+    fs::remove(script);
+    EXPECT_EQ(run.notice, no_lp_line);
+    EXPECT_EQ(run.state.ephemeris_failure, failure::device_unavailable);
+    EXPECT_EQ(run.state.expected_failure, 0);
+    EXPECT_EQ(run.state.instant.jd, december_20_1991);
+}
+
+TEST_F(EphemerisF2, TheDeviceQuestionNamesTheLpCommand) {
+    const std::string answers = "\r\r3\rF" + (dir / "lines.eph").string() + "\r";
+    std::vector<Screen> before;
+    h.terminal.on_idle_read([&] {
+        if (before.size() == answers.size()) return;
+        before.push_back(h.terminal.last_frame());
+        h.terminal.push_char(answers[before.size() - 1]);
     });
-    EXPECT_EQ(app.dispatch_key(Key::extended(scan::f2)), Continuation::full);
-    EXPECT_TRUE(box_shown);
-    EXPECT_EQ(state.ephemeris_failure, failure::device_unavailable);
-    EXPECT_EQ(state.expected_failure, 0);
-    EXPECT_EQ(state.display_mode, date_info);
-    EXPECT_EQ(state.instant.jd, december_20_1991);
+    h.app.dispatch_key(Key::extended(scan::f2));
+    ASSERT_EQ(before.size(), answers.size());
+    EXPECT_EQ(before[4].row_text(10, 3, 24), "Enter OUTPUT device [S]:");
+    EXPECT_EQ(before[4].row_text(13, 5, 26), "Press 'P' for PRINTER (lp)");
 }
 
 TEST(EphemerisF2Loop, TheTimeContextIsPutBack) {

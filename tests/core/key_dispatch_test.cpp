@@ -231,6 +231,16 @@ TEST_F(KeyTable, F1StartsTheHelpProgramWithTheColourOption) {
     EXPECT_EQ(h.fake.runner.calls[0].command_line, "korvaman 3");
 }
 
+TEST_F(KeyTable, F1WithoutTheHelpProgramSaysWhereItLooked) {
+    h.app.set_executable_directory("/opt/korvalis/bin");
+    h.fake.runner.missing = {"korvaman"};
+    h.terminal.push_char(key_return);
+    EXPECT_EQ(press_scan(scan::f1), Continuation::full);
+    EXPECT_TRUE(h.fake.runner.calls.empty());
+    const std::string line = "korvaman not found in /opt/korvalis/bin or in PATH";
+    EXPECT_EQ(shown().row_text(23, 3, static_cast<int>(line.size())), line);
+}
+
 TEST_F(KeyTable, EStartsKorvafonFromTheProgramDirectoryQuoted) {
     h.state.program_directory = "/home/ann/my sky/";
     EXPECT_EQ(press('e'), Continuation::pass);
@@ -238,11 +248,38 @@ TEST_F(KeyTable, EStartsKorvafonFromTheProgramDirectoryQuoted) {
     EXPECT_EQ(h.fake.runner.calls[0].command_line, "'/home/ann/my sky/KORVAFON'");
 }
 
+TEST_F(KeyTable, EWithoutKorvafonSaysWhereItLookedAndRunsNothing) {
+    h.state.program_directory = "/home/ann/my sky/";
+    h.fake.runner.missing = {"KORVAFON"};
+    h.terminal.push_char(key_return);
+    EXPECT_EQ(press('e'), Continuation::full);
+    EXPECT_TRUE(h.fake.runner.calls.empty());
+    EXPECT_EQ(shown().row_text(23, 3, 39), "KORVAFON not found in /home/ann/my sky/");
+    EXPECT_EQ(shown().row_text(22, 2, 24), "[ CAUTION:  Press RETURN");
+}
+
+TEST_F(KeyTable, AShiftF9CommandTheShellCannotFindIsNamed) {
+    h.state.preset_command = "stellarium --full-screen";
+    h.fake.runner.exit_status = 127;
+    h.terminal.push_char(key_return);
+    EXPECT_EQ(press_scan(scan::shift_f(9)), Continuation::full);
+    EXPECT_EQ(h.fake.runner.calls.size(), 1u);
+    EXPECT_EQ(shown().row_text(23, 3, 38), "Preset command not found by the shell:");
+    EXPECT_EQ(shown().row_text(24, 3, 24), "stellarium --full-screen");
+}
+
+TEST_F(KeyTable, AShiftF9CommandThatFailsOtherwiseShowsNothing) {
+    h.state.preset_command = "false";
+    h.fake.runner.exit_status = 1;
+    EXPECT_EQ(press_scan(scan::shift_f(9)), Continuation::full);  // no box waits for RETURN
+    EXPECT_EQ(h.screen.row_text(23, 3, 38).find("not found"), std::string::npos);
+}
+
 TEST_F(KeyTable, F9StartsTheShellAfterItsMessage) {
     EXPECT_EQ(press_scan(scan::f9), Continuation::full);
     ASSERT_EQ(h.fake.runner.calls.size(), 1u);
     EXPECT_EQ(h.fake.runner.calls[0].command_line, "");
-    EXPECT_EQ(shown().row_text(1, 1, 32), "Enter EXIT to return to KORVALIS");
+    EXPECT_EQ(shown().row_text(1, 1, 32), "Enter exit to return to KORVALIS");
     EXPECT_EQ(shown().cell(1, 1).foreground, colour::light_red);
 }
 

@@ -1,4 +1,5 @@
 // The rules of the options screen and of the ICE/FA run, apart from the screen.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "core/options_rules.h"
@@ -164,6 +165,20 @@ TEST(IceFaRun, DefaultsFileBesideAPathWithOrWithoutItsSlash) {
     EXPECT_EQ(path_in_directory("", "ICE.DFT"), "ICE.DFT");
     EXPECT_EQ(path_in_directory("/opt/Ice/", "ICE.DFT"), "/opt/Ice/ICE.DFT");
     EXPECT_EQ(path_in_directory("/opt/Ice", "ICE.DFT"), "/opt/Ice/ICE.DFT");
+}
+
+TEST(MissingPrograms, SayWhereTheProgramWasLookedFor) {
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        std::string text, expected;
+    } cases[] = {
+        {missing_program_text("KORVAFON", "/home/ann/my sky/"), "KORVAFON not found in /home/ann/my sky/"},
+        {missing_program_text("KORVAFON", "./"), "KORVAFON not found in " + here + "/"},
+        {missing_program_text("HWTIMSET", ""), "HWTIMSET not found in PATH"},
+        {missing_here_or_on_path_text("FA91", "/media/fa/"), "FA91 not found in /media/fa/ or in PATH"},
+        {missing_here_or_on_path_text("ICE", ""), "ICE not found in PATH"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
 }  // namespace

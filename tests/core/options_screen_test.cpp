@@ -107,7 +107,7 @@ TEST_F(OptionsScreen, EveryLineWithItsColours) {
         {8, "F4 = ICE/FA FLAG:       ", "[0=ICE/FA Disabled]"},
         {9, "F5 = CALENDAR FLAG:     ", "[1=Gregorian @ 1582]"},
         {10, "F6 = SET FILE NAMES & PATHS", ""},
-        {11, "F9 = SET DOS COMMAND for use with SHIFT-F9", ""},
+        {11, "F9 = SET SHELL COMMAND for use with SHIFT-F9", ""},
         {13, "RETURN = Resume program operation", ""},
     };
     const ColourScheme& scheme = s.scheme();
@@ -227,7 +227,7 @@ TEST_F(OptionsScreen, OtherFunctionKeysRingTheBellAndCharactersAreIgnored) {
 TEST_F(OptionsScreen, FileNamesAndPathsKeepTheirCase) {
     options({{fn(6)}, typed("/home/Ann/Sky/"), typed("/home/Ann/Sky/Bright.cc2"), typed("Minor.MPC"),
              typed("/home/Ann/Cities.CTY"), {enter}});
-    EXPECT_EQ(shown[1].row_text(13, 3, 34), "KORVALIS PATH: (current drive/dir)");
+    EXPECT_EQ(shown[1].row_text(13, 3, 34), "KORVALIS PATH: (current directory)");
     EXPECT_EQ(shown[1].row_text(14, 3, 42), "Enter PATH (RETURN = Skip, SPACE = Clear):");
     EXPECT_EQ(shown[1].cell(13, 3).foreground, shown[1].scheme().map_foreground(colour::yellow));
     EXPECT_EQ(shown[1].cell(13, 18).foreground, shown[1].scheme().map_foreground(colour::bright_white));
@@ -259,7 +259,7 @@ TEST_F(OptionsScreen, APathWithoutASlashIsWarnedAboutAndKept) {
 TEST_F(OptionsScreen, TheIceOrFaPathIsAskedOnlyWhenOneIsEnabled) {
     h.state.ice_fa_flag = 2;
     options({{fn(6), enter}, typed("/opt/Fa/"), {enter, enter, enter, enter}});
-    EXPECT_EQ(shown[2].row_text(13, 3, 28), "FA Path: (current drive/dir)");
+    EXPECT_EQ(shown[2].row_text(13, 3, 28), "FA Path: (current directory)");
     EXPECT_EQ(h.state.ice_fa_path, "/opt/Fa/");
     h.state.ice_fa_flag = 1;
     shown.clear();
@@ -278,7 +278,7 @@ TEST_F(OptionsScreen, AStarCatalogThatIsNotCcNIsRefusedAndAskedAgain) {
 
 TEST_F(OptionsScreen, ThePresetCommandKeepsItsCaseAndAnEmptyEntryRemovesIt) {
     options({{fn(9)}, typed("ls -l \"My Sky\""), {enter}});
-    EXPECT_EQ(shown[1].row_text(13, 3, 42), "Enter desired DOS command (RETURN=Cancel):");
+    EXPECT_EQ(shown[1].row_text(13, 3, 44), "Enter desired shell command (RETURN=Cancel):");
     EXPECT_EQ(h.state.preset_command, "ls -l \"My Sky\"");
     shown.clear();
     options({{fn(9), enter, enter}});
@@ -376,6 +376,17 @@ TEST_F(OptionsScreen, AltF3RunsTheClockSetterBetweenBlankedBottomRows) {
     EXPECT_NE(h.screen.row_text(23, 33, 20).find("INT TIMER"), std::string::npos);
 }
 
+TEST_F(OptionsScreen, AltF3WithoutTheClockSetterSaysSoAndRunsNothing) {
+    h.fake.runner.missing = {"HWTIMSET"};
+    EXPECT_EQ(press(Key::extended(scan::alt_f(3)), {{enter}}), Continuation::poll);
+    EXPECT_TRUE(h.fake.runner.calls.empty());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].row_text(23, 3, 26), "HWTIMSET not found in PATH");
+    // The box is gone and the timer box is back once RETURN closed it.
+    EXPECT_EQ(h.screen.row_text(23, 1, 32), std::string(32, ' '));
+    EXPECT_NE(h.screen.row_text(23, 33, 20).find("INT TIMER"), std::string::npos);
+}
+
 class IceFaPrograms : public OptionsScreen {
 protected:
     void set_utc(const char* date, const char* time, int year) {
@@ -430,6 +441,27 @@ TEST(IceFaCommand, AProgramKeptInTheIceFaPathIsStartedFromThere) {
         ASSERT_EQ(run.h.fake.runner.calls.size(), 1u) << c.kept;
         EXPECT_EQ(run.h.fake.runner.calls[0].command_line, c.command) << c.kept;
         EXPECT_EQ(run.h.fake.runner.calls[0].working_directory, directory.str()) << c.kept;
+    }
+}
+
+TEST_F(IceFaPrograms, AMissingIceOrFaIsNamedWithWhereItWasLookedFor) {
+    struct Case {
+        int ice_fa_flag;
+        bool with_path;
+        const char* line;
+    };
+    for (const Case& c : {Case{1, true, "ICE not found in {dir} or in PATH"}, Case{2, false, "FA91 not found in PATH"}}) {
+        h.fake.runner.calls.clear();
+        h.fake.runner.missing = {"ICE", "FA91"};
+        h.state.ice_fa_flag = c.ice_fa_flag;
+        h.state.ice_fa_path = c.with_path ? directory.str() : "";
+        set_utc("22-04-1991", "12:34:56", 1991);
+        EXPECT_EQ(press(Key::extended(scan::alt_f(9)), {{enter}}), Continuation::full);
+        EXPECT_TRUE(h.fake.runner.calls.empty()) << c.line;
+        std::string expected = c.line;
+        if (const auto at = expected.find("{dir}"); at != std::string::npos) expected.replace(at, 5, directory.str());
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().row_text(23, 3, static_cast<int>(expected.size())), expected);
     }
 }
 

@@ -122,7 +122,7 @@ e2e_keys ./Sky/Cities.Cty Enter
 e2e_wait_for 'RETURN = Resume program operation' 3
 # F9: the preset command, shown below its line as typed.
 e2e_keys F9
-e2e_wait_for 'Enter desired DOS command \(RETURN=Cancel\):' 3
+e2e_wait_for 'Enter desired shell command \(RETURN=Cancel\):' 3
 e2e_keys 'echo Preset-Ran > Sky/Preset.Log' Enter
 e2e_wait_for '^\|       echo Preset-Ran > Sky/Preset\.Log ' 3
 check_file_names

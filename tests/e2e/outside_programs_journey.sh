@@ -159,9 +159,16 @@ e2e_wait_for 'Clocks OFF' 5
 e2e_keys M-F3
 wait_for_log 'HWTIMSET ran'
 
+# E with no KORVAFON in the program directory says so on the screen.
+e2e_keys e
+e2e_wait_for "KORVAFON not found in $E2E_SCRATCH/" 3
+e2e_keys Enter
+e2e_wait_gone 'KORVAFON not found'
+e2e_wait_for 'Clocks OFF' 3
+
 # F9: the prompt stays on the screen the shell gets; EXIT comes back.
 e2e_keys F9
-e2e_wait_for 'Enter EXIT to return to KORVALIS' 3
+e2e_wait_for 'Enter exit to return to KORVALIS' 3
 e2e_wait_for 'e2e\$' 3
 e2e_keys 'echo SHELL-$((6*7))' Enter
 e2e_wait_for 'SHELL-42' 3

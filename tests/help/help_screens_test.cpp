@@ -29,7 +29,7 @@ const std::vector<ScreenTitle> titled_screens = {
     {"F6", "F6   Set LOCAL COORDINATES"},
     {"F7", "F7   Set Data Display Format"},
     {"F8", "F8   Precess Internal Star Database"},
-    {"F9", "F9   DOS Shell (EXIT to return)"},
+    {"F9", "F9   Your Shell (exit to return)"},
     {"F10.1", "F10  KORVALIS Navigation Menu:"},
     {"F10.2", "F10  KORVALIS Navigation Calculations"},
     {"F10.3", "F10+F1  Show current NAVIGATION DATA"},
@@ -123,6 +123,18 @@ TEST(HelpScreens, EveryScreenNamesItsShiftAndAltKeys) {
     };
     for (const auto& [id, keys] : related)
         for (const auto& key : keys) EXPECT_TRUE(mentions(screen_of(id), key)) << id << " lacks " << key;
+}
+
+// Setting the time or the daylight flag moves only the program's clocks; the
+// screens that do it say so.
+TEST(HelpScreens, TheClockScreensSayTheComputersClockIsNeverChanged) {
+    for (const char* id : {"F3", "F10.9"}) {
+        bool said = false;
+        for (const auto& line : screen_of(id).lines)
+            said = said || (line.text.find("computer's own clock") != std::string::npos &&
+                            line.text.find("never") != std::string::npos);
+        EXPECT_TRUE(said) << id;
+    }
 }
 
 // Runs of lines quoted as examples of the screens' tone; each run stands on

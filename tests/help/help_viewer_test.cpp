@@ -47,7 +47,7 @@ TEST(HelpMenu, ShowsHeaderEveryLineAndTheMarkerOnLineOne) {
             " F3  Set TIME and/or DATE; Set ALARM, TIMER",   " F4  Clocks ON/OFF; Enable SIMULATION",
             " F5  Set New TARGET Coordinates; Set POLARIS",  " F6  Set New LOCAL Coordinates; Set CONDITIONS",
             " F7  Set Data Display Formats",                 " F8  Precess Internal Star Database",
-            " F9  DOS Shell; USNO ICE or FA; Preset Command", " F10 UTC OFFSET; Navigation; Program OPTIONS"};
+            " F9  Shell; USNO ICE or FA; Preset Command",     " F10 UTC OFFSET; Navigation; Program OPTIONS"};
         // Column 3 of line 1 holds the marker; the rest of each line is the text.
         for (std::size_t i = 0; i < function_keys.size(); ++i)
             expect_text(screen, 5 + static_cast<int>(i), 4, function_keys[i].substr(1), colour::bright_white, green);
@@ -106,7 +106,7 @@ TEST(HelpMenu, ReturnWalksThroughEveryScreenInMenuOrder) {
         "F2   Generate Target Object EPHEMERIS", "F3   Set LOCAL/UT/TDT TIME and/or DATE",
         "F4   Toggles clocks ON/OFF",           "F5   Set TARGET COORDINATES",
         "F6   Set LOCAL COORDINATES",           "F7   Set Data Display Format",
-        "F8   Precess Internal Star Database",  "F9   DOS Shell (EXIT to return)"};
+        "F8   Precess Internal Star Database",  "F9   Your Shell (exit to return)"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const int line = static_cast<int>(i) + 2;
         session.then({Key::character('q')}, [line](const Screen& screen) { expect_menu(screen, line); });

@@ -25,7 +25,7 @@ TEST(SystemLeapSeconds, PathFollowsTzdir) {
 }
 
 TEST(SystemLeapSeconds, ReadsARegularFileAndNothingElse) {
-    const std::string fixture = std::string(KORVALIS_TEST_DATA_DIR) + "/timekeeping/fixtures/leap-seconds.list";
+    const std::string fixture = std::string(KORVALIS_SOURCE_DIR) + "/tests/timekeeping/fixtures/leap-seconds.list";
     const auto text = read_leap_seconds_list(fixture);
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("4023388800\t38"), std::string::npos);

@@ -21,7 +21,7 @@ double jd_of(int year, int month, int day) { return julian_date_from_calendar(da
 // The fixture: tzdata's entries to 2017 and one leap second more on
 // 2027 July 1 (TAI - UTC 38 s), expiring on 2028 December 28.
 std::string fixture_text() {
-    std::ifstream file(std::string(KORVALIS_TEST_DATA_DIR) + "/timekeeping/fixtures/leap-seconds.list");
+    std::ifstream file(std::string(KORVALIS_SOURCE_DIR) + "/tests/timekeeping/fixtures/leap-seconds.list");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
