@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     // The alarm tune through a sound player when the machine has one, else the bell.
     korvalis::PlayerSound sound([&terminal] { terminal.bell(); }, std::make_unique<korvalis::SystemPlayerLauncher>());
     korvalis::LpPrinter printer;
-    korvalis::Platform platform{clock, sleeper, runner, sound, printer};
+    korvalis::SystemTimeZones zones;
+    korvalis::Platform platform{clock, sleeper, runner, sound, printer, zones};
     korvalis::ProgramState state;
     // New leap seconds arrive with the system's tzdata; a missing or damaged
     // list leaves the built-in table, without a word.

@@ -30,7 +30,7 @@ private:
 };
 
 // 21 December 2026, 10h local time.
-inline constexpr LocalDateTime bench_start{2026, 12, 21, 36000.0};
+inline constexpr ClockReading bench_start{2026, 12, 21, 36000.0};
 
 struct BenchApp {
     explicit BenchApp(Terminal& terminal) : console{screen, terminal, [this] { app.idle(); }} {
@@ -72,7 +72,7 @@ struct BenchApp {
     testing::IsolatedWorkingDirectory working_directory{KORVALIS_BINARY_DIR};
     FakePlatform fake;
     CallbackSleeper sleeper{fake.clock};
-    Platform platform{fake.clock, sleeper, fake.runner, fake.sound, fake.printer};
+    Platform platform{fake.clock, sleeper, fake.runner, fake.sound, fake.printer, fake.zones};
     Screen screen;
     ProgramState state;
     Console console;

@@ -69,7 +69,8 @@ double rising_dip_degrees(double elevation_m) {
     return 0.97 * std::sqrt(elevation_m * feet_per_metre) / 60.0;
 }
 
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds) {
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds,
+                      const ZoneOffsetAt& zone_offset_at) {
     if (table.key == inputs) return;
     table.key = inputs;
 
@@ -124,7 +125,8 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
             continue;
         }
         table.missing[i] = false;
-        table.times[i] = time * 3600.0 + inputs.zone_offset_seconds;
+        const double offset = zone_offset_at ? zone_offset_at(date + time / 24.0) : inputs.zone_offset_seconds;
+        table.times[i] = time * 3600.0 + offset;
     }
 }
 
@@ -161,9 +163,10 @@ std::string rise_set_row_state_text(RiseSetRowState state, int row) {
     return {};
 }
 
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs) {
+
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at) {
     if (table.key == inputs) return;
-    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd));
+    compute_rise_set(table, inputs, delta_t_seconds(inputs.date_jd), zone_offset_at);
 }
 
 }  // namespace korvalis

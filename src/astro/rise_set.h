@@ -3,6 +3,7 @@
 // transit from the equation of time, the hour angle at which the Sun's
 // centre reaches each zenith distance, refined with the precise Sun.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,11 +69,18 @@ struct RiseSetTable {
 
 inline constexpr int rise_set_refinement_passes = 20;
 
+// Local time minus UT in seconds at a Julian Date (UT): the offset of the
+// zone in force at that instant. Empty: the key's zone_offset_seconds for
+// every event. This is the one conversion of UT times into local times that
+// the rise and set page makes.
+using ZoneOffsetAt = std::function<double(double jd_ut)>;
+
 // Fills the table unless it already holds this key. delta_t_seconds is
 // TDT - UT on the date.
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds);
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delta_t_seconds,
+                      const ZoneOffsetAt& zone_offset_at = {});
 // The same with Delta T of the date from the time scales.
-void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs);
+void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at = {});
 
 // The state of a page row (0 rise/set, 1 civil, 2 nautical, 3 astronomical)
 // of a computed table.

@@ -6,6 +6,7 @@
 #include "console/banner.h"
 #include "console/caution_box.h"
 #include "console/frames.h"
+#include "core/options_rules.h"
 #include "core/screen_calls.h"
 #include "core/settings_file.h"
 #include "core/signals.h"
@@ -29,7 +30,7 @@ void App::idle() {
 double App::system_seconds_of_day() const { return std::floor(platform_.clock.now().seconds); }
 
 long App::system_day_number() const {
-    const LocalDateTime now = platform_.clock.now();
+    const ClockReading now = platform_.clock.now();
     return day_number_of(now.year, now.month, now.day);
 }
 
@@ -37,7 +38,6 @@ void App::update_instant() {
     InstantSettings settings;
     settings.clock_state = state_.clock_state;
     settings.zone_offset_seconds = state_.zone_offset_seconds;
-    settings.clock_ut_offset_seconds = state_.clock_ut_offset_seconds;
     settings.longitude_degrees = state_.local_site.longitude;
     settings.target_ra_hours = state_.targets.target.ra_hours;
     settings.rule = calendar_rule_from_flag(state_.calendar_flag);
@@ -73,10 +73,16 @@ void App::set_defaults(const CommandTail& tail) {
     state_.city_file = base + ".CTY";
     state_.version_tag = "9117";
     state_.local_conditions = LocalConditions{};
-    state_.local_site = default_local_site();
+    const ZonedSite first = first_run_site(*this);
+    state_.local_site = first.site;
+    state_.site_zone = first.zone;
     state_.targets = start_up_target_state();
     state_.zone_correction = 0.0;
     state_.daylight_flag = 0;
+    // The zone's rules when the system's tz database knows the zone, else the
+    // documents' daylight flag set by hand.
+    const bool zone_known = platform_.zones.at(state_.site_zone, 0.0).has_value();
+    state_.daylight_mode = zone_known ? daylight_by_zone : daylight_by_hand;
     state_.navigation_state = 0;
     state_.clock_ut_offset_seconds = 100000;
     make_table_star_target(*this, 0);
@@ -111,6 +117,9 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     }
     set_defaults(tail);
     read_settings(*this);
+    // A site from a settings file of an older version takes its zone from the
+    // tz database's zone cities; its daylight mode stays as the file has it.
+    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
     if (!tail.option_given) screen.set_scheme(build_colour_scheme(state_.colour_option));
     if (escape_waiting()) {
         end_during_start_up();
@@ -124,9 +133,9 @@ bool App::start_up(const std::vector<std::string>& arguments) {
         }
         idle();
     }
-    const LocalDateTime now = platform_.clock.now();
-    state_.calendar_month = now.month;
-    state_.calendar_year = now.year;
+    derive_zone_and_instant(*this);
+    state_.calendar_month = state_.instant.local_month;
+    state_.calendar_year = state_.instant.local_year;
     return true;
 }
 
@@ -206,9 +215,8 @@ void App::full_redraw() {
     show_status(screen, status_normal);
     draw_clock_state_indicator();
     draw_clock_panel_labels(*this);
-    state_.zone_offset_seconds = zone_offset_from_site(*this);
     draw_local_coordinates(*this);
-    update_instant();
+    derive_zone_and_instant(*this);
     if (state_.alarm_set) draw_alarm_area(*this, 1);
 }
 
@@ -318,7 +326,7 @@ void App::check_alarm() {
 bool App::once_a_second_pass() {
     ++passes_;
     update_instant();
-    if ((state_.daylight_mode == 1 || state_.daylight_mode == 2) && daylight_check(*this)) return true;
+    if (state_.daylight_mode > daylight_by_hand && daylight_check(*this)) return true;
     if (state_.navigation_state > 1) {
         advance_navigation(*this);
         state_.navigation_state = 3;
@@ -342,7 +350,7 @@ Continuation App::poll_keys() {
         console_.screen().move_cursor(24, 1);
         const Key key = console_.poll_key();
         if (key.none()) {
-            const double now = read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
+            const double now = read_system_time(platform_.clock, state_.zone_offset_seconds);
             if (now == last_poll_second_) {
                 idle();
                 continue;
@@ -362,7 +370,7 @@ Continuation App::poll_keys() {
 
 void App::main_loop() {
     Continuation entry = Continuation::full;
-    last_poll_second_ = read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
+    last_poll_second_ = read_system_time(platform_.clock, state_.zone_offset_seconds);
     for (;;) {
         try {
             if (entry == Continuation::full) full_redraw();

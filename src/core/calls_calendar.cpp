@@ -42,7 +42,7 @@ DateInfoInstant date_info_instant(const ProgramState& s) {
 
 double clock_seconds_of_day(App& app) {
     const ProgramState& s = app.state();
-    return read_system_time(app.platform().clock, s.clock_ut_offset_seconds, s.zone_offset_seconds);
+    return read_system_time(app.platform().clock, s.zone_offset_seconds);
 }
 
 // The countdown of the alarm field: to the time of day of a time alarm on
@@ -136,8 +136,9 @@ void enter_alarm_or_timer(App& app) {
             return;
         case time_tdt: {
             // T (or E) here is the interval timer's local start time, not dynamical time.
-            const LocalDateTime now = app.platform().clock.now();
-            const double clock_minus_local = clock_minus_local_seconds(s.clock_ut_offset_seconds, s.zone_offset_seconds);
+            const ClockReading now = app.platform().clock.now();
+            // The timer runs on the computer's clock, which keeps UTC.
+            const double clock_minus_local = -static_cast<double>(s.zone_offset_seconds);
             const TimerStart start = timer_start_of_entry(entry.hours, day_number_of(now.year, now.month, now.day),
                                                           std::floor(now.seconds), clock_minus_local);
             s.interval_timer.state = 1;

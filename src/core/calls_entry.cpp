@@ -20,8 +20,26 @@ bool set_time_and_date(App& app) {
     const std::string abbreviation = s.local_zone_abbreviation.empty()
                                          ? zone_name(s.zone_offset_seconds, s.daylight_flag).abbreviation
                                          : s.local_zone_abbreviation;
-    return set_time_and_date(app.console(), TimeAndDateSetting{s.instant, s.instant_entry, s.zone_offset_seconds,
-                                                               rule_of(s), abbreviation});
+    const bool entered = set_time_and_date(app.console(), TimeAndDateSetting{s.instant, s.instant_entry,
+                                                                             s.zone_offset_seconds, rule_of(s), abbreviation});
+    if (entered && s.instant_entry.entered_in_local_time) place_local_time_in_its_zone_offset(app);
+    return entered;
+}
+
+void place_local_time_in_its_zone_offset(App& app) {
+    ProgramState& s = app.state();
+    if (!zone_rules_in_force(s)) return;
+    // The offset in force at the instant may differ from the one the local
+    // time was read with (another season); the local time stays as typed.
+    // Twice is enough: a second look settles a time typed next to a change.
+    for (int look = 0; look < 2; ++look) {
+        const long offset = derive_zone_offset(app);
+        if (offset == s.zone_offset_seconds) return;
+        s.zone_offset_seconds = offset;
+        ut_from_local(s.instant, offset);
+        refresh_instant_texts(s.instant, offset, rule_of(s));
+        s.instant.held_zone_offset_seconds = offset;
+    }
 }
 
 void apply_entered_julian_date(App& app, double jd) {

@@ -5,6 +5,7 @@
 #include "location/local_coordinates_window.h"
 #include "location/location_entry.h"
 #include "timekeeping/time_zones.h"
+#include "location/zone_cities.h"
 
 namespace korvalis {
 
@@ -23,6 +24,14 @@ void reset_zone_correction(ProgramState& state) {
 
 long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 
+ZonedSite first_run_site(App& app) {
+    const std::string host = app.platform().zones.host_zone();
+    if (!host.empty()) {
+        if (const auto site = site_of_zone_city(zone_cities(app), host)) return *site;
+    }
+    return {default_local_site(), std::string(preset_sites.front().zone)};
+}
+
 void draw_local_coordinates(App& app) {
     ProgramState& s = app.state();
     const bool running = s.navigation_state == navigation_running;
@@ -34,7 +43,10 @@ void enter_location(App& app, bool destination) {
     ProgramState& s = app.state();
     const LocationChange change =
         enter_location(app.console(), s.city_file, destination, LocationSites{s.local_site, s.destination}, s.format_option);
-    if (change == LocationChange::observer) reset_zone_correction(s);
+    if (change == LocationChange::observer) {
+        reset_zone_correction(s);
+        give_site_its_zone(app);
+    }
 }
 
 void enter_local_conditions(App& app) {

@@ -126,7 +126,7 @@ void draw_solar_page_values(App& app) {
     Screen& screen = app.screen();
     const int page = state.solar_page;
     if (page == rise_set_page) {
-        compute_rise_set(state.rise_set, rise_set_key_of(state));
+        compute_rise_set(state.rise_set, rise_set_key_of(state), zone_offset_at(app));
         draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
                              state.rise_set_page);
         return;

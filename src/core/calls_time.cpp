@@ -8,6 +8,8 @@
 #include "timekeeping/precision_time_labels.h"
 #include "timekeeping/system_clock_shift.h"
 #include "timekeeping/time_zones.h"
+#include "core/options_rules.h"
+#include "location/zone_cities.h"
 
 namespace korvalis {
 
@@ -21,50 +23,148 @@ void draw_clock_panel_values(App& app) {
     draw_clock_panel_values(app.screen(), s.instant, s.zone_offset_seconds, s.colour_option);
 }
 
+namespace {
+
+constexpr double unix_epoch_jd = 2440587.5;
+constexpr double seconds_per_day = 86400.0;
+
+double unix_seconds_of(double jd) { return (jd - unix_epoch_jd) * seconds_per_day; }
+
+// The held instant, or the running one, takes the zone offset just derived.
+void keep_ut_in_new_zone(App& app) {
+    ProgramState& s = app.state();
+    move_held_instant_to_zone(s.instant, s.zone_offset_seconds, calendar_rule_from_flag(s.calendar_flag));
+}
+
+}  // namespace
+
+// A running dead reckoning carries the observer away from the site's zone,
+// into the zones of the longitude, as at sea.
+bool zone_rules_in_force(const ProgramState& state) {
+    return state.daylight_mode == daylight_by_zone && !state.site_zone.empty() && state.navigation_state <= 1;
+}
+
+ZoneOffsetAt zone_offset_at(App& app) {
+    const ProgramState& s = app.state();
+    if (!zone_rules_in_force(s)) return {};
+    return [&app](double jd_ut) {
+        const ProgramState& state = app.state();
+        const auto zone = app.platform().zones.at(state.site_zone, unix_seconds_of(jd_ut));
+        return static_cast<double>(zone ? zone->offset_seconds : state.zone_offset_seconds);
+    };
+}
+
 long derive_zone_offset(App& app) {
     ProgramState& s = app.state();
+    if (zone_rules_in_force(s)) {
+        if (const auto zone = app.platform().zones.at(s.site_zone, unix_seconds_of(s.instant.jd))) {
+            s.daylight_flag = zone->daylight ? 1 : 0;
+            s.zone_rules_abbreviation = zone->abbreviation;
+            s.zone_hours = zone_hours_of(s.daylight_flag, 0.0);
+            return zone->offset_seconds;
+        }
+    }
+    s.zone_rules_abbreviation.clear();
     s.zone_hours = zone_hours_of(s.daylight_flag, s.zone_correction);
     return zone_offset_from_site(s.local_site.longitude, s.zone_hours);
 }
 
-// A running interval timer moves with the computer's clock, so its elapsed
-// time stays as it was; when the clock is left alone, so is the timer.
+void derive_zone_keeping_ut(App& app) {
+    app.state().zone_offset_seconds = derive_zone_offset(app);
+    keep_ut_in_new_zone(app);
+}
+
+void derive_zone_and_instant(App& app) {
+    app.state().zone_offset_seconds = derive_zone_offset(app);
+    app.update_instant();
+    // The zone's rules are looked up again at the instant just formed.
+    if (zone_rules_in_force(app.state())) {
+        derive_zone_keeping_ut(app);
+        app.update_instant();
+    }
+}
+
 void shift_system_clock(App& app, int hours) {
+    shift_system_clock(hours, app.state().clock_ut_offset_seconds);
+    derive_zone_keeping_ut(app);
+}
+
+void keep_local_time_across_daylight_change(App& app, int change_hours) {
     ProgramState& s = app.state();
-    shift_system_clock(app.platform().clock, hours, s.clock_ut_offset_seconds);
-    if (s.interval_timer.running()) app.shift_interval_timer(3600.0 * hours);
-    s.zone_offset_seconds = derive_zone_offset(app);
-    ut_from_local(s.instant, s.zone_offset_seconds);
+    const double seconds = -3600.0 * change_hours;
+    app.platform().clock.shift(seconds);
+    if (s.interval_timer.running()) app.shift_interval_timer(seconds);
+    if (s.clock_state != clocks_on)
+        set_instant_to_julian_date(s.instant, s.instant.jd + seconds / seconds_per_day, s.zone_offset_seconds,
+                                   calendar_rule_from_flag(s.calendar_flag));
 }
 
 bool daylight_check(App& app) {
     ProgramState& s = app.state();
-    if (s.daylight_mode <= 0) return false;
-    const CurrentInstant& i = s.instant;
+    if (s.daylight_mode <= daylight_by_hand) return false;
     const int old_flag = s.daylight_flag;
+    if (zone_rules_in_force(s)) {
+        const long old_offset = s.zone_offset_seconds;
+        const std::string old_abbreviation = s.zone_rules_abbreviation;
+        s.zone_offset_seconds = derive_zone_offset(app);
+        if (s.zone_offset_seconds == old_offset && s.daylight_flag == old_flag &&
+            s.zone_rules_abbreviation == old_abbreviation)
+            return false;
+        keep_ut_in_new_zone(app);
+        return true;
+    }
+    if (s.daylight_mode == daylight_by_zone) return false;
+    const CurrentInstant& i = s.instant;
     s.daylight_flag = daylight_by_rule(i.local_day, i.local_month, i.local_year, i.local_seconds, old_flag);
     const int change = s.daylight_flag - old_flag;
     if (change == 0) return false;
-    if (s.daylight_mode == 1) {
-        // The computer's clock is kept on local time: it moves, and the
-        // interval timer with it.
+    if (s.daylight_mode == daylight_by_us_rule) {
         shift_system_clock(app, change);
     } else {
-        // The computer's clock stays; only the local time shown moves.
-        s.zone_offset_seconds = derive_zone_offset(app);
-        local_from_ut(s.instant, s.zone_offset_seconds);
+        derive_zone_keeping_ut(app);
     }
     return true;
+}
+
+const std::vector<ZoneCity>& zone_cities(App& app) {
+    ProgramState& s = app.state();
+    if (!s.zone_cities_read) {
+        s.zone_cities = parse_zone_city_table(app.platform().zones.zone_city_table());
+        s.zone_cities_read = true;
+    }
+    return s.zone_cities;
+}
+
+bool site_zone_known(App& app) {
+    const ProgramState& s = app.state();
+    return !s.site_zone.empty() && app.platform().zones.at(s.site_zone, 0.0).has_value();
+}
+
+void give_site_its_zone(App& app) {
+    ProgramState& s = app.state();
+    s.site_zone = zone_of_site(zone_cities(app), s.local_site);
+    if (site_zone_known(app)) {
+        s.daylight_mode = daylight_by_zone;
+    } else if (s.daylight_mode == daylight_by_zone) {
+        s.daylight_mode = daylight_by_hand;
+        s.daylight_flag = 0;
+    }
+}
+
+ZoneName name_local_zone(App& app) {
+    ProgramState& s = app.state();
+    const ZoneName zone = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty()
+                              ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
+                                                   s.site_zone)
+                              : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    s.local_zone_abbreviation = zone.abbreviation;
+    return zone;
 }
 
 void draw_clock_legend(App& app, int display_mode) {
     ProgramState& s = app.state();
     std::string local_zone_legend;
-    if (display_mode == local_time) {
-        const ZoneName zone = zone_name(s.zone_offset_seconds, s.daylight_flag);
-        s.local_zone_abbreviation = zone.abbreviation;
-        local_zone_legend = zone.legend;
-    }
+    if (display_mode == local_time) local_zone_legend = name_local_zone(app).legend;
     draw_clock_legend(app.screen(), display_mode, local_zone_legend, s.instant.ut_year);
 }
 
@@ -78,8 +178,10 @@ void draw_big_clocks(App& app, int display_mode) {
 }
 
 void draw_precision_time_labels(App& app, int page) {
+    // Named afresh: the zone may have changed since the local-time display last named it.
+    const std::string abbreviation = name_local_zone(app).abbreviation;
     const ProgramState& s = app.state();
-    draw_precision_time_labels(app.screen(), page, s.instant.ut_year, s.local_zone_abbreviation, s.daylight_flag);
+    draw_precision_time_labels(app.screen(), page, s.instant.ut_year, abbreviation, s.daylight_flag);
 }
 
 void derive_ut_from_local(App& app) { ut_from_local(app.state().instant, app.state().zone_offset_seconds); }

@@ -227,6 +227,7 @@ Continuation App::target_selection() {
 }
 
 Continuation App::clocks_on_off() {
+    bool calendar_restored = false;
     if (state_.clock_state != clocks_off) {
         state_.clock_state = clocks_off;
     } else if (state_.simulation_armed) {
@@ -236,13 +237,15 @@ Continuation App::clocks_on_off() {
         if (state_.calendar_flag == 0) {
             show_caution(console_, 28);
             state_.calendar_flag = 1;
+            calendar_restored = true;
         }
     }
     draw_clock_state_indicator();
     if (state_.display_mode == dynamical_time) return Continuation::area;
     update_instant();
     if (state_.display_mode == solar_data) draw_solar_page_frame(*this);
-    if (state_.display_mode != calendar_display) return Continuation::pass;
+    // Labels that name the calendar rule (display 7) are drawn again.
+    if (state_.display_mode != calendar_display) return calendar_restored ? Continuation::area : Continuation::pass;
     draw_clock_panel_values(*this);
     if (state_.clock_state != clocks_off) {
         state_.calendar_month = state_.instant.local_month;
@@ -254,7 +257,7 @@ Continuation App::clocks_on_off() {
 Continuation App::simulation_on_off() {
     if (state_.clock_state == clocks_off) {
         const double reading =
-            read_system_time(platform_.clock, state_.clock_ut_offset_seconds, state_.zone_offset_seconds);
+            read_system_time(platform_.clock, state_.zone_offset_seconds);
         state_.instant.simulation_offset = state_.instant.local_seconds - reading;
         state_.instant.last_local_seconds = state_.instant.local_seconds;
         derive_ut_from_local(*this);

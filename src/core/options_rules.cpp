@@ -11,12 +11,15 @@ namespace korvalis {
 bool clock_ut_offset_is_set(long clock_ut_offset_seconds) { return clock_ut_offset_seconds < 86400; }
 
 std::string daylight_setting_text(int daylight_mode, int daylight_flag) {
-    const char* prefix = daylight_mode == 1 ? "[AUTO " : daylight_mode == 2 ? "[UTC " : "[";
+    const char* prefix = daylight_mode == daylight_by_us_rule          ? "[AUTO "
+                         : daylight_mode == daylight_by_us_rule_on_utc ? "[UTC "
+                         : daylight_mode == daylight_by_zone           ? "[TZ "
+                                                                       : "[";
     return std::string(prefix) + (daylight_flag == 1 ? "ON]" : "OFF]");
 }
 
-std::string zone_correction_text(double zone_correction, long clock_ut_offset_seconds) {
-    if (clock_ut_offset_is_set(clock_ut_offset_seconds)) return "[disabled]";
+std::string zone_correction_text(double zone_correction, long clock_ut_offset_seconds, bool zone_rules) {
+    if (clock_ut_offset_is_set(clock_ut_offset_seconds) || zone_rules) return "[disabled]";
     return std::string("[") + (zone_correction < 0 ? "-" : "") + format_picture("#.##", std::fabs(zone_correction)) +
            "]";
 }
@@ -67,8 +70,9 @@ std::optional<double> zone_correction_from_entry(std::string_view line) {
     return correction;
 }
 
-DaylightSetting next_daylight_setting(DaylightSetting current, int flag_by_rule) {
-    if (current.mode == 1) return {0, 0};
+DaylightSetting next_daylight_setting(DaylightSetting current, int flag_by_rule, bool site_has_zone) {
+    if (current.mode == daylight_by_us_rule) return site_has_zone ? DaylightSetting{daylight_by_zone, current.flag} : DaylightSetting{0, 0};
+    if (current.mode == daylight_by_zone) return {0, 0};
     if (current.mode != 0 || current.flag == 1) return {1, flag_by_rule};
     return {0, 1};
 }

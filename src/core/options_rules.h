@@ -10,11 +10,19 @@ namespace korvalis {
 // A UT time-zone offset counts as set below 86400 seconds (100000: not set).
 bool clock_ut_offset_is_set(long clock_ut_offset_seconds);
 
-// "[" / "[AUTO " / "[UTC " before "ON]" / "OFF]".
+// The daylight modes: set by hand, the United States rule moving the
+// computer's clock, the same rule moving only the local time, and the rules
+// of the site's tz database zone.
+inline constexpr int daylight_by_hand = 0;
+inline constexpr int daylight_by_us_rule = 1;
+inline constexpr int daylight_by_us_rule_on_utc = 2;
+inline constexpr int daylight_by_zone = 3;
+
+// "[" / "[AUTO " / "[UTC " / "[TZ " before "ON]" / "OFF]".
 std::string daylight_setting_text(int daylight_mode, int daylight_flag);
 // "[" then "-" when negative, then "#.##]" of the magnitude; "[disabled]"
-// while a UT time-zone offset is set.
-std::string zone_correction_text(double zone_correction, long clock_ut_offset_seconds);
+// while a UT time-zone offset is set or the zone's own rules are in force.
+std::string zone_correction_text(double zone_correction, long clock_ut_offset_seconds, bool zone_rules = false);
 // After "[": "ON] ", "RED]", "GREEN]", "OFF]".
 std::string colour_setting_text(int colour_option);
 std::string ice_fa_setting_text(int ice_fa_flag);
@@ -34,9 +42,10 @@ struct DaylightSetting {
     int mode = 0;
     int flag = 0;
 };
-// F1: by hand OFF -> by hand ON -> automatic (flag by the rule) -> by hand
-// OFF. `flag_by_rule` is the rule's answer for today.
-DaylightSetting next_daylight_setting(DaylightSetting current, int flag_by_rule);
+// F1: by hand OFF -> by hand ON -> automatic (flag by the rule) -> the
+// site's zone (when it has one) -> by hand OFF. `flag_by_rule` is the rule's
+// answer for today; the zone's flag is set by its rules afterwards.
+DaylightSetting next_daylight_setting(DaylightSetting current, int flag_by_rule, bool site_has_zone = false);
 
 // A typed file name or path: empty keeps the current value, a leading blank
 // clears it, anything else replaces it as typed (case kept).

@@ -38,7 +38,7 @@ void draw_options(App& app) {
     draw_window(screen, colour::magenta, " SET PROGRAM OPTIONS ");
     setting_line(screen, 5, "F1 = DAYLIGHT FLAG:     ", daylight_setting_text(s.daylight_mode, s.daylight_flag));
     setting_line(screen, 6, "F2 = ZONE CORRECTION:   ",
-                 zone_correction_text(s.zone_correction, s.clock_ut_offset_seconds));
+                 zone_correction_text(s.zone_correction, s.clock_ut_offset_seconds, zone_rules_in_force(s)));
     print_at(screen, 7, 4, colour::bright_white, colour::black,
              "F3 = COLOR FLAG:        [" + colour_setting_text(s.colour_option));
     setting_line(screen, 8, "F4 = ICE/FA FLAG:       ", ice_fa_setting_text(s.ice_fa_flag));
@@ -60,25 +60,20 @@ void blank_entry_rows(Screen& screen) {
     }
 }
 
-// The zone offset and UT follow a changed daylight flag or zone correction.
-void derive_zone_and_ut(App& app) {
-    app.state().zone_offset_seconds = zone_offset_from_site(app);
-    derive_ut_from_local(app);
-}
-
 void cycle_daylight(App& app) {
     ProgramState& s = app.state();
     const CurrentInstant& i = s.instant;
     const int by_rule = daylight_by_rule(i.local_day, i.local_month, i.local_year, i.local_seconds, s.daylight_flag);
-    const DaylightSetting next = next_daylight_setting({s.daylight_mode, s.daylight_flag}, by_rule);
+    const DaylightSetting next =
+        next_daylight_setting({s.daylight_mode, s.daylight_flag}, by_rule, site_zone_known(app));
     s.daylight_mode = next.mode;
     s.daylight_flag = next.flag;
-    derive_zone_and_ut(app);
+    derive_zone_keeping_ut(app);
 }
 
 void enter_zone_correction(App& app) {
     ProgramState& s = app.state();
-    if (clock_ut_offset_is_set(s.clock_ut_offset_seconds)) return;
+    if (clock_ut_offset_is_set(s.clock_ut_offset_seconds) || zone_rules_in_force(s)) return;
     Screen& screen = app.screen();
     blank_entry_rows(screen);
     print_at(screen, 12, 3, colour::yellow, colour::magenta, "Enter new ZONE CORRECTION or press RETURN");
@@ -86,9 +81,7 @@ void enter_zone_correction(App& app) {
     const auto correction = zone_correction_from_entry(edit_line(app.console(), 0));
     if (correction) {
         s.zone_correction = *correction;
-        derive_zone_and_ut(app);
-    } else {
-        derive_ut_from_local(app);
+        derive_zone_keeping_ut(app);
     }
 }
 
@@ -146,18 +139,26 @@ void enter_preset_command(App& app) {
     app.state().preset_command = edit_line(app.console(), 0);
 }
 
+// The computer's clock keeps UTC, so a changed daylight flag moves the local
+// time. N keeps the local time as it was instead: this program's view of the
+// clock moves by the hour (UTC with it), and a running interval timer keeps
+// its elapsed time.
 void ask_about_computer_clock(App& app, int flag_on_entry) {
     Screen& screen = app.screen();
     draw_window(screen, colour::magenta, " SET PROGRAM OPTIONS ");
-    print_at(screen, 12, 8, colour::yellow, colour::magenta, "NOTE:  For DOS 3.3 and higher, the");
-    print_at(screen, 13, 8, colour::yellow, colour::magenta, "hardware clock may also be changed!");
+    print_at(screen, 12, 8, colour::yellow, colour::magenta, "NOTE:  The computer's clock keeps UTC;");
+    print_at(screen, 13, 8, colour::yellow, colour::magenta, "N keeps the local time and moves UTC.");
     print_at(screen, 6, 8, colour::bright_white, colour::magenta, "You have changed the status of the");
-    print_at(screen, 7, 8, colour::bright_white, colour::magenta, "DAYLIGHT FLAG. Do you wish the DOS");
-    print_at(screen, 8, 8, colour::bright_white, colour::magenta, "computer clock to be automatically");
-    print_at(screen, 9, 8, colour::bright_white, colour::magenta, "adjusted (Y/n):  ");
+    print_at(screen, 7, 8, colour::bright_white, colour::magenta, "DAYLIGHT FLAG. Do you wish the local");
+    print_at(screen, 8, 8, colour::bright_white, colour::magenta, "time to move with it, keeping UTC");
+    print_at(screen, 9, 8, colour::bright_white, colour::magenta, "(Y/n):  ");
+    const int change = app.state().daylight_flag - flag_on_entry;
     const Key answer = app.console().wait_key();
-    if (answer.is_character() && answer.upper() == 'N') return;
-    shift_system_clock(app, app.state().daylight_flag - flag_on_entry);
+    if (answer.is_character() && answer.upper() == 'N') {
+        keep_local_time_across_daylight_change(app, change);
+        return;
+    }
+    shift_system_clock(app, change);
 }
 
 bool is_directory(const std::string& path) {
@@ -200,7 +201,7 @@ void program_options_screen(App& app) {
             default: app.screen().bell(); break;
         }
     }
-    if (s.daylight_flag != flag_on_entry) ask_about_computer_clock(app, flag_on_entry);
+    if (s.daylight_flag != flag_on_entry && !zone_rules_in_force(s)) ask_about_computer_clock(app, flag_on_entry);
 }
 
 void run_clock_setter_program(App& app) {

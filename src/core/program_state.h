@@ -15,6 +15,8 @@
 #include "bodies/body_state.h"
 #include "location/local_conditions.h"
 #include "location/site.h"
+#include "location/zone_cities.h"
+#include <vector>
 #include "navigation/navigation_state.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
@@ -92,12 +94,16 @@ struct ProgramState {
     CurrentInstant instant;
     double zone_hours = 0.0;                  // daylight_flag + zone_correction
     std::string local_zone_abbreviation;      // set with the legend of the local-time display
+    std::string zone_rules_abbreviation;      // the tz database's, while the site's zone rules are in force
+    std::vector<ZoneCity> zone_cities;        // zone1970.tab, read once when first needed
+    bool zone_cities_read = false;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
     LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();
+    std::string site_zone{preset_sites.front().zone};  // the observer's tz database zone; empty when none is known
     Site destination;
     LocalConditions local_conditions;
 

@@ -5,6 +5,12 @@
 // not joined the program yet do nothing, so the loop and the key table
 // already run them at the right moments.
 #include <string>
+#include <vector>
+
+#include "astro/rise_set.h"
+#include "location/site.h"
+#include "location/zone_cities.h"
+#include "timekeeping/time_zones.h"
 
 namespace korvalis {
 
@@ -20,24 +26,63 @@ void draw_clock_panel_labels(App& app);
 void draw_clock_panel_values(App& app);
 bool daylight_check(App& app);  // true when the daylight state has just changed
 void draw_clock_legend(App& app, int display_mode);
+// The local zone's name for the zone offset and daylight state in force (also
+// keeps local_zone_abbreviation).
+ZoneName name_local_zone(App& app);
 void draw_big_clocks(App& app, int display_mode);
 void derive_ut_from_local(App& app);
-// The zone offset of the observer's longitude with the daylight hour and the
-// zone correction (also keeps zone_hours).
+// The zone offset of the observer: while the site's zone rules are in force,
+// the tz database's for the instant (which also sets the daylight flag and
+// the zone's abbreviation); else the longitude's zone with the daylight hour
+// and the zone correction (also keeps zone_hours).
 long derive_zone_offset(App& app);
-// Moves this program's view of the computer's clock by whole hours and
-// derives the zone offset and UT again (daylight changes, the options screen).
+// The zone offset derived again after a change of the site, the daylight
+// state or the zone correction; the instant keeps its UT and its local time
+// moves.
+void derive_zone_keeping_ut(App& app);
+// The zone offset and the instant formed together, so the zone's rules are
+// those of the instant shown.
+void derive_zone_and_instant(App& app);
+// Local time minus UT at an instant for local times of other instants than
+// the current one (the rise and set page and what computes local times as it
+// does): the site's zone rules when they are in force, else empty (the
+// current zone offset throughout).
+ZoneOffsetAt zone_offset_at(App& app);
+// True while the daylight state follows the rules of the site's named zone.
+bool zone_rules_in_force(const ProgramState& state);
+// The zone offset derived again after a daylight change, the instant keeping
+// its UT (the computer's clock keeps UTC, so only the local time moves); a set
+// UT time-zone offset moves by `hours` so the clock keeps its stated relation
+// to the local zone.
 void shift_system_clock(App& app, int hours);
+// The answer N to the daylight question: the local time stays as it was, so
+// this program's view of the clock (UTC) moves by the hours of the change; a
+// running interval timer keeps its elapsed time.
+void keep_local_time_across_daylight_change(App& app, int change_hours);
+// True when the observer's site has a zone the tz database knows.
+bool site_zone_known(App& app);
+// The zone cities of the tz database, read on first use.
+const std::vector<ZoneCity>& zone_cities(App& app);
+// The zone a new observer's site takes, and the daylight mode with it: the
+// zone's rules when it has one, and the hand-set OFF when the rules were in
+// force and the new site has no zone.
+void give_site_its_zone(App& app);
 // The labels of precision time page 1 or 2 (display 8).
 void draw_precision_time_labels(App& app, int page);
 
 // ---- calls_entry.cpp: typed times and dates ----
 bool set_time_and_date(App& app);  // true when a time or a date was entered
+// A local time typed while the site's zone rules are in force is read with
+// the offset those rules give at that instant.
+void place_local_time_in_its_zone_offset(App& app);
 void apply_entered_julian_date(App& app, double jd);
 void refresh_instant_texts(App& app);
 
 // ---- calls_location.cpp: the observer, the destination, local conditions ----
 long zone_offset_from_site(App& app);
+// The observer's place with no settings file: the city of the host's zone
+// when the zone cities list it, else the first preset site.
+ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
 void enter_local_conditions(App& app);

@@ -78,13 +78,10 @@ constexpr double seconds_per_day = 86400.0;
 // last shown year (0h of 10000 January 1, Gregorian).
 constexpr double latest_fix_jd = 5373484.5;
 
-}  // namespace
-
-// Line `number` (from 1) of the text, without its line end; empty past the
-// last. The optional lines after line 10 are read by line, so a line the
-// program does not know (or a damaged one) never shifts the others.
-static std::string_view settings_line(std::string_view text, int number) {
-    for (int line = 1; line < number; ++line) {
+// The text of line `index` (from 0) without its line end; empty when the
+// file has fewer lines.
+std::string_view line_of(std::string_view text, int index) {
+    for (int i = 0; i < index; ++i) {
         const auto end = text.find('\n');
         if (end == std::string_view::npos) return {};
         text.remove_prefix(end + 1);
@@ -93,6 +90,29 @@ static std::string_view settings_line(std::string_view text, int number) {
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     return text;
 }
+
+// A zone name is the tz database's: letters, digits and "/_-+", no "..".
+bool is_zone_name(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                             c == '_' || c == '-' || c == '+';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+void read_site_zone_line(std::string_view line, StoredSettings& s) {
+    if (line.empty()) return;
+    SettingsFieldReader reader(line);
+    const auto zone = reader.next_text();
+    if (!zone || !is_zone_name(*zone)) return;
+    s.site_zone = *zone;
+    const auto rules = reader.next_number();
+    s.zone_rules = rules && *rules == 1.0 ? 1 : 0;
+}
+
+}  // namespace
 
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
     ParsedSettings parsed{defaults, SettingsOutcome::unreadable};
@@ -153,7 +173,11 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     f.integer(s.daylight_mode, 0, 2);
 
     parsed.outcome = f.ok() ? SettingsOutcome::complete : SettingsOutcome::old_version;
-    if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(settings_line(text, 12));
+    // A file without line 11 knows no zone for its site.
+    s.site_zone.clear();
+    s.zone_rules = 0;
+    if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
+    if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
     return parsed;
 }
 
@@ -218,8 +242,8 @@ std::string format_settings(const StoredSettings& s) {
                 .integer(s.clock_ut_offset_seconds).line();
     file += LineBuilder().real(s.drift_direction).single(s.drift_speed).line();
     file += LineBuilder().integer(s.daylight_mode).line();
+    file += LineBuilder().text(s.site_zone).integer(s.zone_rules).line();
     if (s.sky_alarm) {
-        file += LineBuilder().text("").line();
         file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
     }
     return file;

@@ -1,5 +1,5 @@
 #pragma once
-// The ten lines of KORVALIS.INI as plain values, and their text: parsing and
+// The lines of KORVALIS.INI as plain values, and their text: parsing and
 // formatting are pure so that every edge of the format is testable without a
 // file or a screen.
 #include <array>
@@ -51,6 +51,11 @@ struct StoredSettings {
     float drift_speed = 0.0f;
     // Line 10
     int daylight_mode = 0;
+    // Line 11, optional: the site's tz database zone, and 1 when the daylight
+    // state follows that zone's rules (line 10 then holds 2, which an older
+    // reader takes as the automatic rule that moves only the local time).
+    std::string site_zone;
+    int zone_rules = 0;
     // Line 12, optional: an alarm tied to a sky event (a file without it
     // has none, and is complete).
     std::optional<SkyAlarmSpec> sky_alarm;
@@ -75,11 +80,12 @@ inline constexpr std::size_t settings_text_limit = 1024;
 // Reads the fields in their order over `defaults`. Fields read before a
 // failure keep their new values. A value outside its field's range (a clock
 // selector of 99, a colour option of 7, a NaN longitude, a text with control
-// characters) keeps the default, and reading goes on.
+// characters) keeps the default, and reading goes on. Line 11 is read on its
+// own when present; a file without it is still complete.
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
 
-// The ten lines, each ended by a line feed, then the optional lines there is
-// something for (line 11 is written empty when only line 12 has a value). Texts are quoted (a quote inside
+// The eleven lines, each ended by a line feed, and line 12 when a sky
+// alarm is set. Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/options_rules.h"
 #include "core/screen_calls.h"
-
 #include "timekeeping/time_zones.h"
 
 namespace korvalis {
@@ -49,7 +49,11 @@ StoredSettings settings_of(const ProgramState& state) {
     s.destination_longitude = state.destination.longitude;
     s.destination_latitude = state.destination.latitude;
     s.clock_ut_offset_seconds = state.clock_ut_offset_seconds;
-    s.daylight_mode = state.daylight_mode;
+    // An older reader takes the zone's rules as the automatic rule that moves
+    // only the local time.
+    s.daylight_mode = state.daylight_mode == daylight_by_zone ? daylight_by_us_rule_on_utc : state.daylight_mode;
+    s.site_zone = state.site_zone;
+    s.zone_rules = state.daylight_mode == daylight_by_zone ? 1 : 0;
     if (state.sky_alarm) s.sky_alarm = state.sky_alarm->spec;
     return s;
 }
@@ -94,7 +98,8 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.destination.longitude = s.destination_longitude;
     state.destination.latitude = s.destination_latitude;
     state.clock_ut_offset_seconds = s.clock_ut_offset_seconds;
-    state.daylight_mode = s.daylight_mode;
+    state.site_zone = s.site_zone;
+    state.daylight_mode = s.zone_rules == 1 && !s.site_zone.empty() ? daylight_by_zone : s.daylight_mode;
     if (s.sky_alarm) restore_sky_alarm(state, *s.sky_alarm);
     if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
 }

@@ -25,18 +25,19 @@ struct PresetSite {
     double longitude;
     double latitude;
     float elevation_m;
+    std::string_view zone;  // its tz database zone
 };
 
 // The first row is the observer's site until the settings file says otherwise.
 inline constexpr std::array<PresetSite, 4> preset_sites{{
-    {"USNO", " USNO, Washington, DC ", -77.066667, 38.921667, 92.0f},
+    {"USNO", " USNO, Washington, DC ", -77.066667, 38.921667, 92.0f, "America/New_York"},
     // The Airy transit circle, on the old prime meridian (5.3" west of the
     // modern one) on the hill in Greenwich Park.
-    {"RGO", " Royal Obs., Greenwich ", -0.001475, 51.477811, 46.0f},
+    {"RGO", " Royal Obs., Greenwich ", -0.001475, 51.477811, 46.0f, "Europe/London"},
     // Cerro Tololo Inter-American Observatory, Chilean Andes.
-    {"CTIO", " Cerro Tololo, Chile ", -70.806389, -30.169722, 2207.0f},
+    {"CTIO", " Cerro Tololo, Chile ", -70.806389, -30.169722, 2207.0f, "America/Santiago"},
     // Pulkovo Observatory on the heights south of St Petersburg.
-    {"PULKOVO", " Pulkovo, St Petersburg ", 30.325833, 59.771667, 75.0f},
+    {"PULKOVO", " Pulkovo, St Petersburg ", 30.325833, 59.771667, 75.0f, "Europe/Moscow"},
 }};
 
 Site site_from_preset(const PresetSite& preset);

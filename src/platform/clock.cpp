@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <time.h>
 
 namespace korvalis {
 
@@ -16,7 +17,7 @@ long days_from_civil(int year, int month, int day) {
     return era * 146097 + doe - 719468;
 }
 
-LocalDateTime civil_from_days(long days, double seconds) {
+ClockReading civil_from_days(long days, double seconds) {
     const long z = days + 719468;
     const long era = (z >= 0 ? z : z - 146096) / 146097;
     const long doe = z - era * 146097;
@@ -29,31 +30,25 @@ LocalDateTime civil_from_days(long days, double seconds) {
     return {year, month, day, seconds};
 }
 
-LocalDateTime SystemClock::now() const {
+namespace {
+
+double real_utc_seconds() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    const double shifted = static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9 + offset_;
-    const double whole = std::floor(shifted);
-    const auto t = static_cast<std::time_t>(whole);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + (shifted - whole)};
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-void SystemClock::set(const LocalDateTime& when) {
-    std::tm wanted{};
-    wanted.tm_year = when.year - 1900;
-    wanted.tm_mon = when.month - 1;
-    wanted.tm_mday = when.day;
-    const double whole = std::floor(when.seconds);
-    wanted.tm_sec = static_cast<int>(whole);  // mktime normalises seconds past 59
-    wanted.tm_isdst = -1;
-    const std::time_t target = std::mktime(&wanted);
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    const double real_now = static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
-    offset_ = static_cast<double>(target) + (when.seconds - whole) - real_now;
+}  // namespace
+
+ClockReading SystemClock::now() const {
+    const double shifted = real_utc_seconds() + offset_;
+    const double days = std::floor(shifted / 86400.0);
+    return civil_from_days(static_cast<long>(days), shifted - days * 86400.0);
+}
+
+void SystemClock::set(const ClockReading& when) {
+    const double wanted = static_cast<double>(days_from_civil(when.year, when.month, when.day)) * 86400.0 + when.seconds;
+    offset_ = wanted - real_utc_seconds();
 }
 
 void FakeClock::advance(double seconds) {

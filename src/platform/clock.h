@@ -1,35 +1,37 @@
 #pragma once
-// The computer's clock as this program sees it: the host's local wall clock,
-// plus a shift that moves only this program's view of it (the host clock is
-// never changed).
+// The computer's clock as this program sees it: true UTC from the system (the
+// kernel keeps it; the host's TZ never enters), plus a shift that moves only
+// this program's view of it (the host clock is never changed). The zone the
+// program assumes the clock keeps is added by the reader of the clock.
 namespace korvalis {
 
-struct LocalDateTime {
+// A UTC date and time of day.
+struct ClockReading {
     int year = 2000, month = 1, day = 1;
-    double seconds = 0.0;  // since local midnight, with a fraction
-    bool operator==(const LocalDateTime&) const = default;
+    double seconds = 0.0;  // since midnight UTC, with a fraction
+    bool operator==(const ClockReading&) const = default;
 };
 
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual LocalDateTime now() const = 0;
+    virtual ClockReading now() const = 0;
     // Moves this program's view of the clock by a number of seconds (across
     // midnight the date moves with it).
     virtual void shift(double seconds) = 0;
-    // Sets this program's view of the clock to a local date and time.
-    virtual void set(const LocalDateTime& when) = 0;
+    // Sets this program's view of the clock to a UTC date and time.
+    virtual void set(const ClockReading& when) = 0;
 };
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back.
 long days_from_civil(int year, int month, int day);
-LocalDateTime civil_from_days(long days, double seconds);
+ClockReading civil_from_days(long days, double seconds);
 
 class SystemClock : public Clock {
 public:
-    LocalDateTime now() const override;
+    ClockReading now() const override;
     void shift(double seconds) override { offset_ += seconds; }
-    void set(const LocalDateTime& when) override;
+    void set(const ClockReading& when) override;
     double offset() const { return offset_; }
 
 private:
@@ -39,14 +41,14 @@ private:
 // A clock for tests that stands still until told to move.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(LocalDateTime start = {1991, 4, 22, 43200.0}) : now_(start) {}
-    LocalDateTime now() const override { return now_; }
+    explicit FakeClock(ClockReading start = {1991, 4, 22, 43200.0}) : now_(start) {}
+    ClockReading now() const override { return now_; }
     void shift(double seconds) override { advance(seconds); }
-    void set(const LocalDateTime& when) override { now_ = when; }
+    void set(const ClockReading& when) override { now_ = when; }
     void advance(double seconds);
 
 private:
-    LocalDateTime now_;
+    ClockReading now_;
 };
 
 }  // namespace korvalis

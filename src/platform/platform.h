@@ -5,6 +5,7 @@
 #include "platform/program_runner.h"
 #include "platform/sleeper.h"
 #include "platform/sound.h"
+#include "platform/time_zone_rules.h"
 
 namespace korvalis {
 
@@ -14,6 +15,7 @@ struct Platform {
     ProgramRunner& runner;
     Sound& sound;
     Printer& printer;
+    TimeZones& zones;
 };
 
 // The fakes tests run the program on.
@@ -23,7 +25,8 @@ struct FakePlatform {
     FakeRunner runner;
     FakeSound sound;
     FakePrinter printer;
-    Platform platform() { return {clock, sleeper, runner, sound, printer}; }
+    FakeTimeZones zones;
+    Platform platform() { return {clock, sleeper, runner, sound, printer, zones}; }
 };
 
 }  // namespace korvalis

@@ -27,8 +27,8 @@ struct TimerStart {
     double start_day = 0.0;
 };
 // The typed local start time on the computer's clock (which the timer runs
-// on), `clock_minus_local_seconds` apart when a UT TIME ZONE OFFSET is set;
-// a start later than the clock's time of day was yesterday.
+// on, keeping UTC), `clock_minus_local_seconds` apart; a start later than the
+// clock's time of day was yesterday.
 TimerStart timer_start_of_entry(double hours, long day_number, double clock_seconds,
                                 double clock_minus_local_seconds = 0.0);
 

@@ -31,6 +31,15 @@ void print_julian_day_field(Screen& screen, double jd) {
     print_at(screen, 20, static_cast<int>(text.size()) < width ? first_column + 1 : first_column, text);
 }
 
+// An offset with a fraction takes nine characters, a whole one eight: the
+// field is blanked first so no digit of a longer text stays behind.
+void print_zone_offset_field(Screen& screen, long zone_offset_seconds) {
+    constexpr int first_column = 56, width = 9;
+    screen.move_cursor(20, first_column);
+    screen.print_spaces(width);
+    print_at(screen, 20, first_column, zone_offset_text(zone_offset_seconds));
+}
+
 }  // namespace
 
 void draw_clock_panel_labels(Screen& screen) {
@@ -71,7 +80,7 @@ void draw_clock_panel_values(Screen& screen, const CurrentInstant& instant, long
     print_at(screen, 15, 56, instant.gmst_text);
     print_at(screen, 15, 71, instant.lmst_text);
     print_at(screen, 20, 71, instant.lmt_text);
-    print_at(screen, 20, 56, zone_offset_text(zone_offset_seconds));
+    print_zone_offset_field(screen, zone_offset_seconds);
     print_julian_day_field(screen, instant.jd);
 }
 

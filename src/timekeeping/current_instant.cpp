@@ -23,15 +23,14 @@ constexpr double whole_second_guard = 0.000005;
 constexpr double et_minus_a1 = 32.15;
 constexpr double tdt_minus_tai = 32.184;
 
-// The clock's whole seconds of its own day moved into the local zone, not yet
+// The clock's whole seconds of the UTC day moved into the local zone, not yet
 // reduced into one day.
-double local_seconds_unreduced(const LocalDateTime& reading, long clock_ut_offset_seconds, long zone_offset_seconds) {
-    return std::floor(reading.seconds) - clock_minus_local_seconds(clock_ut_offset_seconds, zone_offset_seconds);
+double local_seconds_unreduced(const ClockReading& reading, long zone_offset_seconds) {
+    return std::floor(reading.seconds) + static_cast<double>(zone_offset_seconds);
 }
 
-double time_from_reading(CurrentInstant& instant, const LocalDateTime& reading, long clock_ut_offset_seconds,
-                         long zone_offset_seconds) {
-    const double t = normalize_seconds(local_seconds_unreduced(reading, clock_ut_offset_seconds, zone_offset_seconds));
+double time_from_reading(CurrentInstant& instant, const ClockReading& reading, long zone_offset_seconds) {
+    const double t = normalize_seconds(local_seconds_unreduced(reading, zone_offset_seconds));
     const int whole = static_cast<int>(t);
     instant.local_hour = whole / 3600;
     instant.local_minute = (whole - 3600 * instant.local_hour) / 60;
@@ -48,17 +47,10 @@ void set_local_date(CurrentInstant& instant, const CalendarDate& date) {
     instant.local_date_text = date.text;
 }
 
-double date_from_reading(CurrentInstant& instant, const LocalDateTime& reading, long clock_ut_offset_seconds,
-                         long zone_offset_seconds, CalendarRule rule) {
+double date_from_reading(CurrentInstant& instant, const ClockReading& reading, long zone_offset_seconds,
+                         CalendarRule rule) {
     double j = julian_date_from_calendar(reading.day, reading.month, reading.year, rule);
-    if (!clock_ut_offset_is_set(clock_ut_offset_seconds)) {
-        instant.local_day = reading.day;
-        instant.local_month = reading.month;
-        instant.local_year = reading.year;
-        instant.local_date_text = date_text(reading.day, reading.month, reading.year);
-        return j;
-    }
-    const double s = local_seconds_unreduced(reading, clock_ut_offset_seconds, zone_offset_seconds);
+    const double s = local_seconds_unreduced(reading, zone_offset_seconds);
     if (s >= seconds_per_day) j += 1;
     if (s < 0) j -= 1;
     set_local_date(instant, calendar_from_julian_date(j, rule));
@@ -93,18 +85,16 @@ void derive_atomic_time(CurrentInstant& instant, const LeapSecondTable& leap_sec
 
 }  // namespace
 
-double read_system_time(const Clock& clock, long clock_ut_offset_seconds, long zone_offset_seconds) {
-    return normalize_seconds(local_seconds_unreduced(clock.now(), clock_ut_offset_seconds, zone_offset_seconds));
+double read_system_time(const Clock& clock, long zone_offset_seconds) {
+    return normalize_seconds(local_seconds_unreduced(clock.now(), zone_offset_seconds));
 }
 
-double read_system_time(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
-                        long zone_offset_seconds) {
-    return time_from_reading(instant, clock.now(), clock_ut_offset_seconds, zone_offset_seconds);
+double read_system_time(CurrentInstant& instant, const Clock& clock, long zone_offset_seconds) {
+    return time_from_reading(instant, clock.now(), zone_offset_seconds);
 }
 
-double read_system_date(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
-                        long zone_offset_seconds, CalendarRule rule) {
-    return date_from_reading(instant, clock.now(), clock_ut_offset_seconds, zone_offset_seconds, rule);
+double read_system_date(CurrentInstant& instant, const Clock& clock, long zone_offset_seconds, CalendarRule rule) {
+    return date_from_reading(instant, clock.now(), zone_offset_seconds, rule);
 }
 
 void ut_from_local(CurrentInstant& instant, long zone_offset_seconds) {
@@ -136,24 +126,36 @@ void set_instant_to_julian_date(CurrentInstant& instant, double jd, long zone_of
     instant.jd = jd;
 }
 
+void move_held_instant_to_zone(CurrentInstant& instant, long zone_offset_seconds, CalendarRule rule) {
+    local_from_ut(instant, zone_offset_seconds);
+    instant.local_time_text = clock_text(instant.local_seconds);
+    set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, rule));
+    instant.last_local_seconds = instant.local_seconds;
+    instant.held_zone_offset_seconds = zone_offset_seconds;
+}
+
 long day_number_of(int year, int month, int day) {
     return days_from_civil(year, month, day) - unix_day_of_jd_2440000_5;
 }
 
 void update_current_instant(CurrentInstant& instant, const InstantSettings& settings, const Clock& clock) {
     const long zone = settings.zone_offset_seconds;
-    const long clock_offset = settings.clock_ut_offset_seconds;
+    if (settings.clock_state != 1 && instant.held_zone_offset_seconds != zone)
+        move_held_instant_to_zone(instant, zone, settings.rule);
+    instant.held_zone_offset_seconds = zone;
     if (settings.clock_state == 1) {
         // One reading for both, so a pass at midnight cannot pair the old
         // date with the new time.
-        const LocalDateTime reading = clock.now();
-        instant.local_seconds = time_from_reading(instant, reading, clock_offset, zone);
-        instant.local_date_jd = date_from_reading(instant, reading, clock_offset, zone, settings.rule);
+        const ClockReading reading = clock.now();
+        instant.local_seconds = time_from_reading(instant, reading, zone);
+        instant.local_date_jd = date_from_reading(instant, reading, zone, settings.rule);
     } else if (settings.clock_state < 0) {
-        const double t = read_system_time(instant, clock, clock_offset, zone);
+        const double t = read_system_time(instant, clock, zone);
         instant.local_seconds = normalize_seconds(instant.simulation_offset + t);
         instant.local_time_text = clock_text(instant.local_seconds);
-        if (instant.last_local_seconds > instant.local_seconds) instant.local_date_jd += 1;  // local midnight passed
+        // Local midnight passed: the time of day ran back by most of a day (a
+        // hair back, from rounding, is no new day).
+        if (instant.last_local_seconds - instant.local_seconds > seconds_per_day / 2) instant.local_date_jd += 1;
         set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, settings.rule));
         instant.last_local_seconds = instant.local_seconds;
     }

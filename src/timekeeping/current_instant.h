@@ -18,17 +18,11 @@ inline bool clock_ut_offset_is_set(long clock_ut_offset_seconds) {
     return clock_ut_offset_seconds < clock_ut_offset_not_set;
 }
 
-// What the computer's clock reads minus the local time: 0 unless a UT TIME
-// ZONE OFFSET is set (the clock then keeps that zone, not the local one).
-inline double clock_minus_local_seconds(long clock_ut_offset_seconds, long zone_offset_seconds) {
-    return clock_ut_offset_is_set(clock_ut_offset_seconds)
-               ? static_cast<double>(clock_ut_offset_seconds - zone_offset_seconds)
-               : 0.0;
-}
-
-// With the clocks OFF the instant is held by local_seconds and local_date_jd
-// (with the local date fields and texts that go with them); every UT value
-// is derived from those two.
+// The computer's clock keeps UTC; the local time is that UTC seen in the
+// local zone. With the clocks OFF (or in SIMULATION) the instant is held by
+// local_seconds and local_date_jd (with the local date fields and texts that
+// go with them), every UT value derived from those two; when the zone changes
+// under a held instant its UT stays and its local time moves.
 struct CurrentInstant {
     // Local civil time and date.
     double local_seconds = 0.0;
@@ -65,31 +59,32 @@ struct CurrentInstant {
 
     double simulation_offset = 0.0;   // SIMULATION: seconds added to the system clock
     double last_local_seconds = 0.0;  // SIMULATION: local_seconds of the previous pass
+    long held_zone_offset_seconds = 0;  // the zone the local values were last formed in
 };
 
 // What the instant is formed from besides the clock.
 struct InstantSettings {
     int clock_state = 1;                 // 1 ON, 0 OFF, -1 SIMULATION
     long zone_offset_seconds = 0;        // local civil time minus UT
-    long clock_ut_offset_seconds = clock_ut_offset_not_set;
     double longitude_degrees = 0.0;      // east positive
     double target_ra_hours = 0.0;
     CalendarRule rule = CalendarRule::gregorian_from_1582;
     const LeapSecondTable* leap_seconds = nullptr;  // the built-in table when null
 };
 
-// Whole seconds of the day of the computer's clock, moved from the clock's
-// own zone into the local zone when a UT time-zone offset is set.
-double read_system_time(const Clock& clock, long clock_ut_offset_seconds, long zone_offset_seconds);
+// Whole seconds of the local day: the computer's clock (UTC) seen in the zone.
+double read_system_time(const Clock& clock, long zone_offset_seconds);
 // The same, also setting local_hour, local_minute, local_second and local_time_text.
-double read_system_time(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
-                        long zone_offset_seconds);
+double read_system_time(CurrentInstant& instant, const Clock& clock, long zone_offset_seconds);
 
-// Julian Date of 0h of the local date of the computer's clock (the date moves
-// with the time when a UT time-zone offset carries it over midnight); also
-// sets local_day, local_month, local_year and local_date_text.
-double read_system_date(CurrentInstant& instant, const Clock& clock, long clock_ut_offset_seconds,
-                        long zone_offset_seconds, CalendarRule rule);
+// Julian Date of 0h of the local date of the computer's clock (the UTC date,
+// a day on or back where the zone carries the time over midnight); also sets
+// local_day, local_month, local_year and local_date_text.
+double read_system_date(CurrentInstant& instant, const Clock& clock, long zone_offset_seconds, CalendarRule rule);
+
+// The held instant seen in another zone: its UT stays, its local time, date
+// and texts move.
+void move_held_instant_to_zone(CurrentInstant& instant, long zone_offset_seconds, CalendarRule rule);
 
 // UT time and date from the local ones, and back.
 void ut_from_local(CurrentInstant& instant, long zone_offset_seconds);
@@ -104,8 +99,9 @@ long day_number_of(int year, int month, int day);
 
 // Fills every field from the clock state: ON follows the computer's clock,
 // SIMULATION runs at its rate from the frozen instant (the local date moves
-// on at local midnight), OFF keeps the local time and date where they are.
-// The UT values are always recomputed from the local ones.
+// on at local midnight), OFF keeps the instant where it is. The UT values are
+// always recomputed from the local ones; a held instant whose zone changed
+// since the last update is first moved into the new zone, keeping its UT.
 void update_current_instant(CurrentInstant& instant, const InstantSettings& settings, const Clock& clock);
 
 // "TDT" after 1971, else "ET".

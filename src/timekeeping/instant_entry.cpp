@@ -45,6 +45,7 @@ void apply_entered_time(CurrentInstant& instant, InstantEntryFlags& flags, int k
     flags = {};
     if (kind == time_nothing) return;
     flags.instant_entered = true;
+    flags.entered_in_local_time = kind == time_local;
     if (kind == time_local) {
         instant.local_seconds = hours * 3600;
         ut_from_local(instant, zone_offset_seconds);
@@ -61,6 +62,7 @@ std::vector<int> apply_entered_date(CurrentInstant& instant, InstantEntryFlags& 
                                     long zone_offset_seconds, CalendarRule rule) {
     std::vector<int> cautions;
     if (kind > date_nothing) flags.instant_entered = true;
+    if (kind >= date_instant || kind == date_ut) flags.entered_in_local_time = false;
     if (kind >= date_instant) {
         if (value < 0) {
             value = 0;

@@ -13,6 +13,7 @@ struct InstantEntryFlags {
     bool time_entered_as_ut = false;   // the time was typed as UT or TDT
     bool time_entered_as_tdt = false;  // ... as TDT (ET)
     bool instant_entered = false;      // a time or a date was entered
+    bool entered_in_local_time = false;  // the instant was typed as a local time and date
 };
 
 // The caution of an instant before the program's first date.

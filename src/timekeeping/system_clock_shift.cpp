@@ -4,8 +4,7 @@
 
 namespace korvalis {
 
-void shift_system_clock(Clock& clock, int hours, long& clock_ut_offset_seconds) {
-    clock.shift(3600.0 * hours);
+void shift_system_clock(int hours, long& clock_ut_offset_seconds) {
     if (clock_ut_offset_is_set(clock_ut_offset_seconds)) clock_ut_offset_seconds += 3600L * hours;
 }
 

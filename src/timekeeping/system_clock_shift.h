@@ -1,12 +1,10 @@
 #pragma once
-// Moving the computer's clock by whole hours at a daylight saving change.
-#include "platform/clock.h"
-
+// The computer's clock at a daylight saving change. The clock keeps UTC, so a
+// change of the daylight hour moves only the local time; what moves with it
+// is a set UT time-zone offset, so the clock keeps its stated relation to the
+// local zone.
 namespace korvalis {
 
-// Moves this program's view of the computer's clock by `hours` (the host's
-// clock is never changed); across midnight the date moves with it. A set UT
-// time-zone offset moves along, so the clock keeps its stated relation to UT.
-void shift_system_clock(Clock& clock, int hours, long& clock_ut_offset_seconds);
+void shift_system_clock(int hours, long& clock_ut_offset_seconds);
 
 }  // namespace korvalis

@@ -62,4 +62,31 @@ ZoneName zone_name(long offset_seconds, int daylight) {
     return zone;
 }
 
+ZoneName zone_name_of_rules(long offset_seconds, int daylight, const std::string& abbreviation,
+                            const std::string& zone) {
+    const ZoneName documents = zone_name(offset_seconds, daylight);
+    if (abbreviation == documents.abbreviation || (documents.abbreviation == "CES" && abbreviation == "CEST"))
+        return documents;
+    // The longest title the data window shows.
+    constexpr std::size_t title_limit = 43;
+    ZoneName named;
+    named.abbreviation = abbreviation;
+    named.name = zone;
+    named.letter = offset_seconds % 3600 == 0 ? documents.letter : "-";
+    const std::string city = zone.substr(zone.rfind('/') + 1);
+    const std::string candidates[] = {
+        " " + abbreviation + " = " + zone + " TIME " + " Zone " + named.letter + " ",
+        " " + abbreviation + " = " + zone + " ",
+        " " + abbreviation + " = " + city + " ",
+    };
+    named.legend = candidates[2];
+    for (const std::string& legend : candidates) {
+        if (legend.size() <= title_limit) {
+            named.legend = legend;
+            break;
+        }
+    }
+    return named;
+}
+
 }  // namespace korvalis

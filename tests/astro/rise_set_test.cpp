@@ -197,5 +197,27 @@ TEST(RiseSet, SmartsEquationOfTimeAtTheWorkedDate) {
                 19.8393, test::four_decimals);
 }
 
+// With a zone's rules each event takes the offset in force at its own
+// instant: a change at 20h UT (noon in Los Angeles) moves the evening's
+// events, not the morning's.
+TEST(RiseSet, EachEventTakesTheZoneOffsetInForceAtItsInstant) {
+    const RiseSetKey key = los_angeles(0.0);
+    RiseSetTable fixed;
+    compute_rise_set(fixed, key);
+    const double change_ut = key.date_jd + 20.0 / 24.0;
+    RiseSetTable changing;
+    compute_rise_set(changing, key, [&](double jd_ut) { return key.zone_offset_seconds + (jd_ut > change_ut ? 3600.0 : 0.0); });
+    ASSERT_FALSE(fixed.missing[sunrise]);
+    ASSERT_FALSE(fixed.missing[sunset]);
+    // Los Angeles in December: sunrise near 15h UT, sunset near 01h UT of the next day.
+    EXPECT_DOUBLE_EQ(changing.times[sunrise], fixed.times[sunrise]);
+    EXPECT_DOUBLE_EQ(changing.times[astronomical_dawn], fixed.times[astronomical_dawn]);
+    EXPECT_DOUBLE_EQ(changing.times[sunset], fixed.times[sunset] + 3600.0);
+    EXPECT_DOUBLE_EQ(changing.times[astronomical_dusk], fixed.times[astronomical_dusk] + 3600.0);
+    RiseSetTable before_noon;
+    compute_rise_set(before_noon, key, [&](double) { return key.zone_offset_seconds; });
+    for (int i = 0; i < rise_set_events; ++i) EXPECT_DOUBLE_EQ(before_noon.times[i], fixed.times[i]) << i;
+}
+
 }  // namespace
 }  // namespace korvalis

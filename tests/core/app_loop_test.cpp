@@ -46,7 +46,8 @@ TEST(StartUp, TitleStaysAtLeastThreeSeconds) {
 }
 
 TEST(StartUp, TitleWaitEndsAtOnceWhenTheClockPassesMidnight) {
-    AppHarness h({1991, 12, 31, 86399.5});
+    // The computer's clock keeps UTC: its midnight is 19h at the USNO.
+    AppHarness h({1991, 12, 31, 19 * 3600.0 - 0.5});
     double main_screen_at = -1.0;
     h.on_idle = [&] {
         if (main_screen_at < 0 && shows_main_screen(h.terminal.last_frame())) main_screen_at = h.elapsed();
@@ -179,7 +180,7 @@ TEST_P(AlarmTest, GoesOffOnlyWithinAnHourOfItsTime) {
     AppHarness h;
     h.arm();
     ASSERT_TRUE(h.app.start_up({}));
-    const double now = std::floor(h.fake.clock.now().seconds);
+    const double now = read_system_time(h.fake.clock, h.state.zone_offset_seconds);
     h.state.alarm_set = true;
     h.state.alarm_seconds = now + c.alarm_offset;
     h.char_at(h.elapsed() + 3.0, key_escape);
@@ -191,7 +192,9 @@ TEST_P(AlarmTest, GoesOffOnlyWithinAnHourOfItsTime) {
         // A stopped interval timer starts when the alarm goes off.
         EXPECT_TRUE(h.state.interval_timer.running());
         EXPECT_EQ(h.state.interval_timer.accumulated_seconds, 0.0);
-        EXPECT_NEAR(h.state.interval_timer.start_seconds, now + std::max(0.0, c.alarm_offset), 1.0);
+        // The timer runs on the computer's clock, which keeps UTC.
+        const double zone = static_cast<double>(h.state.zone_offset_seconds);
+        EXPECT_NEAR(h.state.interval_timer.start_seconds, now - zone + std::max(0.0, c.alarm_offset), 1.0);
     } else {
         EXPECT_TRUE(h.fake.sound.played.empty());
         EXPECT_FALSE(h.state.interval_timer.running());

@@ -19,7 +19,7 @@ constexpr double hour = 3600.0;
 
 class RunningProgram : public ::testing::Test {
 protected:
-    explicit RunningProgram(LocalDateTime start = {1991, 12, 20, 12 * hour}) : h(start) {}
+    explicit RunningProgram(ClockReading start = {1991, 12, 20, 12 * hour}) : h(start) {}
     void SetUp() override {
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
@@ -46,7 +46,7 @@ protected:
         return h.terminal.last_frame();
     }
     long today() const {
-        const LocalDateTime now = h.fake.clock.now();
+        const ClockReading now = h.fake.clock.now();
         return day_number_of(now.year, now.month, now.day);
     }
 
@@ -159,7 +159,8 @@ TEST_F(TimerStartAtEight, SixOClockToday) {
     alarm_dialog("06:00T");
     const Screen& s = run_for(1.5);
     EXPECT_TRUE(h.state.interval_timer.running());
-    EXPECT_EQ(h.state.interval_timer.start_seconds, 6 * hour);
+    // The timer runs on the computer's clock, which keeps UTC: 06:00 EST is 11:00 UTC.
+    EXPECT_EQ(h.state.interval_timer.start_seconds, 11 * hour);
     EXPECT_EQ(h.state.interval_timer.start_day, static_cast<double>(today()));
     EXPECT_EQ(s.row_text(24, 34, 12), "  00  02:00:");
     EXPECT_EQ(s.cell(24, 36).foreground, colour::yellow);
@@ -175,13 +176,9 @@ TEST_F(TimerStartAtEight, ASetAlarmStaysInItsField) {
 }
 
 TEST_F(TimerStartAtEight, ALocalStartTimeOnAComputerClockKeptOnUt) {
+    // A UT TIME ZONE OFFSET changes nothing: the start is typed in local time.
     h.state.clock_ut_offset_seconds = 0;
-    // Two hours before the local time the computer's 08:00 UT stands for.
-    const long zone = zone_offset_from_site(h.state.local_site.longitude, h.state.daylight_flag + h.state.zone_correction);
-    ASSERT_NE(zone, 0) << "a zone away from UT shows the clock's and the local time apart";
-    const double local_now = std::fmod(8 * hour + static_cast<double>(zone) + 86400.0, 86400.0);
-    const int start = static_cast<int>(local_now - 2 * hour);
-    alarm_dialog(std::to_string(start / 3600) + ":" + std::to_string(start / 60 % 60) + "T");
+    alarm_dialog("06:00T");
     const Screen& s = run_for(1.5);
     EXPECT_EQ(s.row_text(24, 34, 12), "  00  02:00:");
 }
@@ -215,7 +212,7 @@ TEST_F(RunningProgram, AlarmGoesOffPlaysTheTuneAndStartsTheTimer) {
 TEST_F(RunningProgram, TheCountdownDisplayGivesWayWhenTheAlarmGoesOff) {
     keys(0.0, "7");
     // Four seconds after the clock's reading when the loop starts.
-    const int ring = static_cast<int>(h.fake.clock.now().seconds) + 4;
+    const int ring = static_cast<int>(read_system_time(h.fake.clock, -18000)) + 4;
     alarm_dialog(std::to_string(ring / 3600) + ":" + std::to_string(ring / 60 % 60) + ":" + std::to_string(ring % 60));
     keys(0.2, "a");
     Screen counting;

@@ -1,6 +1,6 @@
 // The running clocks on the whole program: the panel and the big clocks tick
 // once a second with the fake clock, and the automatic daylight change moves
-// the program's clock.
+// the local time while the computer's clock keeps UTC.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,15 +21,17 @@ constexpr double hours = 3600.0;
 
 
 // Starts the program at a fake instant, lets `setup` change the state after
-// start-up, and records the frame shown at each whole second of the clock.
+// start-up, and records the frame shown at each whole second of the clock,
+// keyed by the clock's time seen at UTC-5 (the USNO's standard time).
 class RunningClocks {
 public:
-    explicit RunningClocks(LocalDateTime start) : h(start) {}
+    explicit RunningClocks(ClockReading start) : h(start) {}
 
     void run(double seconds, const std::function<void(ProgramState&)>& setup = {}) {
         h.on_idle = [this, seconds] {
-            const LocalDateTime now = h.fake.clock.now();
-            frames[clock_key(now)] = h.terminal.last_frame();
+            FakeClock eastern_standard(h.fake.clock.now());
+            eastern_standard.advance(-AppHarness::usno_hours_behind_utc * hours);
+            frames[clock_key(eastern_standard.now())] = h.terminal.last_frame();
             if (h.app.passes() >= static_cast<long>(seconds)) h.terminal.push_char(key_escape);
         };
         h.arm(1e9);
@@ -37,7 +39,7 @@ public:
         if (setup) setup(h.state);
         h.app.main_loop();
     }
-    static std::string clock_key(const LocalDateTime& t) {
+    static std::string clock_key(const ClockReading& t) {
         char text[32];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %05d", t.year, t.month, t.day, static_cast<int>(t.seconds));
         return text;
@@ -125,13 +127,13 @@ TEST(RunningClocks, ADayStepWithTheClocksOffStaysOnThePanel) {
 
 struct DaylightCase {
     const char* why;
-    LocalDateTime start;
+    ClockReading start;
     int flag_before;
     int flag_after;
     double clock_after;  // the hour the program's clock reads just after the change
 };
 
-TEST(AutomaticDaylight, MovesTheProgramsClockAtTwoInTheMorning) {
+TEST(AutomaticDaylight, TheLocalTimeMovesAtTwoInTheMorningAndTheClockKeepsUtc) {
     const DaylightCase cases[] = {
         {"spring 1991", {1991, 4, 7, 2 * hours - 8}, 0, 1, 3 * hours},
         {"autumn 1991", {1991, 10, 27, 2 * hours - 8}, 1, 0, 1 * hours},
@@ -139,55 +141,48 @@ TEST(AutomaticDaylight, MovesTheProgramsClockAtTwoInTheMorning) {
         {"autumn 2026", {2026, 11, 1, 2 * hours - 8}, 1, 0, 1 * hours},
     };
     for (const DaylightCase& c : cases) {
-        RunningClocks r(c.start);
+        // The start is given in standard time; in autumn the local time
+        // shown is an hour later until the change.
+        RunningClocks r({c.start.year, c.start.month, c.start.day, c.start.seconds - 3600.0 * c.flag_before});
         r.run(12, [&c](ProgramState& s) {
             s.daylight_mode = 1;
             s.daylight_flag = c.flag_before;
         });
-        const LocalDateTime now = r.h.fake.clock.now();
         EXPECT_EQ(r.h.state.daylight_flag, c.flag_after) << c.why;
-        EXPECT_EQ(now.day, c.start.day) << c.why;
-        EXPECT_GE(now.seconds, c.clock_after) << c.why;
-        EXPECT_LT(now.seconds, c.clock_after + 10) << c.why << ": the clock moved by one hour, once";
-        // UT runs on without a jump: the zone took the hour with it.
-        const double local_minus_ut = r.h.state.zone_offset_seconds;
-        EXPECT_EQ(local_minus_ut, (c.flag_after - 5) * hours) << c.why;
-        const std::string key_before = RunningClocks::clock_key({c.start.year, c.start.month, c.start.day, 2 * hours - 2});
-        ASSERT_TRUE(r.frames.count(key_before)) << c.why;
-        const std::string ut_before = r.frames.at(key_before).row_text(10, 56, 8);
-        EXPECT_EQ(ut_before, c.flag_before ? "05:59:58" : "06:59:58") << c.why;
+        EXPECT_LT(r.h.elapsed(), 20.0) << c.why << ": the computer's clock is not moved";
+        const double local = r.h.state.instant.local_seconds;
+        EXPECT_GE(local, c.clock_after) << c.why;
+        EXPECT_LT(local, c.clock_after + 10) << c.why << ": the local time moved by one hour, once";
+        EXPECT_EQ(r.h.state.zone_offset_seconds, (c.flag_after - 5) * hours) << c.why;
+        // UT runs on without a jump.
         EXPECT_EQ(r.h.state.instant.ut_time_text.substr(0, 5), c.flag_before ? "06:00" : "07:00") << c.why;
     }
 }
 
 TEST(AutomaticDaylight, TheClockOnUtStaysAndOnlyTheLocalTimeMoves) {
-    // The computer's clock keeps UT; 07:00 UT is 02:00 Eastern Standard Time.
-    RunningClocks r({1991, 4, 7, 7 * hours - 8});
+    // A UT TIME ZONE OFFSET of 0; 07:00 UT is 02:00 Eastern Standard Time.
+    RunningClocks r({1991, 4, 7, 2 * hours - 8});
     r.run(12, [](ProgramState& s) {
         s.daylight_mode = 2;
         s.clock_ut_offset_seconds = 0;
     });
     EXPECT_EQ(r.h.state.daylight_flag, 1);
-    EXPECT_LT(r.h.fake.clock.now().seconds, 7 * hours + 10) << "the computer's clock is not moved";
+    EXPECT_LT(r.h.elapsed(), 20.0) << "the computer's clock is not moved";
+    EXPECT_EQ(r.h.state.clock_ut_offset_seconds, 0);
     EXPECT_EQ(r.h.state.instant.local_time_text.substr(0, 5), "03:00");
     EXPECT_EQ(r.h.state.instant.ut_time_text.substr(0, 5), "07:00");
 }
 
-TEST(ShiftSystemClock, CrossesMidnightWithTheDateAndCarriesTheUtOffset) {
+TEST(ShiftSystemClock, CarriesTheUtOffsetAndLeavesTheClockOnUtc) {
     AppHarness h({1991, 12, 31, 23.5 * hours});
     h.arm(1e9);
     ASSERT_TRUE(h.app.start_up({}));
+    const double before = h.elapsed();
     h.state.clock_ut_offset_seconds = -18000;
     shift_system_clock(h.app, 1);
-    LocalDateTime now = h.fake.clock.now();
-    EXPECT_EQ(now.year, 1992);
-    EXPECT_EQ(now.month, 1);
-    EXPECT_EQ(now.day, 1);
-    EXPECT_NEAR(now.seconds, 0.5 * hours + 3, 1.0);
     EXPECT_EQ(h.state.clock_ut_offset_seconds, -14400);
+    EXPECT_DOUBLE_EQ(h.elapsed(), before) << "the computer's clock keeps UTC";
     shift_system_clock(h.app, -1);
-    now = h.fake.clock.now();
-    EXPECT_EQ(now.day, 31) << "and back over midnight";
     EXPECT_EQ(h.state.clock_ut_offset_seconds, -18000);
     h.state.clock_ut_offset_seconds = 100000;
     shift_system_clock(h.app, 1);
@@ -199,9 +194,10 @@ TEST(ShiftSystemClock, TheIntervalTimerKeepsItsElapsedTimeOverTheChange) {
     r.run(12, [](ProgramState& s) {
         s.daylight_mode = 1;
         s.interval_timer.state = 1;
-        s.interval_timer.start_seconds = 2 * hours - 8;
+        s.interval_timer.start_seconds = 7 * hours - 8;  // the timer runs on the clock's UTC
         s.interval_timer.start_day = 8336 + 17;  // 1991 April 7
     });
+    EXPECT_EQ(r.h.state.daylight_flag, 1);
     EXPECT_LT(r.h.state.interval_timer.running_seconds, 20.0);
 }
 

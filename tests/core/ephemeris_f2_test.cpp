@@ -312,7 +312,7 @@ struct PrinterRun {
     }
     FakePlatform fake;
     LpPrinter printer;
-    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, printer};
+    Platform platform{fake.clock, fake.sleeper, fake.runner, fake.sound, printer, fake.zones};
     Screen screen;
     ScriptedTerminal terminal;
     ProgramState state;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/caution_box.h"
+#include "console/text_forms.h"
 #include "support/app_harness.h"
 #include "support/scratch_directory.h"
 
@@ -36,7 +37,7 @@ bool caution_shown(const Screen& screen, const std::string& text) {
 // A started program whose keys are handed over one whenever it waits.
 class OptionsRun {
 public:
-    explicit OptionsRun(LocalDateTime start) : h(start), start_(start) {}
+    explicit OptionsRun(ClockReading start) : h(start), start_(start) {}
 
     bool start_up() {
         if (!h.app.start_up({})) return false;
@@ -74,12 +75,12 @@ public:
     std::vector<Screen> shown;
 
 private:
-    LocalDateTime start_;
+    ClockReading start_;
 };
 
 class OptionsScreen : public ::testing::Test {
 protected:
-    explicit OptionsScreen(LocalDateTime start = {1991, 12, 20, 43200.0}) : run(start) {}
+    explicit OptionsScreen(ClockReading start = {1991, 12, 20, 43200.0}) : run(start) {}
     void SetUp() override { ASSERT_TRUE(run.start_up()); }
     Continuation press(Key key, std::vector<std::vector<Key>> script_parts) {
         return run.press(key, std::move(script_parts));
@@ -295,39 +296,46 @@ TEST_F(OptionsScreen, F1StepsByHandOnThenAutomaticThenByHandOff) {
 }
 
 TEST_F(OptionsScreen, F1TwiceInWinterEndsWhereItBeganAndAsksNothing) {
-    const LocalDateTime before = h.fake.clock.now();
+    const ClockReading before = h.fake.clock.now();
     options({{fn(1), fn(1), enter}});
     EXPECT_EQ(h.state.daylight_mode, 1);
     EXPECT_EQ(h.state.daylight_flag, 0);
     EXPECT_EQ(h.fake.clock.now(), before);
 }
 
-TEST_F(OptionsScreen, AChangedFlagAsksWhetherTheComputerClockFollows) {
+// The computer's clock keeps UTC: Y moves the local time by the hour and
+// leaves UTC; N keeps the local time and moves this program's view of UTC.
+TEST_F(OptionsScreen, AChangedFlagAsksWhetherTheLocalTimeMovesWithIt) {
     const double before = h.fake.clock.now().seconds;
+    const std::string local_before = h.state.instant.local_time_text;
     options({{fn(1), enter, ch('y')}});
     const Screen& question = shown.back();
     EXPECT_EQ(question.row_text(6, 8, 34), "You have changed the status of the");
-    EXPECT_EQ(question.row_text(7, 8, 34), "DAYLIGHT FLAG. Do you wish the DOS");
-    EXPECT_EQ(question.row_text(8, 8, 34), "computer clock to be automatically");
-    EXPECT_EQ(question.row_text(9, 8, 17), "adjusted (Y/n):  ");
-    EXPECT_EQ(question.row_text(12, 8, 34), "NOTE:  For DOS 3.3 and higher, the");
-    EXPECT_EQ(question.row_text(13, 8, 35), "hardware clock may also be changed!");
+    EXPECT_EQ(question.row_text(7, 8, 36), "DAYLIGHT FLAG. Do you wish the local");
+    EXPECT_EQ(question.row_text(8, 8, 33), "time to move with it, keeping UTC");
+    EXPECT_EQ(question.row_text(9, 8, 8), "(Y/n):  ");
+    EXPECT_EQ(question.row_text(12, 8, 38), "NOTE:  The computer's clock keeps UTC;");
+    EXPECT_EQ(question.row_text(13, 8, 37), "N keeps the local time and moves UTC.");
     EXPECT_EQ(question.cell(12, 8).foreground, question.scheme().map_foreground(colour::yellow));
-    EXPECT_EQ(h.fake.clock.now().seconds, before + 3600.0);
+    EXPECT_EQ(h.fake.clock.now().seconds, before) << "the clock keeps UTC";
     EXPECT_EQ(h.state.zone_offset_seconds, -4 * 3600);
+    EXPECT_EQ(h.state.instant.local_time_text.substr(0, 2), two_digits_fill((std::stoi(local_before) + 1) % 24, "0"));
 }
 
-TEST_F(OptionsScreen, AnsweringNLeavesTheComputerClock) {
+TEST_F(OptionsScreen, AnsweringNKeepsTheLocalTimeAndMovesTheProgramsUtc) {
     const double before = h.fake.clock.now().seconds;
+    const double local_before = read_system_time(h.fake.clock, h.state.zone_offset_seconds);
     options({{fn(1), enter, ch('n')}});
     EXPECT_EQ(h.state.daylight_flag, 1);
-    EXPECT_EQ(h.fake.clock.now().seconds, before);
+    EXPECT_EQ(h.state.zone_offset_seconds, -4 * 3600);
+    EXPECT_EQ(h.fake.clock.now().seconds, before - 3600.0);
+    EXPECT_EQ(read_system_time(h.fake.clock, h.state.zone_offset_seconds), local_before) << "the local time as before";
 }
 
 // The elapsed time of a running interval timer, as the loop's key poll forms it.
 double elapsed_on_timer(const AppHarness& h) {
     const IntervalTimer& timer = h.state.interval_timer;
-    const LocalDateTime now = h.fake.clock.now();
+    const ClockReading now = h.fake.clock.now();
     return std::floor(now.seconds) - timer.start_seconds +
            (static_cast<double>(day_number_of(now.year, now.month, now.day)) - timer.start_day) * 86400.0;
 }
@@ -352,7 +360,7 @@ TEST_F(OptionsInSummer, F1TwiceGivesAutomaticOnAndTheQuestion) {
     options({{fn(1), fn(1), enter, ch('n')}});
     EXPECT_EQ(h.state.daylight_mode, 1);
     EXPECT_EQ(h.state.daylight_flag, 1);
-    EXPECT_EQ(shown.back().row_text(9, 8, 15), "adjusted (Y/n):");
+    EXPECT_EQ(shown.back().row_text(9, 8, 6), "(Y/n):");
 }
 
 // ---- The outside programs ----

@@ -36,7 +36,7 @@ void write_text(const std::string& path, const std::string& text) {
 // RETURN and remembers the first line of each.
 class SettingsRun {
 public:
-    explicit SettingsRun(const ScratchDirectory& directory, LocalDateTime start = {1991, 12, 20, 43200.0})
+    explicit SettingsRun(const ScratchDirectory& directory, ClockReading start = {1991, 12, 20, 43200.0})
         : h(start), directory_(directory.str() + "/") {
         h.terminal.on_idle_read([this] {
             const Screen& frame = h.terminal.last_frame();
@@ -80,13 +80,13 @@ TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
     EXPECT_FALSE(run.h.state.old_settings_deleted);
 }
 
-TEST(SettingsFile, TheEndWritesTenLinesWithTheUtcStampOfTheSave) {
+TEST(SettingsFile, TheEndWritesElevenLinesWithTheUtcStampOfTheSave) {
     ScratchDirectory directory;
     AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
     h.char_at(6.0, key_escape);
     h.run({directory.str() + "/"});
     const std::string text = file_text(directory.file("KORVALIS.INI"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
     const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
     ASSERT_NE(line3, std::string::npos) << text;
     EXPECT_EQ(line3, text.find('\n', text.find('\n') + 1));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings_record.h"
+#include "core/options_rules.h"
+#include "core/settings_state.h"
 
 namespace korvalis {
 namespace {
@@ -48,6 +50,8 @@ StoredSettings every_field_set() {
     s.drift_direction = 90.0;
     s.drift_speed = 0.75f;
     s.daylight_mode = 2;
+    s.site_zone = "Europe/Berlin";
+    s.zone_rules = 1;
     return s;
 }
 
@@ -62,7 +66,8 @@ constexpr const char* default_file =
     "0,0,0,0,0,0\n"
     "\"\",0,0,100000\n"
     "0,0\n"
-    "0\n";
+    "0\n"
+    "\"\",0\n";
 
 StoredSettings defaults() {
     StoredSettings s;
@@ -77,7 +82,7 @@ StoredSettings defaults() {
     return s;
 }
 
-TEST(SettingsText, TheDefaultsAsTenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
+TEST(SettingsText, TheDefaultsAsElevenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
 
 TEST(SettingsText, EveryFieldSurvivesAWriteAndARead) {
     const StoredSettings written = every_field_set();
@@ -118,7 +123,7 @@ TEST(SettingsText, LinesWithCarriageReturnsReadAlike) {
     EXPECT_EQ(read.values, defaults());
 }
 
-TEST(SettingsText, ExtraLinesAfterLineTenAreIgnored) {
+TEST(SettingsText, ExtraLinesAfterLineElevenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, defaults());
@@ -128,27 +133,31 @@ TEST(SettingsText, ASkyAlarmIsKeptOnLineTwelve) {
     StoredSettings written = defaults();
     written.sky_alarm = SkyAlarmSpec{SkyEvent::target_set, 15, false};
     const std::string text = format_settings(written);
-    EXPECT_EQ(text, std::string(default_file) + "\"\"\n\"TS+15\",0\n");
+    EXPECT_EQ(text, std::string(default_file) + "\"TS+15\",0\n");
     const ParsedSettings read = parse_settings(text, StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, written);
 
     // Whatever line 11 holds, line 12 is read by its place; the first ten
     // lines read as they always did, so a reader of ten lines is not misled.
-    const ParsedSettings with_zone =
-        parse_settings(std::string(default_file) + "\"Europe/Oslo\",1,2\n\"SR-30\",1\n", StoredSettings{});
+    std::string zoned = default_file;
+    zoned.replace(zoned.rfind("\"\",0\n"), 5, "\"Europe/Oslo\",1\n");
+    const ParsedSettings with_zone = parse_settings(zoned + "\"SR-30\",1\n", StoredSettings{});
     EXPECT_EQ(with_zone.outcome, SettingsOutcome::complete);
     EXPECT_EQ(with_zone.values.sky_alarm, (SkyAlarmSpec{SkyEvent::sunrise, -30, true}));
     StoredSettings ten_lines = with_zone.values;
     ten_lines.sky_alarm.reset();
+    EXPECT_EQ(ten_lines.site_zone, "Europe/Oslo");
+    ten_lines.site_zone.clear();
+    ten_lines.zone_rules = 0;
     EXPECT_EQ(ten_lines, defaults());
 }
 
 TEST(SettingsText, NoOrADamagedLineTwelveMeansNoSkyAlarm) {
     StoredSettings start = defaults();
     start.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 0, true};
-    for (const std::string& extra : {std::string{}, std::string("\"\"\n"), std::string("\"\"\n\"XY\",1\n"),
-                                     std::string("\"\"\nSS,1\n"), std::string("\"\"\n\"SS\"\n")}) {
+    for (const std::string& extra : {std::string{}, std::string("\n"), std::string("\"XY\",1\n"),
+                                     std::string("SS,1\n"), std::string("\"SS\"\n")}) {
         const ParsedSettings read = parse_settings(std::string(default_file) + extra, start);
         EXPECT_EQ(read.outcome, SettingsOutcome::complete) << extra;
         EXPECT_FALSE(read.values.sky_alarm.has_value()) << extra;
@@ -365,6 +374,76 @@ TEST(SettingsText, IntegersReadAsTheNearestWholeNumber) {
     std::string text = default_file;
     text.replace(text.find("1,2,3,4,5,0"), 11, "1,2,3,4,5,2.6");
     EXPECT_EQ(parse_settings(text, StoredSettings{}).values.solar_page, 3);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// The first ten lines, as the previous version wrote them.
+std::string ten_line_file() {
+    const std::string text = default_file;
+    return text.substr(0, text.rfind("\"\",0\n"));
+}
+
+TEST(SettingsText, ATenLineFileOfThePreviousVersionIsCompleteAndKnowsNoZone) {
+    StoredSettings start = defaults();
+    start.site_zone = "Asia/Tokyo";
+    start.zone_rules = 1;
+    const ParsedSettings read = parse_settings(ten_line_file(), start);
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values.site_zone, "");
+    EXPECT_EQ(read.values.zone_rules, 0);
+}
+
+TEST(SettingsText, LineElevenGivesTheSitesZoneAndIsCheckedAsAName) {
+    struct Case { const char* line; const char* zone; int rules; };
+    const Case cases[] = {
+        {"\"Europe/Berlin\",1\n", "Europe/Berlin", 1},
+        {"\"America/Argentina/Buenos_Aires\",0\n", "America/Argentina/Buenos_Aires", 0},
+        {"\"Europe/Berlin\"\n", "Europe/Berlin", 0},
+        {"\"../../etc/passwd\",1\n", "", 0},
+        {"\"/etc/localtime\",1\n", "", 0},
+        {"\"Europe/Berlin;rm\",1\n", "", 0},
+        {"\n", "", 0},
+    };
+    for (const Case& c : cases) {
+        const ParsedSettings read = parse_settings(ten_line_file() + c.line, defaults());
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << c.line;
+        EXPECT_EQ(read.values.site_zone, c.zone) << c.line;
+        EXPECT_EQ(read.values.zone_rules, c.rules) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(SettingsState, TheZonesRulesAreWrittenSoAnOlderReaderMovesOnlyTheLocalTime) {
+    ProgramState state;
+    state.site_zone = "Asia/Kolkata";
+    state.daylight_mode = daylight_by_zone;
+    const StoredSettings written = settings_of(state);
+    EXPECT_EQ(written.daylight_mode, daylight_by_us_rule_on_utc);
+    EXPECT_EQ(written.site_zone, "Asia/Kolkata");
+    EXPECT_EQ(written.zone_rules, 1);
+
+    ProgramState read_back;
+    apply_settings(parse_settings(format_settings(written), StoredSettings{}), read_back);
+    EXPECT_EQ(read_back.daylight_mode, daylight_by_zone);
+    EXPECT_EQ(read_back.site_zone, "Asia/Kolkata");
+
+    // The same file without its eleventh line: the older reader's view.
+    std::string text = format_settings(written);
+    text.erase(text.rfind("\"Asia/Kolkata\""));
+    ProgramState older;
+    apply_settings(parse_settings(text, StoredSettings{}), older);
+    EXPECT_EQ(older.daylight_mode, daylight_by_us_rule_on_utc);
+    EXPECT_EQ(older.site_zone, "");
 }
 
 }  // namespace

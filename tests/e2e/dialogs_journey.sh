@@ -29,10 +29,11 @@ e2e_wait_for 'CURRENT SELECTION: +Paris, France' 3
 e2e_wait_for '\(    2\)' 2
 e2e_keys Enter
 e2e_wait_for '\[ Paris, France \]' 3
-# 2.3364 deg = 2d20'11.04"; 48.8364 deg = 48d50'11.04"; longitude 2.3 E is zone 0.
+# 2.3364 deg = 2d20'11.04"; 48.8364 deg = 48d50'11.04"; the place is Paris's
+# zone city, so the zone is Europe/Paris (the longitude alone would say 0).
 e2e_wait_for '2.20.11\.04" E Longitude' 2
 e2e_wait_for '48.50.11\.04" N Latitude' 2
-e2e_wait_for 'UTC \+0\.0' 2
+e2e_wait_for 'UTC \+[12]\.0' 2
 
 # F6 again: "/wich" matches anywhere in the name.
 e2e_keys F6

@@ -83,6 +83,17 @@ e2e_wait_for_log() {
 }
 
 # F3 freezes the clocks at 2000 January 1, 12:00:00 UT: JD 2451545.0, J2000.0.
+# ALT-F10 F1 from the zone's rules (the first run's mode, standard time in
+# December and January) to the daylight flag set by hand, OFF.
+e2e_daylight_by_hand() {
+    e2e_keys M-F10
+    e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[TZ OFF\]' 3
+    e2e_keys F1
+    e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[OFF\]' 2
+    e2e_keys Enter
+    e2e_wait_gone 'SET PROGRAM OPTIONS'
+}
+
 e2e_freeze_at_j2000() {
     e2e_keys F3
     e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3

@@ -78,6 +78,7 @@ e2e_keys 'PATH="$PWD/bin:$PATH"; export PATH' Enter
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 e2e_wait_for '\[ USNO, Washington, DC \]' 2
+e2e_daylight_by_hand
 e2e_freeze_at_j2000
 e2e_wait_for 'UTC -5\.0' 2
 e2e_wait_for '12:00:00 .* 07:00:00' 2
@@ -130,10 +131,17 @@ e2e_keys Enter
 e2e_wait_gone 'SET PROGRAM OPTIONS'
 
 # The zone is INT((-77.07 + 7.5) / 15) + 1.25 = -3.75 h: "UTC -3.75" and the
-# legend of the nearest whole zone, -4 (Atlantic, letter Q). UT is derived
-# again from the frozen local 07:00: 10:45, JD 2451545 - 1.25/24.
+# legend of the nearest whole zone, -4 (Atlantic, letter Q). The frozen
+# instant keeps its UT, 12:00, and its local time moves to 08:15; F3 then
+# freezes local 07:00: UT 10:45, JD 2451545 - 1.25/24.
 e2e_wait_for 'UTC -3\.75' 3
 e2e_wait_for 'AST = ATLANTIC STANDARD TIME  Zone Q' 2
+e2e_wait_for '12:00:00 .* 08:15:00' 2
+e2e_keys F3
+e2e_wait_for 'Enter TIME \(RETURN to skip\):' 3
+e2e_keys '07:00:00' Enter
+e2e_wait_for 'Enter DATE \(RETURN to skip\):' 3
+e2e_keys '1,1,2000' Enter
 e2e_wait_for '10:45:00 .* 07:00:00' 2
 e2e_wait_for '2451544\.947917' 2
 # Display 7 names the calendar rule: GB/US, and the UT day 1 + 10.75/24.

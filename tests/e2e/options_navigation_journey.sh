@@ -13,6 +13,7 @@ e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 e2e_wait_for '\[ USNO, Washington, DC \]' 2
+e2e_daylight_by_hand
 e2e_freeze_at_j2000
 
 # ALT-F10 F1: daylight time; "n" leaves the computer clock alone. The zone is
@@ -23,21 +24,24 @@ e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[OFF\]' 2
 e2e_keys F1
 e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[ON\]' 2
 e2e_keys Enter
-e2e_wait_for 'adjusted \(Y/n\):' 3
+e2e_wait_for 'keeping UTC' 3
 e2e_keys n
 e2e_wait_for 'EDT = EASTERN DAYLIGHT TIME  Zone R' 3
 e2e_wait_for 'UTC -4\.0' 2
 # The frozen local time stays 07:00 and UT is derived from it again: 11:00.
 e2e_wait_for '11:00:00 .* 07:00:00' 2
-# F1 steps by hand ON -> automatic (January: off by the rule) -> by hand OFF.
+# F1 steps by hand ON -> automatic (January: off by the rule) -> the site's
+# zone (America/New_York: standard time) -> by hand OFF.
 e2e_keys M-F10
 e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[ON\]' 3
 e2e_keys F1
 e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[AUTO OFF\]' 2
 e2e_keys F1
+e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[TZ OFF\]' 2
+e2e_keys F1
 e2e_wait_for 'F1 = DAYLIGHT FLAG: +\[OFF\]' 2
 e2e_keys Enter
-e2e_wait_for 'adjusted \(Y/n\):' 3
+e2e_wait_for 'keeping UTC' 3
 e2e_keys n
 e2e_wait_for 'EST = EASTERN STANDARD TIME  Zone R' 3
 e2e_wait_for 'UTC -5\.0' 2

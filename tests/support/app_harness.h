@@ -15,15 +15,21 @@ namespace korvalis::testing {
 
 class AppHarness {
 public:
-    explicit AppHarness(LocalDateTime start = {1991, 12, 20, 43200.0}) {
+    // `start` is the local time at the program's first site, the USNO at
+    // UTC-5 (the fake zones know no rules, so no daylight hour comes in):
+    // the computer's clock, which keeps UTC, is set five hours later.
+    explicit AppHarness(ClockReading start = {1991, 12, 20, 43200.0}) {
         fake.clock.set(start);
-        start_seconds = start.seconds;
-        start_day = days_from_civil(start.year, start.month, start.day);
+        fake.clock.advance(usno_hours_behind_utc * 3600.0);
+        start_seconds = fake.clock.now().seconds;
+        const ClockReading utc = fake.clock.now();
+        start_day = days_from_civil(utc.year, utc.month, utc.day);
     }
+    static constexpr double usno_hours_behind_utc = 5.0;
 
     // Seconds of fake time since the harness started.
     double elapsed() const {
-        const LocalDateTime now = fake.clock.now();
+        const ClockReading now = fake.clock.now();
         return static_cast<double>(days_from_civil(now.year, now.month, now.day) - start_day) * 86400.0 +
                now.seconds - start_seconds;
     }

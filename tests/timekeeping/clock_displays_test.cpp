@@ -16,9 +16,11 @@ using testing::rows_of;
 
 constexpr double hours = 3600.0;
 
-// An instant formed from a fake clock, as the loop forms it.
-CurrentInstant instant_at(LocalDateTime local, long zone, double longitude = 0.0) {
+// An instant formed from a fake clock, as the loop forms it, at a local time
+// of the zone (the clock keeps UTC).
+CurrentInstant instant_at(ClockReading local, long zone, double longitude = 0.0) {
     FakeClock clock(local);
+    clock.advance(-static_cast<double>(zone));
     InstantSettings settings;
     settings.zone_offset_seconds = zone;
     settings.longitude_degrees = longitude;
@@ -74,6 +76,16 @@ TEST(ClockPanel, TheJulianDayStaysInsideItsFrameAndLeavesNothingBehind) {
     i.jd = 2448337.5;
     draw_clock_panel_values(screen, i, 0, color);
     EXPECT_EQ(screen.row_text(20, 33, 18), "│ 2448337.500000 │");
+}
+
+TEST(ClockPanel, AWholeZoneAfterAFractionalOneLeavesNoDigitBehind) {
+    Screen screen;
+    draw_clock_panel_labels(screen);
+    CurrentInstant i;
+    draw_clock_panel_values(screen, i, -16200, color);  // -4.5 h
+    EXPECT_EQ(screen.row_text(20, 55, 11), " UTC -4.50│");
+    draw_clock_panel_values(screen, i, -18000, color);
+    EXPECT_EQ(screen.row_text(20, 55, 11), " UTC -5.0 │");
 }
 
 TEST(ClockPanel, ZoneOffsetShowsDecimalsOnlyForAFraction) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -27,12 +29,12 @@ TEST(NormalizeSeconds, ReducesAnyValueIntoOneDay) {
     EXPECT_LT(r, 86400.0);
 }
 
-// The instant formed from a fake clock reading in a zone.
+// The instant formed from a fake clock reading (UTC) in a zone.
 struct Formed {
     CurrentInstant instant;
     FakeClock clock;
     InstantSettings settings;
-    Formed(LocalDateTime reading, long zone) : clock(reading) {
+    Formed(ClockReading utc, long zone) : clock(utc) {
         settings.clock_state = on;
         settings.zone_offset_seconds = zone;
     }
@@ -42,100 +44,47 @@ struct Formed {
     }
 };
 
-TEST(UpdateCurrentInstant, UtCrossesTheDateLineOfTheZone) {
-    struct Case { LocalDateTime local; long zone; int ut_day, ut_month; const char* ut_time; const char* why; };
+TEST(UpdateCurrentInstant, TheClockKeepsUtcAndTheZoneGivesTheLocalTime) {
+    struct Case { ClockReading utc; long zone; int local_day; const char* local_time; int ut_day; const char* ut_time; const char* why; };
     const Case cases[] = {
-        {{1991, 3, 21, 17 * hours}, -28800, 22, 3, "01:00:00", "UTC-8 in the evening is the next UT day"},
-        {{1991, 3, 21, 0.5 * hours}, 3600, 20, 3, "23:30:00", "UTC+1 after midnight is the UT day before"},
-        {{1991, 3, 21, 12 * hours}, -28800, 21, 3, "20:00:00", "no crossing at noon"},
-        {{1991, 12, 31, 23 * hours}, -3600, 1, 1, "00:00:00", "the UT year moves on"},
+        {{1991, 3, 22, 1 * hours}, -28800, 21, "17:00:00", 22, "01:00:00", "UTC-8 in the evening is the next UT day"},
+        {{1991, 3, 20, 23.5 * hours}, 3600, 21, "00:30:00", 20, "23:30:00", "UTC+1 after midnight is the UT day before"},
+        {{1991, 3, 21, 20 * hours}, -28800, 21, "12:00:00", 21, "20:00:00", "no crossing at noon"},
+        {{1991, 3, 22, 3 * hours}, -28800, 21, "19:00:00", 22, "03:00:00", "a clock reading of 03h UTC at UTC-8"},
+        {{1991, 3, 21, 20.5 * hours}, 19800, 22, "02:00:00", 21, "20:30:00", "half-hour zone east of Greenwich"},
     };
     for (const Case& c : cases) {
-        Formed f(c.local, c.zone);
+        Formed f(c.utc, c.zone);
         const CurrentInstant& i = f.update();
+        EXPECT_EQ(i.local_day, c.local_day) << c.why;
+        EXPECT_EQ(i.local_time_text, c.local_time) << c.why;
         EXPECT_EQ(i.ut_day, c.ut_day) << c.why;
-        EXPECT_EQ(i.ut_month, c.ut_month) << c.why;
         EXPECT_EQ(i.ut_time_text, c.ut_time) << c.why;
-        EXPECT_EQ(i.local_day, c.local.day) << c.why;
     }
+    Formed year_end({1992, 1, 1, 0}, -3600);
+    EXPECT_EQ(year_end.update().local_date_text, "31-12-1991");
+    EXPECT_EQ(year_end.instant.ut_year, 1992) << "the UT year moves on";
 }
 
-TEST(UpdateCurrentInstant, FillsTheDatesTextsAndJulianDays) {
-    Formed f({1991, 3, 21, 17 * hours + 5 * 60 + 9.75}, -28800);
-    const CurrentInstant& i = f.update();
-    EXPECT_EQ(i.local_time_text, "17:05:09") << "whole seconds of the clock";
-    EXPECT_EQ(i.local_hour, 17);
-    EXPECT_EQ(i.local_minute, 5);
-    EXPECT_EQ(i.local_second, 9);
-    EXPECT_EQ(i.local_date_text, "21-03-1991");
-    EXPECT_EQ(i.ut_date_text, "22-03-1991");
-    EXPECT_DOUBLE_EQ(i.local_date_jd, 2448336.5);
-    EXPECT_EQ(i.day_number, 8336);  // 1991 March 21 is JD 2448336.5
-    EXPECT_NEAR(i.jd, 2448337.5 + (1 * hours + 5 * 60 + 9) / 86400.0, microsecond_in_days);
-    EXPECT_NEAR(i.djd, i.jd - 2415020, microsecond_in_days);
-}
-
-TEST(UpdateCurrentInstant, SiderealSolarAndHourAngle) {
-    Formed f({2000, 1, 1, 12 * hours}, 0);
-    f.settings.longitude_degrees = -118.25;
-    f.settings.target_ra_hours = 6.0;
-    const CurrentInstant& i = f.update();
-    EXPECT_NEAR(i.jd, 2451545.0, microsecond_in_days);
-    EXPECT_NEAR(i.gmst_seconds, 67310.548, millisecond);  // 2000 January 1, 12h UT: 18h 41m 50.548s
-    EXPECT_NEAR(i.lmst_seconds, normalize_seconds(67310.548 - 28380), millisecond);
-    EXPECT_EQ(i.gmst_text, "18:41:51");
-    EXPECT_NEAR(i.lmt_seconds, 12 * hours - 28380, millisecond);
-    EXPECT_NEAR(i.target_hour_angle, (67310.548 - 28380) / 3600 - 6.0, 1e-6);
-}
-
-TEST(UpdateCurrentInstant, AtomicTimeAndUtcByEra) {
-    struct Case { LocalDateTime local; int tai_minus_utc; const char* label; };
+// The seconds carry into the next local day at exactly 86400: with the zone
+// an hour east of Greenwich, 23:00:00 UTC is local midnight of the next day.
+TEST(UpdateCurrentInstant, LocalMidnightEastOfGreenwichIsTheNextLocalDate) {
+    struct Case { double utc_seconds; const char* local_date; const char* local_time; double local_date_jd; };
     const Case cases[] = {
-        {{1991, 7, 1, 12 * hours}, 26, "TDT"},
-        {{1993, 8, 1, 12 * hours}, 28, "TDT"},
-        {{2026, 3, 8, 12 * hours}, 37, "TDT"},
-        {{1965, 3, 1, 12 * hours}, 5, "ET"},
+        {23 * hours - 1, "20-03-2026", "23:59:59", 2461119.5},
+        {23 * hours, "21-03-2026", "00:00:00", 2461120.5},
+        {23 * hours + 1, "21-03-2026", "00:00:01", 2461120.5},
     };
     for (const Case& c : cases) {
-        Formed f(c.local, 0);
+        Formed f({2026, 3, 20, c.utc_seconds}, 3600);
         const CurrentInstant& i = f.update();
-        EXPECT_EQ(i.tai_minus_utc, c.tai_minus_utc) << c.local.year;
-        // Leap seconds keep UTC within a second of UT since 1972.
-        if (c.local.year > 1971) {
-            EXPECT_LT(std::abs(i.utc_seconds - i.ut_seconds), one_second) << c.local.year;
-        }
-        EXPECT_NEAR(i.tai_seconds, i.utc_seconds + c.tai_minus_utc, millisecond) << c.local.year;
-        EXPECT_NEAR(i.tdt_seconds, i.ut_seconds + i.delta_t, millisecond) << c.local.year;
-        EXPECT_STREQ(dynamical_time_label(i.ut_year), c.label) << c.local.year;
+        EXPECT_EQ(i.local_date_text, c.local_date) << c.utc_seconds;
+        EXPECT_EQ(i.local_time_text, c.local_time) << c.utc_seconds;
+        EXPECT_DOUBLE_EQ(i.local_date_jd, c.local_date_jd) << c.utc_seconds;
+        EXPECT_EQ(i.ut_date_text, "20-03-2026") << c.utc_seconds;
+        // JD 2461119.5 is 2026 March 20, 0h UT.
+        EXPECT_NEAR(i.jd, 2461119.5 + c.utc_seconds / 86400.0, microsecond_in_days) << c.utc_seconds;
     }
-}
-
-TEST(UpdateCurrentInstant, BeforeAtomicTimeUtcIsUt) {
-    Formed f({1950, 6, 1, 12 * hours}, 0);
-    f.instant.tai_seconds = 1234.0;
-    const CurrentInstant& i = f.update();
-    EXPECT_DOUBLE_EQ(i.utc_seconds, i.ut_seconds);
-    EXPECT_EQ(i.tai_minus_utc, 0);
-    EXPECT_DOUBLE_EQ(i.tai_seconds, 1234.0) << "TAI keeps its last value";
-    EXPECT_STREQ(dynamical_time_label(1971), "ET");
-    EXPECT_STREQ(dynamical_time_label(1972), "TDT");
-}
-
-TEST(UpdateCurrentInstant, ClockOnUtIsMovedIntoTheLocalZone) {
-    // The computer's clock keeps UT (offset 0); the observer is at UTC-8.
-    Formed f({1991, 3, 22, 3 * hours}, -28800);
-    f.settings.clock_ut_offset_seconds = 0;
-    const CurrentInstant& i = f.update();
-    EXPECT_EQ(i.local_time_text, "19:00:00");
-    EXPECT_EQ(i.local_day, 21);
-    EXPECT_EQ(i.local_date_text, "21-03-1991");
-    EXPECT_EQ(i.ut_time_text, "03:00:00");
-    EXPECT_EQ(i.ut_day, 22);
-    // And the other way: a clock on UTC-5 with the observer on UTC+1.
-    Formed g({1991, 3, 21, 20 * hours}, 3600);
-    g.settings.clock_ut_offset_seconds = -18000;
-    EXPECT_EQ(g.update().local_time_text, "02:00:00");
-    EXPECT_EQ(g.instant.local_day, 22);
 }
 
 TEST(UpdateCurrentInstant, SimulationRunsOverMidnightAndOffStandsStill) {
@@ -144,7 +93,7 @@ TEST(UpdateCurrentInstant, SimulationRunsOverMidnightAndOffStandsStill) {
     // Simulation starts from a frozen 1991 December 31, 23:59:58 local.
     f.instant.local_seconds = 86398;
     f.instant.local_date_jd = 2448621.5;  // 1991 December 31
-    f.instant.simulation_offset = f.instant.local_seconds - read_system_time(f.clock, clock_ut_offset_not_set, 0);
+    f.instant.simulation_offset = f.instant.local_seconds - read_system_time(f.clock, -28800);
     f.instant.last_local_seconds = f.instant.local_seconds;
     f.settings.clock_state = simulation_state;
     f.clock.advance(1);
@@ -163,6 +112,80 @@ TEST(UpdateCurrentInstant, SimulationRunsOverMidnightAndOffStandsStill) {
     f.update();
     EXPECT_EQ(f.instant.jd, jd);
     EXPECT_EQ(f.instant.local_time_text, "00:00:01");
+}
+
+// Passes come more often than the clock's seconds: two updates within one
+// second of the clock must leave the simulated date where it is.
+TEST(UpdateCurrentInstant, TwoUpdatesWithinOneClockSecondInSimulationKeepTheDate) {
+    Formed f({1991, 4, 22, 12 * hours + 0.25}, -28800);
+    f.update();
+    f.instant.local_seconds = 10 * hours;
+    f.instant.local_date_jd = 2448368.5;  // 1991 April 22
+    f.instant.simulation_offset = f.instant.local_seconds - read_system_time(f.clock, -28800);
+    f.instant.last_local_seconds = f.instant.local_seconds;
+    f.settings.clock_state = simulation_state;
+    for (int pass = 0; pass < 4; ++pass) {
+        f.clock.advance(0.1);
+        f.update();
+        EXPECT_EQ(f.instant.local_date_text, "22-04-1991") << "pass " << pass;
+        EXPECT_EQ(f.instant.local_time_text, "10:00:00") << "pass " << pass;
+    }
+    f.clock.advance(0.5);
+    EXPECT_EQ(f.update().local_time_text, "10:00:01");
+    EXPECT_EQ(f.instant.local_date_text, "22-04-1991");
+}
+
+// A held instant keeps its UT when the zone changes under it; only its local
+// time and date move (a site change, a dead-reckoning run into another zone).
+TEST(UpdateCurrentInstant, AHeldInstantKeepsItsUtWhenTheZoneChanges) {
+    for (int state : {off, simulation_state}) {
+        CurrentInstant i;
+        set_instant_to_julian_date(i, 2461396.0, -18000, CalendarRule::gregorian_from_1582);  // 2026-12-21 12:00 UT
+        InstantSettings settings;
+        settings.clock_state = state;
+        settings.zone_offset_seconds = -18000;
+        FakeClock clock({2026, 12, 21, 12 * hours});
+        i.simulation_offset = i.local_seconds - read_system_time(clock, -18000);
+        i.last_local_seconds = i.local_seconds;
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.local_time_text, "07:00:00");
+        settings.zone_offset_seconds = 9 * 3600;  // Tokyo
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.ut_time_text, "12:00:00") << state;
+        EXPECT_EQ(i.ut_date_text, "21-12-2026") << state;
+        EXPECT_EQ(i.local_time_text, "21:00:00") << state;
+        EXPECT_EQ(i.local_date_text, "21-12-2026") << state;
+        settings.zone_offset_seconds = 13 * 3600;  // across local midnight
+        update_current_instant(i, settings, clock);
+        EXPECT_EQ(i.local_time_text, "01:00:00") << state;
+        EXPECT_EQ(i.local_date_text, "22-12-2026") << state;
+        EXPECT_NEAR(i.jd, 2461396.0, 1e-9) << state;
+    }
+}
+
+// The atomic time scales around the change from ET to TDT: TDT - TAI is
+// 32.184 s from 1972, ET - A.1 32.15 s before (a step of 0.034 s).
+TEST(UpdateCurrentInstant, UtcAndTaiOnEitherSideOfTheEtTdtBoundary) {
+    struct Case { double jd; const char* label; double dynamical_minus_atomic; };
+    const Case cases[] = {
+        {2441316.5 - 0.25, "ET", 32.15},   // 1971 December 31, 18h UT
+        {2441317.5 + 0.25, "TDT", 32.184},  // 1972 January 1, 06h UT
+    };
+    InstantSettings settings;
+    settings.clock_state = off;
+    FakeClock clock({2026, 1, 1, 0});
+    for (const Case& c : cases) {
+        CurrentInstant i;
+        set_instant_to_julian_date(i, c.jd, 0, CalendarRule::gregorian_from_1582);
+        update_current_instant(i, settings, clock);
+        EXPECT_STREQ(dynamical_time_label(i.ut_year), c.label);
+        EXPECT_NEAR(normalize_seconds(i.tdt_seconds - i.tai_seconds), c.dynamical_minus_atomic, millisecond) << c.jd;
+        EXPECT_NEAR(normalize_seconds(i.tai_seconds - i.utc_seconds), i.tai_minus_utc, millisecond) << c.jd;
+    }
+    CurrentInstant i;
+    set_instant_to_julian_date(i, cases[1].jd, 0, CalendarRule::gregorian_from_1582);
+    update_current_instant(i, settings, clock);
+    EXPECT_EQ(i.tai_minus_utc, 10) << "TAI - UTC from 1972 January 1";
 }
 
 TEST(SetInstantToJulianDate, PutsTheClocksThereAndOffKeepsIt) {

@@ -21,6 +21,7 @@
 #include "location/iso6709.h"
 #include "location/site.h"
 #include "location/text_rules.h"
+#include "location/zone_cities.h"
 
 namespace {
 
@@ -75,20 +76,6 @@ const std::vector<CityRecord> observatories{
     {"Zelenchukskaya, RU", 41.4406, 43.6469, 2070},
 };
 
-const std::map<std::string_view, std::string_view> zone_city_spellings{
-    {"DumontDUrville", "Dumont d'Urville"},
-};
-
-// "America/Argentina/Buenos_Aires" with countries "AR" -> "Buenos Aires, AR".
-std::string city_name_of_zone(std::string_view zone, std::string_view countries) {
-    std::string city(zone.substr(zone.rfind('/') + 1));
-    if (const auto spelt = zone_city_spellings.find(city); spelt != zone_city_spellings.end()) {
-        city = spelt->second;
-    }
-    std::replace(city.begin(), city.end(), '_', ' ');
-    return city + ", " + std::string(countries.substr(0, countries.find(',')));
-}
-
 bool read_zone_table(const std::string& path, std::set<std::string>& zones_seen, std::vector<CityRecord>& records) {
     std::ifstream in(path);
     if (!in) {
@@ -109,7 +96,7 @@ bool read_zone_table(const std::string& path, std::set<std::string>& zones_seen,
         const std::string zone(fields[2]);
         if (!zones_seen.insert(zone).second) continue;
         const auto elevation = zone_city_elevations.find(zone);
-        records.push_back({city_name_of_zone(zone, fields[0]), point->longitude, point->latitude,
+        records.push_back({korvalis::city_name_of_zone(zone, fields[0]), point->longitude, point->latitude,
                            elevation == zone_city_elevations.end() ? 0.0f : elevation->second});
     }
     return true;
