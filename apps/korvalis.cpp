@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "core/signals.h"
 #include "platform/platform.h"
 #include "platform/player_sound.h"
+#include "platform/system_leap_seconds.h"
+#include "timekeeping/leap_second_table.h"
 
 namespace {
 
@@ -111,6 +114,11 @@ int main(int argc, char** argv) {
     korvalis::SystemTimeZones zones;
     korvalis::Platform platform{clock, sleeper, runner, sound, printer, zones};
     korvalis::ProgramState state;
+    // New leap seconds arrive with the system's tzdata; a missing or damaged
+    // list leaves the built-in table, without a word.
+    const std::optional<std::string> leap_list = korvalis::read_leap_seconds_list(korvalis::system_leap_seconds_path());
+    state.leap_seconds = korvalis::choose_leap_second_table(
+        leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
     korvalis::App* running = nullptr;
     korvalis::Console console(screen, terminal, [&running] {
         if (running != nullptr) running->idle();

@@ -20,19 +20,27 @@ constexpr double settled_within_hours = 0.0002;
 // Hour angle that stands for "the Sun does not reach this zenith distance".
 constexpr double no_event_hours = 100.0;
 
-
 struct HourAngleRule {
     double cos_latitude;
     double tan_latitude;
 
+    // cos H at the zenith distance: above 1 the Sun stays below it all day,
+    // below -1 above it.
+    double cos_hour_angle(double cos_zenith_distance, double declination) const {
+        return cos_zenith_distance / (std::cos(declination) * cos_latitude) - std::tan(declination) * tan_latitude;
+    }
     // Hour angle in hours (negative in the morning), or no_event_hours.
     double operator()(double cos_zenith_distance, double declination, double sense) const {
-        const double c = cos_zenith_distance / (std::cos(declination) * cos_latitude) -
-                         std::tan(declination) * tan_latitude;
+        const double c = cos_hour_angle(cos_zenith_distance, declination);
         if (c > 1 || c < -1) return no_event_hours;
         return sense * safe_arccos(c) * radians_to_hours;
     }
+    SunStays side(double cos_zenith_distance, double declination) const {
+        return cos_hour_angle(cos_zenith_distance, declination) < 0 ? SunStays::above : SunStays::below;
+    }
 };
+
+constexpr int row_depression_degrees[rise_set_rows] = {0, 6, 12, 18};
 
 }  // namespace
 
@@ -87,16 +95,22 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
         const double sense = i < rise_set::sunset ? -1.0 : 1.0;
         const double cos_z = std::cos(zenith_distances[i] * degrees_to_radians);
         table.unsettled[i] = false;
+        table.sun_stays[i] = SunStays::crosses;
         double h = hour_angle(cos_z, transit_declination, sense);
+        // Where an estimate finds no event, the side the Sun keeps there.
+        SunStays stays = hour_angle.side(cos_z, transit_declination);
         if (h == no_event_hours) {
             table.missing[i] = true;
+            table.sun_stays[i] = stays;
             table.times[i] = -1;
             continue;
         }
         double time = transit + h;
         bool settled = false;
         for (int pass = 0; pass < rise_set_refinement_passes && !settled; ++pass) {
-            h = hour_angle(cos_z, declination_at(time), sense);
+            const double declination = declination_at(time);
+            h = hour_angle(cos_z, declination, sense);
+            if (h == no_event_hours) stays = hour_angle.side(cos_z, declination);
             const double next = transit + h;
             settled = std::fabs(next - time) < settled_within_hours;
             time = next;
@@ -106,6 +120,7 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
         if (!settled || h == no_event_hours) {
             table.missing[i] = true;
             table.unsettled[i] = !settled;
+            table.sun_stays[i] = stays;
             table.times[i] = -1;
             continue;
         }
@@ -114,6 +129,40 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
         table.times[i] = time * 3600.0 + offset;
     }
 }
+
+RiseSetRowState rise_set_row_state(const RiseSetTable& table, int row) {
+    // Rows run from the horizon down: rise/set are events 3 and 4, the
+    // twilights spread outwards from them.
+    const auto stays_of_row = [&table](int r) {
+        const int morning = rise_set::sunrise - r, evening = rise_set::sunset + r;
+        if (table.missing[morning]) return table.sun_stays[morning];
+        return table.missing[evening] ? table.sun_stays[evening] : SunStays::crosses;
+    };
+    const SunStays stays = stays_of_row(row);
+    if (stays == SunStays::crosses) return RiseSetRowState::times;
+    if (row == 0)
+        return stays == SunStays::above ? RiseSetRowState::above_horizon_all_day : RiseSetRowState::below_horizon_all_day;
+    if (stays == SunStays::below) return RiseSetRowState::below_depression_all_day;
+    switch (stays_of_row(0)) {
+        case SunStays::above: return RiseSetRowState::above_horizon_all_day;
+        case SunStays::below: return RiseSetRowState::twilight_all_day;
+        default: return RiseSetRowState::twilight_all_night;
+    }
+}
+
+std::string rise_set_row_state_text(RiseSetRowState state, int row) {
+    switch (state) {
+        case RiseSetRowState::times: return {};
+        case RiseSetRowState::above_horizon_all_day: return "above the horizon all day";
+        case RiseSetRowState::below_horizon_all_day: return "below the horizon all day";
+        case RiseSetRowState::twilight_all_night: return "twilight all night";
+        case RiseSetRowState::twilight_all_day: return "twilight all day";
+        case RiseSetRowState::below_depression_all_day:
+            return "below -" + std::to_string(row_depression_degrees[row]) + "° all day";
+    }
+    return {};
+}
+
 
 void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at) {
     if (table.key == inputs) return;

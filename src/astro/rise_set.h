@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace korvalis {
 
@@ -23,6 +24,22 @@ enum Event : int {
 };
 }  // namespace rise_set
 inline constexpr int rise_set_events = 8;
+
+// Why an event does not happen: the Sun's centre stays on one side of the
+// event's zenith distance all day.
+enum class SunStays : int { crosses = 0, above = 1, below = 2 };
+
+// What a row of the page (rise/set, civil, nautical, astronomical) means
+// when it has no times.
+enum class RiseSetRowState : int {
+    times,                    // the events happen
+    above_horizon_all_day,    // the Sun does not set
+    below_horizon_all_day,    // the Sun does not rise
+    twilight_all_night,       // the Sun sets but never sinks as low as the row's depression
+    twilight_all_day,         // the Sun does not rise, nor sink as low as the row's depression
+    below_depression_all_day, // the Sun stays below the row's depression (-6, -12, -18 degrees)
+};
+inline constexpr int rise_set_rows = 4;
 
 // What the table was computed for. ΔT follows from the date and is not part
 // of it.
@@ -44,6 +61,8 @@ struct RiseSetTable {
     // the first or last day of polar day the estimates can alternate between
     // a time and "no event" without end.
     std::array<bool, rise_set_events> unsettled{};
+    // For a missing entry, the side of its zenith distance the Sun keeps.
+    std::array<SunStays, rise_set_events> sun_stays{};
     double transit_ut_hours = 0;  // local apparent noon, UT hours
     std::optional<RiseSetKey> key;  // empty until the first computation
 };
@@ -62,6 +81,15 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
                       const ZoneOffsetAt& zone_offset_at = {});
 // The same with Delta T of the date from the time scales.
 void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at = {});
+
+// The state of a page row (0 rise/set, 1 civil, 2 nautical, 3 astronomical)
+// of a computed table.
+RiseSetRowState rise_set_row_state(const RiseSetTable& table, int row);
+
+// The state in words, as the page and the one-shot output say it: "above
+// the horizon all day", "below the horizon all day", "twilight all night",
+// "twilight all day", "below -12° all day" (UTF-8); empty for times.
+std::string rise_set_row_state_text(RiseSetRowState state, int row);
 
 // How far the horizon of rising and setting drops for an eye elevation_m
 // above the ground, degrees (none below sea level).

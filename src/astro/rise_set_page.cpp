@@ -1,6 +1,7 @@
 #include "astro/rise_set_page.h"
 
 #include <cmath>
+#include <vector>
 
 #include "console/colours.h"
 #include "console/frames.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view no_phenomenon = "********";
 constexpr int legend_row = 12, legend_column = 10;
+// The rows that say why a row has no times: one above the legend, one below.
+constexpr int upper_state_row = 11, lower_state_row = 13, state_column = 4, state_width = 46;
 // Wide enough for the longest date text, "Wednesday, 21 JUN -0100".
 constexpr int date_row = 15, date_column = 26, date_width = 23;
 
@@ -26,7 +29,50 @@ std::string_view without_leading_blanks(std::string_view text) {
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
+constexpr std::string_view row_names[rise_set_rows] = {"Sunrise/Sunset", "Civil", "Nautical", "Astronomical"};
+
+std::string rows_named(int first, int last) {
+    if (first == 0 && last == rise_set_rows - 1) return "All rows";
+    if (first == last) return std::string(row_names[first]);
+    return std::string(first == 0 ? "Sunrise" : row_names[first]) + " to " + std::string(row_names[last]);
+}
+
+bool sun_kept_low(RiseSetRowState state) {
+    return state == RiseSetRowState::below_horizon_all_day || state == RiseSetRowState::below_depression_all_day;
+}
+
+void print_state_line(Screen& screen, int row, const std::string& utf8) {
+    screen.move_cursor(row, state_column);
+    screen.set_colours(colour::bright_white, colour::blue);
+    screen.print(utf8);
+    int cells = 0;
+    for (const unsigned char c : utf8) cells += (c & 0xC0) != 0x80;
+    screen.print_spaces(state_width - cells);
+}
+
 }  // namespace
+
+std::vector<std::string> rise_set_state_lines(const RiseSetTable& table) {
+    // The Sun kept low empties rows from the horizon down, kept high from
+    // astronomical twilight up, so each kind is one run of rows; the deepest
+    // row of a low run says the most.
+    std::vector<std::string> lines;
+    int row = 0;
+    while (row < rise_set_rows) {
+        const RiseSetRowState state = rise_set_row_state(table, row);
+        if (state == RiseSetRowState::times) {
+            ++row;
+            continue;
+        }
+        int last = row;
+        while (last + 1 < rise_set_rows && rise_set_row_state(table, last + 1) != RiseSetRowState::times &&
+               sun_kept_low(rise_set_row_state(table, last + 1)) == sun_kept_low(state))
+            ++last;
+        lines.push_back(rows_named(row, last) + ": " + rise_set_row_state_text(rise_set_row_state(table, last), last));
+        row = last + 1;
+    }
+    return lines;
+}
 
 std::string rise_set_time_text(const RiseSetTable& table, int index) {
     if (table.missing[index]) return std::string(no_phenomenon);
@@ -80,6 +126,12 @@ void draw_rise_set_values(Screen& screen, const RiseSetTable& table, std::string
         // A legend of an earlier date must not outlive its stars.
         screen.print_spaces(static_cast<int>(no_phenomenon.size()) + 30);
     }
+    // One run of starred rows is told below the legend; with two (the Sun
+    // low but circling above a twilight's depression, near a pole) the
+    // upper run is told above it.
+    const std::vector<std::string> lines = rise_set_state_lines(table);
+    print_state_line(screen, upper_state_row, lines.size() > 1 ? lines.front() : "");
+    print_state_line(screen, lower_state_row, lines.empty() ? "" : lines.back());
 
     const double date_jd = table.key ? table.key->date_jd : 0.0;
     if (state.date_shown != date_jd) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/rise_set.h"
 #include "console/screen.h"
@@ -20,6 +21,11 @@ struct RiseSetPageState {
 // "HH:MM.m" of local time (reduced into a day), or "********" for an event
 // that does not happen (cp437).
 std::string rise_set_time_text(const RiseSetTable& table, int index);
+
+// Why the starred rows have no times, one line for each run of rows the
+// same cause empties: "Sunrise/Sunset: below the horizon all day",
+// "Nautical to Astronomical: twilight all night" (UTF-8, at most 46 cells).
+std::vector<std::string> rise_set_state_lines(const RiseSetTable& table);
 
 // Friday, 20 DEC 1991
 std::string rise_set_date_text(double date_jd, CalendarRule rule);

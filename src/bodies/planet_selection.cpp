@@ -125,7 +125,7 @@ PageOutcome record_page(CatalogSession& s, const MinorPlanetRecord& record, std:
     }
     const MinorPlanetElements elements = catalog_orbit_elements(record, number, s.catalog.header());
     draw_element_lines(screen, elements, is_julian_ecliptic(s.catalog.header()),
-                       {s.choice.calendar_rule, s.choice.format_option});
+                       {s.choice.calendar_rule, s.choice.format_option, s.choice.now_jd});
     bytes_at(screen, 4, 33, colour::yellow, elements.name);
     if (!confirmed(s.console, after_search)) return PageOutcome::passed_over;
     accept(s.choice, elements);

@@ -5,6 +5,7 @@
 
 #include "astro/epochs.h"
 #include "bodies/body_target.h"
+#include "bodies/element_age.h"
 #include "bodies/minor_planet_choice.h"
 #include "console/colours.h"
 #include "console/frames.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int entry_column = 30;
 constexpr int entry_width = 20;
+constexpr int element_age_row = 16, element_age_column = 3;
 
 constexpr auto text_at = print_on_red;
 constexpr auto bytes_at = print_bytes_on_red;
@@ -57,6 +59,14 @@ std::optional<double> read_date(Console& console, const BodyChoice& choice, int 
     return entry.value;
 }
 
+// On the frame's bottom line, where the window has room for it; stale
+// elements in blinking yellow, so the warning is not read past.
+void draw_element_age(Screen& screen, double age_years) {
+    const std::string text = element_age_text(age_years);
+    const int stale = elements_are_stale(age_years) ? colour::blink : 0;
+    bytes_at(screen, element_age_row, element_age_column, colour::yellow | stale, text);
+}
+
 }  // namespace
 
 void draw_element_lines(Screen& screen, const MinorPlanetElements& e, bool julian_ecliptic,
@@ -86,13 +96,14 @@ void draw_element_lines(Screen& screen, const MinorPlanetElements& e, bool julia
                                     forms.calendar_rule));
     text_at(screen, 14, 3, white, "B  Std Blue Magnitude @ 1AU:");
     bytes_at(screen, 14, 32, yellow, format_picture("  ##.##", e.blue_magnitude));
+    draw_element_age(screen, element_age_years(e.elements_jd, forms.instant_jd));
 }
 
 int typed_orbit_dialog(Console& console, BodyChoice& choice, int status) {
     Screen& screen = console.screen();
     TypedOrbitDefaults& typed = choice.bodies.typed;
     const int white = colour::bright_white, yellow = colour::yellow;
-    const ElementPageForms forms{choice.calendar_rule, choice.format_option};
+    const ElementPageForms forms{choice.calendar_rule, choice.format_option, choice.now_jd};
     auto date_text = [&](double jd) { return day_fraction_date_text(jd, choice.calendar_rule); };
 
     draw_window(screen, colour::red, " ENTER ORBITAL DATA ");

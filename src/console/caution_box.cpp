@@ -55,9 +55,9 @@ constexpr std::array<Message, 40> messages = {{
     {61, "Must set UT ZONE OFFSET", "TIME using F10 + F10!"},
     {62, "Invalid Navigation Data!", "Must set using F10 + F2."},
     {63, "Invalid Navigation Data!", "Requires 2 Star Sights."},
-    {0, nullptr, nullptr},
-    {0, nullptr, nullptr},
-    {0, nullptr, nullptr},
+    {70, "Unknown sky EVENT code!", "Codes: this screen or F1."},
+    {71, "Sky event does not occur", "in 366 days: NOT set!"},
+    {72, "Offset: + or - and whole", "minutes, at most 720!"},
 }};
 
 struct Category {

@@ -56,6 +56,7 @@ void App::update_instant() {
     settings.longitude_degrees = state_.local_site.longitude;
     settings.target_ra_hours = state_.targets.target.ra_hours;
     settings.rule = calendar_rule_from_flag(state_.calendar_flag);
+    settings.leap_seconds = &state_.leap_seconds;
     update_current_instant(state_.instant, settings, platform_.clock);
     state_.dynamical_time_label = dynamical_time_label(state_.instant.ut_year);
 }
@@ -320,8 +321,12 @@ void App::draw_display_values() {
 
 void App::check_alarm() {
     if (!state_.alarm_set) return;
-    const double now = last_poll_second_;
-    if (!(state_.alarm_seconds <= now && now < state_.alarm_seconds + 3600.0)) return;
+    if (state_.sky_alarm) {
+        if (!sky_alarm_due(*this)) return;
+    } else {
+        const double now = last_poll_second_;
+        if (!(state_.alarm_seconds <= now && now < state_.alarm_seconds + 3600.0)) return;
+    }
     state_.alarm_set = false;
     if (!state_.interval_timer.running()) {
         IntervalTimer& timer = state_.interval_timer;
@@ -332,6 +337,7 @@ void App::check_alarm() {
     }
     state_.alarm_sound_pending = true;
     draw_alarm_area(*this, 0);
+    if (state_.sky_alarm) sky_alarm_rang(*this);
 }
 
 bool App::once_a_second_pass() {

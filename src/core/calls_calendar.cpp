@@ -1,5 +1,7 @@
 // The calendar and date-information displays, the alarm and the interval timer.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "astro/epochs.h"
 #include "console/big_digits.h"
@@ -12,6 +14,8 @@
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/date_info.h"
 #include "timekeeping/interval_timer_display.h"
+#include "timekeeping/sky_alarm.h"
+#include "timekeeping/time_entry.h"
 
 namespace korvalis {
 
@@ -41,9 +45,25 @@ double clock_seconds_of_day(App& app) {
     return read_system_time(app.platform().clock, s.zone_offset_seconds);
 }
 
+// The countdown of the alarm field: to the time of day of a time alarm on
+// the computer's clock, to the ring of a sky alarm on the program's instant.
+std::string draw_alarm_countdown_now(App& app) {
+    const ProgramState& s = app.state();
+    if (s.sky_alarm) {
+        if (!sky_alarm_ring_known(s)) return {};
+        return draw_alarm_countdown_of_remaining(app.screen(), sky_alarm_seconds_left(s));
+    }
+    return draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));
+}
+
+// Where the countdown display names a sky alarm's event.
+constexpr int sky_event_line_row = 15, sky_event_line_width = 46;
+
 }  // namespace
 
-void draw_alarm_area(App& app, int mode) { draw_alarm_area(app.screen(), mode, app.state().alarm_text); }
+void draw_alarm_area(App& app, int mode) {
+    draw_alarm_area(app.screen(), mode, app.state().alarm_text, sky_alarm_field_title(app.state()));
+}
 
 void draw_interval_timer_line(App& app) {
     ProgramState& s = app.state();
@@ -51,7 +71,7 @@ void draw_interval_timer_line(App& app) {
     draw_interval_timer_field(app.screen());
     draw_interval_timer(app.screen(), s.display_mode, {timer.accumulated_seconds + timer.running_seconds, timer.running()},
                         s.last_hundreds_digit);
-    if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown(app.screen(), s.alarm_seconds, clock_seconds_of_day(app));
+    if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown_now(app);
 }
 
 void draw_calendar_display(App& app) {
@@ -72,11 +92,26 @@ void draw_alarm_countdown(App& app) {
     ProgramState& s = app.state();
     if (!s.alarm_set) return;
     Screen& screen = app.screen();
-    s.alarm_countdown_text = draw_alarm_countdown(screen, s.alarm_seconds, clock_seconds_of_day(app));
+    s.alarm_countdown_text = draw_alarm_countdown_now(app);
     if (s.display_mode != alarm_countdown) return;
     screen.set_colours(colour::light_red, colour::blue);
     screen.move_cursor(7, 6);
-    draw_big_time(screen, s.alarm_countdown_text);
+    if (!s.sky_alarm) {
+        draw_big_time(screen, s.alarm_countdown_text);
+        return;
+    }
+    if (!sky_alarm_ring_known(s)) return;
+    // A sky event may be days ahead: the big digits count the hours of the
+    // last day, the line below says the days, the event and its local time.
+    const double left = std::max(sky_alarm_seconds_left(s), 0.0);
+    draw_big_time(screen, time_of_day_text(std::fmod(left, 86400.0), 0, 1, "0"));
+    const long days = static_cast<long>(left / 86400.0);
+    std::string line = sky_alarm_ring_text(s);
+    if (days > 0) line = std::to_string(days) + (days == 1 ? " day + " : " days + ") + line;
+    screen.set_colours(colour::yellow, colour::blue);
+    screen.move_cursor(sky_event_line_row, 3);
+    screen.print(line.substr(0, sky_event_line_width));
+    screen.print_spaces(sky_event_line_width - static_cast<int>(std::min<std::size_t>(line.size(), sky_event_line_width)));
 }
 
 void enter_alarm_or_timer(App& app) {
@@ -85,11 +120,17 @@ void enter_alarm_or_timer(App& app) {
     draw_alarm_area(app, alarm_area_entry);
     screen.move_cursor(14, 3);
     screen.show_cursor();
-    const TimeEntry entry =
-        enter_time(app.console(), "Enter ALARM or TIMER time:  ", colour::bright_white, colour::yellow, colour::cyan);
+    const std::string line =
+        read_time_line(app.console(), "Enter ALARM or TIMER time:  ", colour::bright_white, colour::yellow, colour::cyan);
     screen.hide_cursor();
+    if (const ParsedSkyAlarm sky = parse_sky_alarm(line); sky.result != SkyAlarmParse::not_an_event) {
+        enter_sky_alarm(app, sky);
+        return;
+    }
+    const TimeEntry entry = parse_time_entry(line);
     switch (entry.kind) {
         case time_nothing:
+            s.sky_alarm.reset();
             s.alarm_set = false;
             draw_alarm_area(app, alarm_area_cleared);
             return;
@@ -107,6 +148,7 @@ void enter_alarm_or_timer(App& app) {
             return;
         }
         default:
+            s.sky_alarm.reset();
             s.alarm_seconds = alarm_seconds_of_entry(entry.kind, entry.hours, s.zone_offset_seconds);
             s.alarm_set = true;
             s.alarm_text = time_of_day_text(s.alarm_seconds, 0, 1, "0");

@@ -15,6 +15,7 @@
 #include "core/screen_calls.h"
 #include "timekeeping/calendar.h"
 #include "timekeeping/current_instant.h"
+#include "timekeeping/precision_time_labels.h"
 
 namespace korvalis {
 
@@ -73,6 +74,11 @@ void draw_local_time_values(Screen& screen, const CurrentInstant& now, const Sol
                                              : std::string(4, ' '));
     print_signed_time_at(screen, 12, now.delta_t, format, " ");
     if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
+}
+
+DataAge data_age_of(const ProgramState& state) {
+    const CurrentInstant& now = state.instant;
+    return {now.delta_t_extrapolated, now.tai_minus_utc_predicted, now.ut_year >= 1958, state.leap_seconds.expires_jd};
 }
 
 RiseSetKey rise_set_key_of(const ProgramState& state) {
@@ -137,7 +143,10 @@ void draw_solar_page_values(App& app) {
     if (page < precision_time_pages) {
         screen.set_colours(colour::yellow, colour::blue);
         if (page == 0) draw_greenwich_time_values(screen, state.instant, state.solar, state.format_option);
-        else draw_local_time_values(screen, state.instant, state.solar, state.format_option);
+        else {
+            draw_local_time_values(screen, state.instant, state.solar, state.format_option);
+            draw_data_age_marks(screen, data_age_of(state));
+        }
         return;
     }
     PrecisionDataContext context;

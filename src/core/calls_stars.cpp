@@ -1,4 +1,5 @@
 // The star table, the Target and the tracking display.
+#include "astro/sky_events.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "stars/star_table.h"
@@ -48,6 +49,17 @@ void update_target_display(App& app) {
     shown.blue_magnitude = state.body_index == comet_slot && state.targets.minor_planet_active &&
                            state.targets.target.number == target_number::minor_planet;
     draw_target_values(app.screen(), state.tracking, state.targets.target, shown);
+}
+
+SkyEventTarget sky_event_target_of(App& app) {
+    ProgramState& state = app.state();
+    const CurrentInstant& now = state.instant;
+    const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
+    update_solar_data(app);
+    // A copy, so the tracking display's own values and caches stay as drawn.
+    TrackingDisplay scratch = state.tracking;
+    reduce_tracked_target(scratch, state.targets, instant, observer_of(state), state.solar);
+    return {scratch.apparent_ra_hours, scratch.apparent_dec_degrees, state.targets.target.number == target_number::moon};
 }
 
 void target_selection_menu(App& app) {

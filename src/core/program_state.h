@@ -2,6 +2,7 @@
 // The one program-wide state record. Each subsystem's own records are members,
 // declared in the folder that owns them.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "astro/precession.h"
@@ -22,6 +23,8 @@
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
 #include "timekeeping/instant_entry.h"
+#include "timekeeping/leap_second_table.h"
+#include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
 
@@ -62,6 +65,9 @@ struct ProgramState {
     bool alarm_sound_pending = false;
     double alarm_seconds = 0.0;
     std::string alarm_text;
+    // An alarm tied to a sky event; alarm_seconds and alarm_text then hold
+    // the local time of day it rings at.
+    std::optional<ArmedSkyAlarm> sky_alarm;
     int calendar_flag = 1;
     int navigation_state = 0;
     long zone_offset_seconds = 0;
@@ -96,6 +102,7 @@ struct ProgramState {
     bool zone_cities_read = false;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
+    LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly
 
     // ---- The observer, the destination and the local conditions ----
     Site local_site = default_local_site();

@@ -4,6 +4,7 @@
 // calls_<subsystem>.cpp file named in its section; calls whose subsystem has
 // not joined the program yet do nothing, so the loop and the key table
 // already run them at the right moments.
+#include <string>
 #include <vector>
 
 #include "astro/rise_set.h"
@@ -16,6 +17,9 @@ namespace korvalis {
 class App;
 struct ProgramState;
 struct SolarInstant;
+struct ParsedSkyAlarm;
+struct SkyAlarmSpec;
+struct SkyEventTarget;
 
 // ---- calls_time.cpp: the instant, the clock panel, big clocks, zones ----
 void draw_clock_panel_labels(App& app);
@@ -92,7 +96,29 @@ void draw_date_info_values(App& app);
 void draw_alarm_countdown(App& app);
 void enter_alarm_or_timer(App& app);
 
+// ---- sky_alarm_calls.cpp: alarms tied to sky events ----
+// The alarm entry's event line: a caution for a code or offset it does not
+// take, else the daily question and the alarm set at the next ring (or a
+// caution when there is none within a year).
+void enter_sky_alarm(App& app, const ParsedSkyAlarm& parsed);
+// A sky alarm read from the settings: armed on the first pass.
+void restore_sky_alarm(ProgramState& state, const SkyAlarmSpec& spec);
+// True when the sky alarm rings now; re-arms it when the instant moved back
+// or more than an hour past its ring.
+bool sky_alarm_due(App& app);
+// After the ring: a daily alarm is set at the next day's ring, else dropped.
+void sky_alarm_rang(App& app);
+// False until the first pass has found the ring of an alarm read from the settings.
+bool sky_alarm_ring_known(const ProgramState& state);
+double sky_alarm_seconds_left(const ProgramState& state);
+// " Sunrise -30m " for the alarm field's title, " ALARM " for a time alarm.
+std::string sky_alarm_field_title(const ProgramState& state);
+// "Sunrise -30m, daily: 07:12:00 22-12-2026", the local time of the ring.
+std::string sky_alarm_ring_text(const ProgramState& state);
+
 // ---- calls_stars.cpp: the star table, the Target, the tracking display ----
+// The Target's apparent place at the current instant, for its rising and setting.
+SkyEventTarget sky_event_target_of(App& app);
 void load_built_in_tables(App& app);
 void draw_target_display(App& app);
 void update_target_display(App& app);

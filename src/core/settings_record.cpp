@@ -177,6 +177,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     s.site_zone.clear();
     s.zone_rules = 0;
     if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
+    if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
     return parsed;
 }
 
@@ -242,6 +243,9 @@ std::string format_settings(const StoredSettings& s) {
     file += LineBuilder().real(s.drift_direction).single(s.drift_speed).line();
     file += LineBuilder().integer(s.daylight_mode).line();
     file += LineBuilder().text(s.site_zone).integer(s.zone_rules).line();
+    if (s.sky_alarm) {
+        file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
+    }
     return file;
 }
 

@@ -3,8 +3,11 @@
 // formatting are pure so that every edge of the format is testable without a
 // file or a screen.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
 
@@ -53,6 +56,9 @@ struct StoredSettings {
     // reader takes as the automatic rule that moves only the local time).
     std::string site_zone;
     int zone_rules = 0;
+    // Line 12, optional: an alarm tied to a sky event (a file without it
+    // has none, and is complete).
+    std::optional<SkyAlarmSpec> sky_alarm;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -78,7 +84,8 @@ inline constexpr std::size_t settings_text_limit = 1024;
 // own when present; a file without it is still complete.
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
 
-// The eleven lines, each ended by a line feed. Texts are quoted (a quote inside
+// The eleven lines, each ended by a line feed, and line 12 when a sky
+// alarm is set. Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

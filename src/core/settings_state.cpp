@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/options_rules.h"
+#include "core/screen_calls.h"
 #include "timekeeping/time_zones.h"
 
 namespace korvalis {
@@ -53,6 +54,7 @@ StoredSettings settings_of(const ProgramState& state) {
     s.daylight_mode = state.daylight_mode == daylight_by_zone ? daylight_by_us_rule_on_utc : state.daylight_mode;
     s.site_zone = state.site_zone;
     s.zone_rules = state.daylight_mode == daylight_by_zone ? 1 : 0;
+    if (state.sky_alarm) s.sky_alarm = state.sky_alarm->spec;
     return s;
 }
 
@@ -98,6 +100,7 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.clock_ut_offset_seconds = s.clock_ut_offset_seconds;
     state.site_zone = s.site_zone;
     state.daylight_mode = s.zone_rules == 1 && !s.site_zone.empty() ? daylight_by_zone : s.daylight_mode;
+    if (s.sky_alarm) restore_sky_alarm(state, *s.sky_alarm);
     if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
 }
 

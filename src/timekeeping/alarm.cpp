@@ -1,11 +1,14 @@
 #include "timekeeping/alarm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "console/colours.h"
 #include "console/frames.h"
 #include "console/text_forms.h"
 #include "timekeeping/seconds_of_day.h"
+#include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
 
@@ -39,14 +42,30 @@ void draw_entry_screen(Screen& screen, std::string_view alarm_text) {
         at(11, 3, colour::yellow, "Press RETURN to disable the ALARM now set");
         at(12, 3, colour::yellow, "for: " + std::string(alarm_text) + ".");
     }
+    // Sky events, typed by code with an optional offset in minutes.
+    const auto codes_of = [](auto belongs) {
+        std::string codes;
+        for (const SkyEventInfo& info : sky_events)
+            if (belongs(info.event)) codes += std::string(info.code) + " ";
+        return codes;
+    };
+    at(4, 3, colour::yellow, "Sky events take minutes: ");
+    at(0, 0, colour::bright_white, "NTM-30 SS+15");
+    at(13, 3, colour::yellow, "Sun: ");
+    at(0, 0, colour::bright_white,
+       codes_of([](SkyEvent e) { return !is_target_event(e) && !is_moon_event(e); }));
+    at(15, 3, colour::yellow, "Target: ");
+    at(0, 0, colour::bright_white, codes_of(is_target_event));
+    at(0, 0, colour::yellow, " Moon: ");
+    at(0, 0, colour::bright_white, codes_of(is_moon_event));
 }
 
 }  // namespace
 
-void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text) {
+void draw_alarm_area(Screen& screen, int mode, std::string& alarm_text, std::string_view title) {
     switch (mode) {
         case alarm_area_shown:
-            draw_frame(screen, 24, 55, 24, 79, FrameStyle::single, colour::bright_white, colour::red, " ALARM ");
+            draw_frame(screen, 24, 55, 24, 79, FrameStyle::single, colour::bright_white, colour::red, title);
             screen.move_cursor(24, 57);
             screen.print_text(alarm_text);
             return;
@@ -75,9 +94,23 @@ TimerStart timer_start_of_entry(double hours, long day_number, double clock_seco
     return start;
 }
 
+std::string alarm_countdown_text(double remaining_seconds) {
+    const double r = std::max(remaining_seconds, 0.0);
+    if (r < 86400.0) return time_of_day_text(r, 0, 1, "0");
+    const long whole = static_cast<long>(r);
+    const long days = whole / 86400, hours = (whole % 86400) / 3600, minutes = (whole % 3600) / 60;
+    char text[32];
+    if (days < 100) std::snprintf(text, sizeof text, "%2ldd %02ld:%02ld", days, hours, minutes);
+    else std::snprintf(text, sizeof text, "%3ldd %02ldh ", days, hours);
+    return text;
+}
+
 std::string draw_alarm_countdown(Screen& screen, double alarm_seconds, double now) {
-    const double r = normalize_seconds(alarm_seconds - now - 0.5);
-    const std::string text = time_of_day_text(r, 0, 1, "0");
+    return draw_alarm_countdown_of_remaining(screen, normalize_seconds(alarm_seconds - now - 0.5));
+}
+
+std::string draw_alarm_countdown_of_remaining(Screen& screen, double r) {
+    const std::string text = alarm_countdown_text(r);
     const int fg = r > 3600.0  ? colour::white
                    : r > 300.0 ? colour::bright_white
                    : r > 10.0  ? colour::yellow
@@ -85,6 +118,8 @@ std::string draw_alarm_countdown(Screen& screen, double alarm_seconds, double no
     screen.set_colours(fg, colour::red);
     screen.move_cursor(24, 70);
     screen.print_text(text);
+    // A day count left behind by a longer text would stay in the last column.
+    if (text.size() < 9) screen.print_spaces(9 - static_cast<int>(text.size()));
     return text;
 }
 

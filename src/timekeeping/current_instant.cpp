@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "console/text_forms.h"
 #include "timekeeping/delta_t.h"
+#include "timekeeping/leap_second_table.h"
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -58,13 +59,15 @@ double date_from_reading(CurrentInstant& instant, const ClockReading& reading, l
 
 std::string clock_text(double seconds) { return time_of_day_text(seconds, 0, 1, "0"); }
 
-void derive_atomic_time(CurrentInstant& instant) {
+void derive_atomic_time(CurrentInstant& instant, const LeapSecondTable& leap_seconds) {
     if (instant.ut_year <= 1957) {
         // No atomic time before 1958; TAI keeps its last value and is not shown.
         instant.utc_seconds = instant.ut_seconds;
+        instant.tai_minus_utc_predicted = false;
         return;
     }
-    instant.tai_minus_utc = tai_minus_utc_seconds(instant.ut_year, instant.ut_month);
+    instant.tai_minus_utc = tai_minus_utc_seconds(leap_seconds, instant.ut_year, instant.ut_month);
+    instant.tai_minus_utc_predicted = tai_minus_utc_is_predicted(leap_seconds, instant.jd);
     const double k = instant.ut_year > 1971 ? tdt_minus_tai : et_minus_a1;
     // UTC minus UT, taken before it is reduced into a day, so that UTC a
     // fraction of a second behind UT stays behind it across 0h UT.
@@ -173,8 +176,9 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
     instant.target_hour_angle = normalize_hours(instant.lmst_seconds / 3600 - settings.target_ra_hours);
 
     instant.delta_t = delta_t_seconds(instant.jd, settings.rule);
+    instant.delta_t_extrapolated = delta_t_is_extrapolated(instant.jd, settings.rule);
     instant.tdt_seconds = normalize_seconds(instant.delta_t + instant.ut_seconds);
-    derive_atomic_time(instant);
+    derive_atomic_time(instant, settings.leap_seconds != nullptr ? *settings.leap_seconds : built_in_leap_second_table());
 
     instant.ut_time_text = clock_text(instant.ut_seconds);
     instant.tdt_text = clock_text(instant.tdt_seconds);

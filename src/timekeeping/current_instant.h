@@ -9,6 +9,8 @@
 
 namespace korvalis {
 
+struct LeapSecondTable;
+
 // The UT time-zone offset of the computer's clock that means "not set".
 inline constexpr long clock_ut_offset_not_set = 100000;
 
@@ -49,6 +51,8 @@ struct CurrentInstant {
     double tdt_seconds = 0.0;
     std::string tdt_text = "00:00:00";
     int tai_minus_utc = 0;       // whole seconds, 0 before 1958
+    bool tai_minus_utc_predicted = false;  // past the leap-second list's expiry
+    bool delta_t_extrapolated = false;     // outside the years Delta T was measured
     double utc_seconds = 0.0;
     double tai_seconds = 0.0;
     std::string tai_text = "00:00:00";
@@ -65,6 +69,7 @@ struct InstantSettings {
     double longitude_degrees = 0.0;      // east positive
     double target_ra_hours = 0.0;
     CalendarRule rule = CalendarRule::gregorian_from_1582;
+    const LeapSecondTable* leap_seconds = nullptr;  // the built-in table when null
 };
 
 // Whole seconds of the local day: the computer's clock (UTC) seen in the zone.

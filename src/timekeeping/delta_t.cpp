@@ -1,6 +1,7 @@
 #include "timekeeping/delta_t.h"
 
 #include "timekeeping/delta_t_tables.h"
+#include "timekeeping/leap_second_table.h"
 
 namespace korvalis {
 namespace {
@@ -47,14 +48,13 @@ double delta_t_seconds(double jd, CalendarRule rule) {
     return long_term_parabola(jd) + after_join_constant;
 }
 
+bool delta_t_is_extrapolated(double jd, CalendarRule rule) {
+    const int year = calendar_from_julian_date(jd, rule).year;
+    return year < delta_t_first_year || year > last_interpolated_year;
+}
+
 int tai_minus_utc_seconds(int year, int month) {
-    if (year < tai_utc_first_year) return 0;
-    const int second_half = month >= 7 ? 1 : 0;
-    if (year <= 1991) return tai_minus_utc_1958_1991[static_cast<std::size_t>(2 * (year - tai_utc_first_year) + second_half)];
-    int seconds = tai_minus_utc_1958_1991.back();
-    for (const LeapSecondStep& step : leap_seconds_since_1992)
-        if (year > step.year || (year == step.year && month >= step.month)) seconds = step.seconds;
-    return seconds;
+    return tai_minus_utc_seconds(built_in_leap_second_table(), year, month);
 }
 
 }  // namespace korvalis

@@ -11,9 +11,13 @@ namespace korvalis {
 // without a rule at hand may take the default.
 double delta_t_seconds(double jd, CalendarRule rule = CalendarRule::gregorian_from_1582);
 
-// TAI - UTC in whole seconds for a month of a year: 0 before 1958, the A.1
-// and TAI tables to 1991, the leap seconds since, and 37 s from 2017 January 1
-// until another one is announced.
+// True where Delta T is no measured value: before 1620 and from 2022 on,
+// past the last observed value.
+bool delta_t_is_extrapolated(double jd, CalendarRule rule = CalendarRule::gregorian_from_1582);
+
+// TAI - UTC in whole seconds for a month of a year from the built-in table:
+// 0 before 1958, the A.1 and TAI tables to 1991, the leap seconds since, and
+// 37 s from 2017 January 1 until another one is announced.
 int tai_minus_utc_seconds(int year, int month);
 
 }  // namespace korvalis

@@ -74,6 +74,7 @@ struct LeapSecondStep {
     int year;
     int month;
     int seconds;
+    bool operator==(const LeapSecondStep&) const = default;
 };
 inline constexpr std::array<LeapSecondStep, 11> leap_seconds_since_1992 = {{
     {1992, 7, 27}, {1993, 7, 28}, {1994, 7, 29}, {1996, 1, 30}, {1997, 7, 31}, {1999, 1, 32},

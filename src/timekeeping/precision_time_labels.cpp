@@ -2,6 +2,7 @@
 
 #include "console/colours.h"
 #include "console/frames.h"
+#include "timekeeping/calendar.h"
 
 namespace korvalis {
 namespace {
@@ -29,7 +30,38 @@ std::string delta_at_label(int ut_year) {
     return ut_year <= 1971 ? "Delta AT (A.1-UT):" : "Delta AT (TAI-UT):";
 }
 
+constexpr int mark_column = 49;  // just after the longest value
+constexpr int delta_t_row = 12, delta_at_row = 13;
+constexpr int reason_column = 4, reason_width = 45;
+constexpr int delta_t_reason_row = 14, delta_at_reason_row = 15;
+
+void print_mark(Screen& screen, int row, bool shown) {
+    screen.move_cursor(row, mark_column);
+    screen.set_colours(colour::yellow, colour::blue);
+    screen.print(shown ? "~" : " ");
+}
+
+void print_reason(Screen& screen, int row, const std::string& reason) {
+    screen.move_cursor(row, reason_column);
+    screen.set_colours(colour::yellow, colour::blue);
+    screen.print(reason.empty() ? "" : "~");
+    screen.set_colours(colour::bright_white, colour::blue);
+    screen.print(reason.empty() ? "" : reason.substr(1));
+    screen.print_spaces(reason_width - static_cast<int>(reason.size()));
+}
+
 }  // namespace
+
+void draw_data_age_marks(Screen& screen, const DataAge& age) {
+    const bool predicted = age.atomic_time_shown && age.tai_minus_utc_predicted;
+    print_mark(screen, delta_t_row, age.delta_t_extrapolated);
+    print_mark(screen, delta_at_row, predicted);
+    print_reason(screen, delta_t_reason_row, age.delta_t_extrapolated ? "~ Delta T extrapolated: measured 1620-2021" : "");
+    print_reason(screen, delta_at_reason_row,
+                 predicted ? "~ Delta AT predicted: list ended " +
+                                 calendar_from_julian_date(age.leap_list_expires_jd, CalendarRule::gregorian_from_1582).text
+                           : "");
+}
 
 void draw_precision_time_labels(Screen& screen, int page, int ut_year, const std::string& local_zone_abbreviation,
                                 int daylight_flag) {

@@ -40,13 +40,18 @@ TimeEntry parse_time_entry(std::string_view typed) {
     return entry;
 }
 
-TimeEntry enter_time(Console& console, std::string_view prompt_utf8, int prompt_colour, int input_colour,
-                     int background) {
+std::string read_time_line(Console& console, std::string_view prompt_utf8, int prompt_colour, int input_colour,
+                           int background) {
     Screen& screen = console.screen();
     screen.set_colours(prompt_colour, background);
     screen.print(prompt_utf8);
     screen.set_colours(input_colour, background);
-    return parse_time_entry(edit_line(console, 0));
+    return edit_line(console, 0);
+}
+
+TimeEntry enter_time(Console& console, std::string_view prompt_utf8, int prompt_colour, int input_colour,
+                     int background) {
+    return parse_time_entry(read_time_line(console, prompt_utf8, prompt_colour, input_colour, background));
 }
 
 }  // namespace korvalis

@@ -66,6 +66,45 @@ TEST_F(RiseSetPage, ANewDateClearsTheOldDateTextAndLegend) {
     EXPECT_EQ(screen.row_text(12, 10, 38), std::string(38, ' '));
 }
 
+// Each run of starred rows is told in words beside the legend, in bright
+// white, and a date with times for every row clears the words.
+TEST_F(RiseSetPage, StarredRowsSayWhatTheSunDoes) {
+    const std::string blank(46, ' ');
+    const struct {
+        const char* place;
+        RiseSetKey key;
+        std::string upper, lower;  // rows 11 and 13
+        int starred_rows;          // from the top (rise/set) or, negative, from the bottom
+    } cases[] = {
+        {"Tromso 21 June", {2461212.5, 69.65, 18.96, 0.0, 2 * 3600.0}, blank,
+         "All rows: above the horizon all day", 4},
+        {"Tromso 21 December", {2461395.5, 69.65, 18.96, 0.0, 3600.0}, blank,
+         "Sunrise/Sunset: below the horizon all day", 1},
+        {"Reykjavik 20 May", {2461180.5, 64.15, -21.94, 0.0, 0.0}, blank,
+         "Civil to Astronomical: twilight all night", -3},
+        {"80 N 21 December", {2461395.5, 80.0, 15.0, 0.0, 3600.0}, blank,
+         "Sunrise to Nautical: below -12° all day", 3},
+        {"89.9 N 16 March", {2461115.5, 89.9, 0.0, 0.0, 0.0}, "Sunrise/Sunset: below the horizon all day",
+         "Civil to Astronomical: twilight all day", 4},
+    };
+    for (const auto& c : cases) {
+        table = RiseSetTable{};
+        show(c.key);
+        for (int line = 0; line < 4; ++line) {
+            const bool starred = c.starred_rows > 0 ? line < c.starred_rows : line >= 4 + c.starred_rows;
+            EXPECT_EQ(screen.row_text(7 + line, 30, 8) == "********", starred) << c.place << ", row " << 7 + line;
+        }
+        EXPECT_EQ(screen.row_text(12, 10, 38), "******** = No phenomenon for this date") << c.place;
+        EXPECT_EQ(screen.row_text(11, 4, 46).substr(0, c.upper.size()), c.upper) << c.place;
+        EXPECT_EQ(screen.row_text(13, 4, 46).substr(0, c.lower.size()), c.lower) << c.place;
+        EXPECT_EQ(screen.cell(13, 4).foreground, colour::bright_white) << c.place;
+    }
+    compute_rise_set(table, {2448610.5, 34.0, -118.3, 0.0, -8 * 3600.0}, 58.0);
+    draw_rise_set_values(screen, table, "Los Angeles", CalendarRule::gregorian_from_1582, state);
+    EXPECT_EQ(screen.row_text(11, 4, 46), blank);
+    EXPECT_EQ(screen.row_text(13, 4, 46), blank);
+}
+
 // Years before AD 1 are shown with their minus sign, as the calendar shows
 // them: 100 BC (-100) must not read as AD 100. The longest such text still
 // leaves nothing of itself behind when the date changes.

@@ -130,6 +130,67 @@ TEST(RiseSet, AnEstimateThatSettlesOnNoEventIsNotATime) {
     EXPECT_EQ(table.times[astronomical_dusk], -1.0);
 }
 
+// High-latitude dates and the state each row of the page is in.
+constexpr double tromso_latitude = 69.65, tromso_longitude = 18.96;
+constexpr double reykjavik_latitude = 64.15, reykjavik_longitude = -21.94;
+constexpr double june_21_2026 = 2461212.5, december_21_2026 = 2461395.5, may_20_2026 = 2461180.5;
+
+TEST(RiseSetStates, EachRowSaysWhatTheSunDoes) {
+    using State = RiseSetRowState;
+    const struct {
+        const char* place;
+        RiseSetKey key;
+        State rows[rise_set_rows];  // rise/set, civil, nautical, astronomical
+    } cases[] = {
+        // Midnight sun: nothing sets.
+        {"Tromso 21 June", {june_21_2026, tromso_latitude, tromso_longitude, 0, 2 * hours},
+         {State::above_horizon_all_day, State::above_horizon_all_day, State::above_horizon_all_day,
+          State::above_horizon_all_day}},
+        // Polar night: the Sun stays 3 degrees under the horizon at noon, so
+        // civil twilight comes and goes.
+        {"Tromso 21 December", {december_21_2026, tromso_latitude, tromso_longitude, 0, 1 * hours},
+         {State::below_horizon_all_day, State::times, State::times, State::times}},
+        // The Sun sets but stays above -6 degrees: twilight all night.
+        {"Reykjavik 20 May", {may_20_2026, reykjavik_latitude, reykjavik_longitude, 0, 0},
+         {State::times, State::twilight_all_night, State::twilight_all_night, State::twilight_all_night}},
+        // 60 N at midsummer: only the nautical and astronomical rows.
+        {"60 N 21 June", {june_21_2026, 60.0, 25.0, 0, 3 * hours},
+         {State::times, State::times, State::twilight_all_night, State::twilight_all_night}},
+        // 80 N at midwinter: the Sun stays below -12 degrees at noon.
+        {"80 N 21 December", {december_21_2026, 80.0, 15.0, 0, 1 * hours},
+         {State::below_horizon_all_day, State::below_depression_all_day, State::below_depression_all_day,
+          State::times}},
+        // Near the pole at the equinox the Sun circles just under the
+        // horizon: twilight all day.
+        {"89.9 N 16 March", {2461115.5, 89.9, 0.0, 0, 0},
+         {State::below_horizon_all_day, State::twilight_all_day, State::twilight_all_day,
+          State::twilight_all_day}},
+        // The worked example: every event happens.
+        {"34 N 20 December 1991", los_angeles(0.0), {State::times, State::times, State::times, State::times}},
+    };
+    for (const auto& c : cases) {
+        RiseSetTable table;
+        compute_rise_set(table, c.key, 69.0);
+        for (int row = 0; row < rise_set_rows; ++row) {
+            EXPECT_EQ(rise_set_row_state(table, row), c.rows[row]) << c.place << ", row " << row;
+            // A row has no times exactly when it has a state to tell.
+            EXPECT_EQ(table.missing[sunrise - row] || table.missing[sunset + row], c.rows[row] != State::times)
+                << c.place << ", row " << row;
+        }
+    }
+}
+
+TEST(RiseSetStates, StatesInWords) {
+    using State = RiseSetRowState;
+    EXPECT_EQ(rise_set_row_state_text(State::times, 0), "");
+    EXPECT_EQ(rise_set_row_state_text(State::above_horizon_all_day, 0), "above the horizon all day");
+    EXPECT_EQ(rise_set_row_state_text(State::below_horizon_all_day, 0), "below the horizon all day");
+    EXPECT_EQ(rise_set_row_state_text(State::twilight_all_night, 2), "twilight all night");
+    EXPECT_EQ(rise_set_row_state_text(State::twilight_all_day, 3), "twilight all day");
+    EXPECT_EQ(rise_set_row_state_text(State::below_depression_all_day, 1), "below -6° all day");
+    EXPECT_EQ(rise_set_row_state_text(State::below_depression_all_day, 3), "below -18° all day");
+}
+
 TEST(RiseSet, SmartsEquationOfTimeAtTheWorkedDate) {
     // 12 h - E - longitude / 15 is the transit of the worked example.
     EXPECT_NEAR(12.0 - smart_equation_of_time_hours(date_1991_december_20) + 118.3 / 15,

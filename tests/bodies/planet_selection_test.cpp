@@ -53,7 +53,7 @@ protected:
     }
 
     void run() {
-        BodyChoice choice{body_index, bodies, targets, file.string(), 2448610.5, CalendarRule::gregorian_from_1582, 1};
+        BodyChoice choice{body_index, bodies, targets, file.string(), now_jd, CalendarRule::gregorian_from_1582, 1};
         planet_selection(console, choice);
         EXPECT_TRUE(steps.empty()) << "the dialog ended before every step was taken";
     }
@@ -65,6 +65,7 @@ protected:
     Console console{screen, terminal, {}};
     std::deque<std::function<void()>> steps;
     int body_index = 0;
+    double now_jd = 2448610.5;  // 1991 December 20, 0h UT
     BodyState bodies;
     TargetState targets = start_up_target_state();
     std::filesystem::path file;
@@ -238,6 +239,28 @@ TEST_F(CatalogDialog, ANumberShowsItsRecordAndReturnAcceptsIt) {
     EXPECT_DOUBLE_EQ(mp.ecliptic_epoch_jd, jd_from_besselian_epoch(1950.0));
     EXPECT_DOUBLE_EQ(mp.blue_magnitude, 8.5);
     EXPECT_NEAR(mp.daily_motion, 0.2493415, 0.5e-7);
+}
+
+TEST_F(CatalogDialog, TheRecordPageTellsTheAgeOfTheElements) {
+    // Elements of 1991 December 10 seen ten days on: fresh.
+    keys("x7\n");
+    then([this] {
+        EXPECT_EQ(text(16, 3, 26), "[ Elements 0.0 years old ]");
+        EXPECT_EQ(screen.cell(16, 3).foreground, colour::yellow);
+        keys(" \n\n");  // cancel, then no number and no name
+    });
+    run();
+
+    // Two years and a half on, the age is a warning, blinking.
+    now_jd = 2448600.5 + 2.5 * 365.25;
+    keys("x7\n");
+    then([this] {
+        EXPECT_EQ(text(16, 3, 43), "[ Elements 2.5 years old: positions drift ]");
+        EXPECT_EQ(screen.cell(16, 3).foreground, colour::yellow | colour::blink);
+        keys("\n");
+    });
+    run();
+    EXPECT_TRUE(targets.minor_planet_active);
 }
 
 TEST_F(CatalogDialog, NumbersOutsideTheFileAreRefused) {

@@ -182,7 +182,7 @@ TEST(CautionTexts, EveryListedMessageFitsTheBox) {
         EXPECT_LE(cp437(text.line1).size(), 26u) << number;
         EXPECT_LE(cp437(text.line2).size(), 26u) << number;
     }
-    EXPECT_EQ(listed, 37);
+    EXPECT_EQ(listed, 40);  // 37, and three for the sky alarm
     EXPECT_FALSE(has_caution_text(99));
 }
 

@@ -30,6 +30,7 @@ StoredSettings every_field_set() {
     s.city_file = "My Cities.CTY";
     s.minor_planet_file = "minor,planets.MPC";
     s.ice_fa_flag = 2;
+    s.sky_alarm = SkyAlarmSpec{SkyEvent::nautical_dawn, -30, true};
     s.timer_start_seconds = 43200.0;
     s.timer_start_day = 20988.0;
     s.timer_accumulated_seconds = 12.5;
@@ -126,6 +127,41 @@ TEST(SettingsText, ExtraLinesAfterLineElevenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, defaults());
+}
+
+TEST(SettingsText, ASkyAlarmIsKeptOnLineTwelve) {
+    StoredSettings written = defaults();
+    written.sky_alarm = SkyAlarmSpec{SkyEvent::target_set, 15, false};
+    const std::string text = format_settings(written);
+    EXPECT_EQ(text, std::string(default_file) + "\"TS+15\",0\n");
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, written);
+
+    // Whatever line 11 holds, line 12 is read by its place; the first ten
+    // lines read as they always did, so a reader of ten lines is not misled.
+    std::string zoned = default_file;
+    zoned.replace(zoned.rfind("\"\",0\n"), 5, "\"Europe/Oslo\",1\n");
+    const ParsedSettings with_zone = parse_settings(zoned + "\"SR-30\",1\n", StoredSettings{});
+    EXPECT_EQ(with_zone.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(with_zone.values.sky_alarm, (SkyAlarmSpec{SkyEvent::sunrise, -30, true}));
+    StoredSettings ten_lines = with_zone.values;
+    ten_lines.sky_alarm.reset();
+    EXPECT_EQ(ten_lines.site_zone, "Europe/Oslo");
+    ten_lines.site_zone.clear();
+    ten_lines.zone_rules = 0;
+    EXPECT_EQ(ten_lines, defaults());
+}
+
+TEST(SettingsText, NoOrADamagedLineTwelveMeansNoSkyAlarm) {
+    StoredSettings start = defaults();
+    start.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 0, true};
+    for (const std::string& extra : {std::string{}, std::string("\n"), std::string("\"XY\",1\n"),
+                                     std::string("SS,1\n"), std::string("\"SS\"\n")}) {
+        const ParsedSettings read = parse_settings(std::string(default_file) + extra, start);
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << extra;
+        EXPECT_FALSE(read.values.sky_alarm.has_value()) << extra;
+    }
 }
 
 TEST(SettingsText, AFourFieldLineOneShiftsEveryLaterField) {

@@ -193,6 +193,45 @@ TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
     expect_value(10, 40, "19:16.5");
 }
 
+TEST_F(SolarDisplay, LocalTimePageMarksDataPastItsEnd) {
+    // A leap-second list with one more leap second (38 s from 2027 July 1)
+    // that expires on 2028 December 28.
+    LeapSecondTable list = built_in_leap_second_table();
+    list.steps.push_back({2027, 7, 38});
+    list.expires_jd = julian_date_from_calendar(28, 12, 2028, CalendarRule::gregorian_from_1582);
+    h.state.leap_seconds = list;
+
+    // 2000: measured Delta T, known TAI - UTC: no marks.
+    show(1);
+    EXPECT_EQ(at(12, 49, 1), " ");
+    EXPECT_EQ(at(13, 49, 1), " ");
+    EXPECT_EQ(at(14, 4, 45), std::string(45, ' '));
+    EXPECT_EQ(at(15, 4, 45), std::string(45, ' '));
+
+    // 2027 August: Delta T extrapolated, the new leap second counted.
+    set_instant(julian_date_from_calendar(1, 8, 2027, CalendarRule::gregorian_from_1582) + 0.5);
+    show(1);
+    expect_value(13, 36, " 0:00:38.0000");
+    expect_value(12, 49, "~");
+    EXPECT_EQ(at(13, 49, 1), " ");
+    EXPECT_EQ(at(14, 4, 42), "~ Delta T extrapolated: measured 1620-2021");
+    EXPECT_EQ(at(15, 4, 45), std::string(45, ' '));
+
+    // 2029: past the list's expiry, Delta AT is a prediction.
+    set_instant(julian_date_from_calendar(1, 3, 2029, CalendarRule::gregorian_from_1582) + 0.5);
+    draw_solar_page_values(h.app);
+    expect_value(13, 49, "~");
+    EXPECT_EQ(at(15, 4, 43), "~ Delta AT predicted: list ended 28-12-2028");
+
+    // Back in 2000 the marks go, without a new frame.
+    set_instant(2451545.0);
+    draw_solar_page_values(h.app);
+    EXPECT_EQ(at(12, 49, 1), " ");
+    EXPECT_EQ(at(13, 49, 1), " ");
+    EXPECT_EQ(at(14, 4, 45), std::string(45, ' '));
+    EXPECT_EQ(at(15, 4, 45), std::string(45, ' '));
+}
+
 TEST(SolarDisplayLoop, EightAndThePageKeysWalkThePages) {
     AppHarness h;
     std::string title_on_page[3];
