@@ -134,7 +134,10 @@ void draw_lunar_data_values(Screen& screen, const MoonData& moon, const LunarPag
 
     for (std::size_t i = 0; i < moon.next_phases.size() && i < shown_principal_phases; ++i) {
         value(screen, 12 + static_cast<int>(i), phases_column,
-              principal_phase_text(moon.next_phases[i], context.zone_offset_seconds, context.rule));
+              principal_phase_text(moon.next_phases[i],
+                                   context.zone_offset_at ? context.zone_offset_at(moon.next_phases[i].jd)
+                                                          : context.zone_offset_seconds,
+                                   context.rule));
     }
 }
 

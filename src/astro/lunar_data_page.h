@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astro/moon_data.h"
+#include "astro/rise_set.h"
 #include "console/screen.h"
 #include "timekeeping/calendar.h"
 
@@ -19,6 +20,8 @@ struct LunarPageContext {
     int format_option = 1;  // the angle and hour form (F7)
     CalendarRule rule = CalendarRule::gregorian_from_1582;
     double zone_offset_seconds = 0;  // local time - UT
+    // While a zone's rules are in force, the offset at each phase instead.
+    ZoneOffsetAt zone_offset_at = {};
 };
 
 void draw_lunar_data_values(Screen& screen, const MoonData& moon, const LunarPageContext& context);

@@ -136,7 +136,7 @@ void draw_solar_page_values(App& app) {
         update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state));
         draw_lunar_data_values(screen, state.moon,
                                {state.format_option, calendar_rule_from_flag(state.calendar_flag),
-                                static_cast<double>(state.zone_offset_seconds)});
+                                static_cast<double>(state.zone_offset_seconds), zone_offset_at(app)});
         return;
     }
     update_solar_data(app);

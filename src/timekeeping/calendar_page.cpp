@@ -120,7 +120,9 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
     }
 
     MonthEvents events = month_events(month, year, rule, page.greeting_day, page.greeting_month, grid);
-    if (page.moon_phases) add_moon_phases(events, month, year, rule, page.zone_offset_seconds);
+    if (page.daylight_days) events.daylight = *page.daylight_days;
+    if (page.moon_phases && page.zone_offset_at) add_moon_phases(events, month, year, rule, page.zone_offset_at);
+    else if (page.moon_phases) add_moon_phases(events, month, year, rule, page.zone_offset_seconds);
     const auto mark_of = [&](int d) {
         for (const MoonPhaseOfMonth& phase : events.moon_phases)
             if (phase.day == d) return moon_phase_mark(phase.phase);

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 // The perpetual calendar: a month as a grid of days or as a list of its events.
 #include "console/screen.h"
 #include "timekeeping/calendar.h"
+#include "timekeeping/holidays.h"
 
 namespace korvalis {
 
@@ -18,6 +20,11 @@ struct CalendarPageRequest {
     // in the local time of the zone offset (local - UT, seconds).
     bool moon_phases = false;
     double zone_offset_seconds = 0;
+    // While a zone's rules are in force: the offset at each instant (for the
+    // phases) and the zone's own change days, in place of the fixed offset
+    // and the United States rule.
+    LocalOffsetAt zone_offset_at = {};
+    std::optional<DaylightChangeDays> daylight_days = {};
 };
 
 // The brown window with its title of the stepping keys.

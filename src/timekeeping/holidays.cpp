@@ -97,16 +97,22 @@ MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_da
 
 void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
                      double zone_offset_seconds) {
+    add_moon_phases(events, month, year, rule, [zone_offset_seconds](double) { return zone_offset_seconds; });
+}
+
+void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
+                     const LocalOffsetAt& offset_at) {
     static constexpr std::array<const char*, 4> names = {"New Moon: ", "First Quarter: ", "Full Moon: ",
                                                          "Last Quarter: "};
-    const double offset_days = zone_offset_seconds / 86400.0;
     const double first = julian_date_from_calendar(1, month, year, rule);
     // December 32 is the next year's first day, whatever the year numbering.
     const double next = month == 12 ? julian_date_from_calendar(32, 12, year, rule)
                                     : julian_date_from_calendar(1, month + 1, year, rule);
     events.moon_phases.clear();
-    for (const PhaseInstant& instant : principal_phases_between(first - offset_days, next - offset_days)) {
-        const double local_jd = instant.jd + offset_days;
+    // No zone is more than a day from UT: the local month lies inside this search.
+    for (const PhaseInstant& instant : principal_phases_between(first - 1.0, next + 1.0)) {
+        const double local_jd = instant.jd + offset_at(instant.jd) / 86400.0;
+        if (local_jd < first || local_jd >= next) continue;
         const double local_midnight = std::floor(local_jd - 0.5) + 0.5;
         const double ut_midnight = std::floor(instant.jd - 0.5) + 0.5;
         // The clock form cuts the minutes: half a minute rounds them.
@@ -119,6 +125,29 @@ void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule
                      minutes((instant.jd - ut_midnight) * 86400.0) + " UT)";
         events.moon_phases.push_back(std::move(phase));
     }
+}
+
+DaylightChangeDays zone_change_days(int year, CalendarRule rule, const LocalOffsetAt& offset_at) {
+    DaylightChangeDays days{0, 0, 0, 0};
+    const double first = julian_date_from_calendar(1, 1, year, rule);
+    const double next = julian_date_from_calendar(32, 12, year, rule);
+    // Local midnight of a day as UT, with the offset in force just before it.
+    const auto ut_of_midnight = [&](double local_midnight) {
+        return local_midnight - offset_at(local_midnight - 0.5) / 86400.0;
+    };
+    double offset_before = offset_at(ut_of_midnight(first));
+    for (double day = first; day < next; day += 1.0) {
+        const double offset_after = offset_at(ut_of_midnight(day + 1.0));
+        if (offset_after != offset_before) {
+            const CalendarDate date = calendar_from_julian_date(day + 0.5, rule);
+            int& change_month = offset_after > offset_before ? days.begin_month : days.end_month;
+            int& change_day = offset_after > offset_before ? days.begin_day : days.end_day;
+            change_month = date.month;
+            change_day = date.day;
+        }
+        offset_before = offset_after;
+    }
+    return days;
 }
 
 char moon_phase_mark(int phase) {

@@ -1,6 +1,7 @@
 #pragma once
 // The holidays and events of the calendar page: the United States calendar,
 // Easter, the daylight-time change days, the seasons and the greeting date.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,10 +48,21 @@ struct MonthEvents {
 MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
                          bool grid_view);
 
+// Local civil time minus UT, in seconds, at a Julian Date of UT.
+using LocalOffsetAt = std::function<double(double jd_ut)>;
+
 // The month's principal phases of the Moon, dated and timed in the local
-// time of a zone offset (local - UT, seconds).
+// time of a zone offset (local - UT, seconds), or of the offset in force at
+// each phase when a zone's rules give it.
 void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
                      double zone_offset_seconds);
+void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
+                     const LocalOffsetAt& offset_at);
+
+// The days of a year on which a zone's clocks change, from the offsets its
+// rules give: the day the offset grows begins daylight time, the day it
+// shrinks ends it; a month of 0 where the year has no such day.
+DaylightChangeDays zone_change_days(int year, CalendarRule rule, const LocalOffsetAt& offset_at);
 
 // The grid's mark of a phase, cp437: a filled square for the new moon, half
 // blocks for the quarters (lit side as seen from the north), a ring for the

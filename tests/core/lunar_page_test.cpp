@@ -82,6 +82,19 @@ TEST_F(LunarPage, GivesTimesInTheSiteZoneAndDatesThemLocally) {
     EXPECT_EQ(at(12, 31, 19), "Full   14 JAN 09:27");
 }
 
+TEST_F(LunarPage, TimesEachPhaseInTheOffsetInForceAtIt) {
+    // A zone that goes an hour ahead of UT on 2025 January 24, 12h UT: the
+    // phases of the reference above after that day come an hour later.
+    show();
+    LunarPageContext context{format_sexagesimal, CalendarRule::gregorian_from_1582, 0.0,
+                             [](double jd) { return jd < 2460700.0 ? 0.0 : 3600.0; }};
+    draw_lunar_data_values(h.screen, h.state.moon, context);
+    EXPECT_EQ(at(12, 31, 19), "Full   13 JAN 22:27");
+    EXPECT_EQ(at(13, 31, 19), "Last Q 21 JAN 20:31");
+    EXPECT_EQ(at(14, 31, 19), "New    29 JAN 13:36");
+    EXPECT_EQ(at(15, 31, 19), "1st Q  05 FEB 09:02");
+}
+
 TEST_F(LunarPage, SaysPlainlyWhenTheMoonNeitherRisesNorSets) {
     // Tromso, 2025 January 11, local midnight is 23h UT on the 10th: the
     // Moon stays above the horizon all day (PyEphem 4.1.4).

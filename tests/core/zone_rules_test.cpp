@@ -11,6 +11,7 @@
 #include "core/options_rules.h"
 #include "core/screen_calls.h"
 #include "support/app_harness.h"
+#include "timekeeping/calendar_page.h"
 
 namespace korvalis {
 namespace {
@@ -126,6 +127,28 @@ TEST(ZoneRules, ClocksOnAfterTheCalendarFlagWasRestoredRedrawTheDateLabels) {
     EXPECT_EQ(run.h.state.calendar_flag, 1);
     run.h.state.clock_state = clocks_off;
     EXPECT_EQ(run.press(scan::f4, "\r"), Continuation::pass) << "nothing changed: the pass is enough";
+}
+
+// The fake zones keep one offset all year: under their rules no day of the
+// calendar is a change day, whatever the United States rule says.
+TEST(ZoneRules, TheCalendarsChangeDaysAreTheZonesOwn) {
+    ZonedProgram run("Asia/Tokyo");
+    ASSERT_TRUE(run.started);
+    ProgramState& s = run.h.state;
+    ASSERT_EQ(s.daylight_mode, daylight_by_zone);
+    s.calendar_month = 3;
+    s.calendar_year = 2026;
+    s.calendar_view = calendar_list_view;
+    const auto listed_change = [&run] {
+        run.h.screen.clear();
+        draw_calendar_display(run.h.app);
+        for (int row = 1; row <= 25; ++row)
+            if (run.h.screen.row_text(row, 1, 80).find("Daylight Savings") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_FALSE(listed_change()) << "Tokyo keeps standard time";
+    s.daylight_mode = daylight_by_us_rule_on_utc;
+    EXPECT_TRUE(listed_change()) << "the United States rule begins daylight time on March 8";
 }
 
 TEST(ZoneRules, TheLocalTimeDisplayNamesTheZoneByItsRules) {
