@@ -46,8 +46,11 @@ void update_target_display(App& app) {
     shown.style = state.target_view;
     shown.format_option = state.format_option;
     shown.jd = instant.jd;
+    // A catalog of absolute magnitudes H gives the minor planet a visual
+    // magnitude, not a blue one.
     shown.blue_magnitude = state.body_index == comet_slot && state.targets.minor_planet_active &&
-                           state.targets.target.number == target_number::minor_planet;
+                           state.targets.target.number == target_number::minor_planet &&
+                           !state.bodies.minor_planet.absolute_magnitude;
     draw_target_values(app.screen(), state.tracking, state.targets.target, shown);
 }
 

@@ -178,6 +178,11 @@ TEST_F(TrackingDisplayTest, BlueMagnitudeOnlyForTheMinorPlanetItself) {
     h.state.targets.target.magnitude = 8.12f;
     update_target_display(h.app);
     EXPECT_EQ(text(16, 35, 14), "[BMag =  8.12]");
+
+    // From a catalog of absolute magnitudes H the brightness is a visual one.
+    h.state.bodies.minor_planet.absolute_magnitude = true;
+    update_target_display(h.app);
+    EXPECT_EQ(text(16, 35, 14), "[VMag =  8.12]");
 }
 
 TEST_F(TrackingDisplayTest, SeaLevelObserverReadsObservedAltitude) {
