@@ -1,5 +1,7 @@
 #include "location/city_search.h"
 
+#include <algorithm>
+
 #include "console/unicode_text.h"
 #include "location/text_rules.h"
 
@@ -12,7 +14,27 @@ CityQuery city_query_of(std::string_view entry) {
     return {CityMatchRule::name_starts_with, upper};
 }
 
+namespace {
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 bool city_name_matches(const CityQuery& query, std::string_view name) {
+    // Most names of a city file are ASCII: they are compared in place, so a
+    // search through a long file builds no upper-cased copy of each name.
+    if (is_ascii(name)) {
+        const auto same = [](char from_name, char from_query) { return ascii_upper(from_name) == from_query; };
+        if (query.rule == CityMatchRule::name_starts_with)
+            return name.size() >= query.text.size() &&
+                   std::equal(query.text.begin(), query.text.end(), name.begin(), [&](char q, char n) { return same(n, q); });
+        return std::search(name.begin(), name.end(), query.text.begin(), query.text.end(), same) != name.end() ||
+               query.text.empty();
+    }
     const std::string upper = utf8_upper(name);
     if (query.rule == CityMatchRule::name_starts_with) return upper.starts_with(query.text);
     return upper.find(query.text) != std::string::npos;

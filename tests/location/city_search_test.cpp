@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "city_file_fixture.h"
+#include "console/unicode_text.h"
 #include "location/city_search.h"
 #include "platform/failure.h"
 
@@ -52,6 +53,25 @@ TEST(CitySearch, FindsNamesByEachOfTheThreeRules) {
         {"/, DC,", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(names_found(sample_file, c.entry), c.names) << c.entry;
+}
+
+// ASCII names are compared in place; the answer must be the one the
+// upper-cased copy gives, for every rule and for queries of any case.
+TEST(CitySearch, AsciiNamesMatchAsTheirUpperCasedCopies) {
+    const char* const names[] = {"Washington, DC", "wellington, nz", "New Castle, DE", "", "A", "Zürich, CH",
+                                 "St. John's, CA", "Ab, Cd, Ef"};
+    const char* const entries[] = {"wash", "WELL", "/castle", "-de", "-", "/", "", "a", "Ab, cD", "/, C",
+                                   "-cd, e", "zü", "/RICH", "Washington, DC and more", "St. J"};
+    for (const char* name : names) {
+        const std::string upper = utf8_upper(name);
+        for (const char* entry : entries) {
+            const CityQuery query = city_query_of(entry);
+            const bool expected = query.rule == CityMatchRule::name_starts_with
+                                      ? upper.starts_with(query.text)
+                                      : upper.find(query.text) != std::string::npos;
+            EXPECT_EQ(city_name_matches(query, name), expected) << '"' << name << "\" for \"" << entry << '"';
+        }
+    }
 }
 
 TEST(CitySearch, OffersTheRecordAsTheFileSpellsItWithItsLineNumber) {
