@@ -156,6 +156,18 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     return true;
 }
 
+std::string App::start_without_screen(const CommandTail& tail) {
+    load_built_in_tables(*this);
+    set_defaults(tail);
+    const std::string unreadable = read_settings_leaving_file(state_);
+    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    state_.clock_state = clocks_on;
+    derive_zone_and_instant(*this);
+    state_.calendar_month = state_.instant.local_month;
+    state_.calendar_year = state_.instant.local_year;
+    return unreadable;
+}
+
 void App::print_farewell() {
     Screen& screen = console_.screen();
     screen.set_colours(colour::white, colour::black);

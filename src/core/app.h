@@ -23,6 +23,10 @@ public:
 
     // Start-up up to the main loop; false when ESC ended the program there.
     bool start_up(const std::vector<std::string>& arguments);
+    // Start-up without the screen, for a one-shot command: the tables, the
+    // defaults and the settings file, read but never written. Returns why a
+    // settings file that is there could not be read, else nothing.
+    std::string start_without_screen(const CommandTail& tail);
     // Runs the loop until a key says exit.
     void main_loop();
     // Banner, settings file, farewell.

@@ -1,5 +1,7 @@
 #include "core/settings_file.h"
 
+#include <optional>
+
 #include "console/caution_box.h"
 #include "core/app.h"
 #include "core/settings_state.h"
@@ -16,9 +18,31 @@ void resolve_read_only_files(ProgramState& state) {
     state.city_file = resolve_file_path(places, state.city_file, FileUse::read_only);
 }
 
+namespace {
+
+// Reads the file into the program; the outcome says whether it was old or damaged.
+std::optional<SettingsOutcome> apply_settings_file(ProgramState& state, FileReading& reading) {
+    reading = read_file_at(state.settings_file, settings_read_limit);
+    if (reading.status != FileReading::Status::read) return std::nullopt;
+    const ParsedSettings parsed = parse_settings(reading.contents, settings_of(state));
+    apply_settings(parsed, state);
+    resolve_read_only_files(state);
+    return parsed.outcome;
+}
+
+}  // namespace
+
+std::string read_settings_leaving_file(ProgramState& state) {
+    FileReading reading;
+    apply_settings_file(state, reading);
+    state.settings_left_alone = true;
+    return reading.status == FileReading::Status::unreadable ? reading.reason : std::string{};
+}
+
 void read_settings(App& app) {
     ProgramState& state = app.state();
-    const FileReading reading = read_file_at(state.settings_file, settings_read_limit);
+    FileReading reading;
+    const std::optional<SettingsOutcome> outcome = apply_settings_file(state, reading);
     if (reading.status == FileReading::Status::missing) return;
     if (reading.status == FileReading::Status::unreadable) {
         // Writing the defaults over it at the end would lose the user's settings.
@@ -31,10 +55,7 @@ void read_settings(App& app) {
         app.add_farewell_line(state.settings_file + ": " + reading.reason + "; the settings of this run were not saved.");
         return;
     }
-    const ParsedSettings parsed = parse_settings(reading.contents, settings_of(state));
-    apply_settings(parsed, state);
-    resolve_read_only_files(state);
-    if (parsed.outcome != SettingsOutcome::old_version) return;
+    if (outcome != SettingsOutcome::old_version) return;
 
     // The copy is made before anything can end the run (a signal while the
     // caution waits writes the settings file), and the file is deleted only

@@ -23,6 +23,12 @@ inline constexpr std::size_t settings_read_limit = 64 * 1024;
 // caution 41 follows and the flag stays clear.
 void read_settings(App& app);
 
+// The same for a run that must leave the file exactly as it is (a one-shot
+// command): an old or damaged file is neither kept aside nor deleted, and the
+// file is marked never to be written. Returns why a file that is there could
+// not be read, else nothing.
+std::string read_settings_leaving_file(ProgramState& state);
+
 // Writes every setting (unless the file was left alone); a failure leaves the previous file as it was and
 // shows "Error writing KORVALIS.INI" with the bell. `write_step` is for tests.
 void write_settings(App& app, const WriteStep& write_step = {});

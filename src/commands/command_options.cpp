@@ -1,0 +1,358 @@
+#include "commands/command_options.h"
+
+#include <getopt.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sys/stat.h>
+
+#include "platform/clock.h"
+
+namespace korvalis {
+
+const char* const one_shot_usage_text =
+    "Usage: korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]]\n"
+    "                [--site LON,LAT[,ELEV] | --city NAME] [--zone ZONE] [--at DATE-TIME]\n"
+    "                [--format text|csv|tsv|json] (korvalis --help tells more)\n";
+
+const char* const one_shot_help_text =
+    "\n"
+    "One-shot modes (no terminal needed; the table goes to standard output):\n"
+    "  --now                the clocks and precision times of the instant: UTC, UT1, TAI,\n"
+    "                       TT, Delta T, TAI-UTC, local time and zone, GMST, GAST, LMST,\n"
+    "                       LAST, local mean and apparent solar time, JD, MJD, equation of time\n"
+    "  --sun [--days N]     sunrise, sunset, civil, nautical and astronomical twilight,\n"
+    "                       and the Moon's rise, transit, set and phase, for the local date\n"
+    "                       of the instant and the N-1 days after it\n"
+    "  --ephemeris TARGET [--start DATE-TIME] [--step STEP] [--count N] [--epoch EPOCH]\n"
+    "                       the ephemeris of a star of the table (name or number), a planet,\n"
+    "                       the comet, the Moon, a minor planet of the catalog (number or\n"
+    "                       name) or a star of the external catalog (name); STEP as in F2:\n"
+    "                       30M, 6H, 1D (minutes, hours, days)\n"
+    "  --calendar [YEAR [MONTH]]  the month's events: holidays, equinoxes and solstices,\n"
+    "                       daylight changes, the Moon's phases\n"
+    "Options of every mode:\n"
+    "  --site LON,LAT[,ELEV]  the observer: degrees east and north, metres\n"
+    "  --city NAME          the observer: a city of the city file (F6's search; several\n"
+    "                       matches list the candidates)\n"
+    "  --zone ZONE          the zone of the local times, a tz database name (Europe/Berlin)\n"
+    "  --at DATE-TIME       the instant, ISO 8601: 2027-01-05T21:00Z is UTC, +01:00 an\n"
+    "                       offset, no suffix the local time of the site's zone\n"
+    "  --format FORMAT      text (an aligned table, the default), csv or tsv (one header\n"
+    "                       row, decimal hours and degrees), json (one object a line)\n"
+    "Without them the site and options of the settings file are used (never written)\n"
+    "and the instant is now. Exit status: 0 done, 1 a failure (a missing catalog),\n"
+    "2 a wrong argument.\n";
+
+namespace {
+
+enum OptionCode : int {
+    option_now = 1000, option_sun, option_ephemeris, option_calendar, option_site, option_city, option_at,
+    option_zone, option_format, option_days, option_start, option_step, option_count, option_epoch, option_help,
+};
+
+const option long_options[] = {
+    {"now", no_argument, nullptr, option_now},
+    {"sun", no_argument, nullptr, option_sun},
+    {"ephemeris", required_argument, nullptr, option_ephemeris},
+    {"calendar", no_argument, nullptr, option_calendar},
+    {"site", required_argument, nullptr, option_site},
+    {"city", required_argument, nullptr, option_city},
+    {"at", required_argument, nullptr, option_at},
+    {"zone", required_argument, nullptr, option_zone},
+    {"format", required_argument, nullptr, option_format},
+    {"days", required_argument, nullptr, option_days},
+    {"start", required_argument, nullptr, option_start},
+    {"step", required_argument, nullptr, option_step},
+    {"count", required_argument, nullptr, option_count},
+    {"epoch", required_argument, nullptr, option_epoch},
+    {"help", no_argument, nullptr, option_help},
+    {nullptr, 0, nullptr, 0},
+};
+
+bool is_one_shot_word(const std::string& argument) {
+    if (argument.rfind("--", 0) != 0) return false;
+    const std::string name = argument.substr(2, argument.find('=') - 2);
+    for (const option* o = long_options; o->name != nullptr; ++o)
+        if (name == o->name && o->val != option_help) return true;
+    return false;
+}
+
+// Whole digits only, within [low, high].
+std::optional<long> whole_number(std::string_view text, long low, long high) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<double> decimal_number(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<Site> site_of(const std::string& text) {
+    std::vector<std::string_view> parts;
+    std::string_view rest(text);
+    while (true) {
+        const auto comma = rest.find(',');
+        parts.push_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    const auto longitude = decimal_number(parts[0]);
+    const auto latitude = decimal_number(parts[1]);
+    const auto elevation = parts.size() == 3 ? decimal_number(parts[2]) : std::optional<double>(0.0);
+    if (!longitude || !latitude || !elevation) return std::nullopt;
+    if (std::fabs(*longitude) > 180.0 || std::fabs(*latitude) > 90.0 || std::fabs(*elevation) > 100000.0)
+        return std::nullopt;
+    Site site;
+    site.name = site_name_for_storage(text);
+    site.longitude = *longitude;
+    site.latitude = *latitude;
+    site.elevation_m = static_cast<float>(*elevation);
+    return site;
+}
+
+bool is_directory(const std::string& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool all_digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+const char* mode_option_name(OneShotMode mode) {
+    switch (mode) {
+        case OneShotMode::now: return "--now";
+        case OneShotMode::sun: return "--sun";
+        case OneShotMode::ephemeris: return "--ephemeris";
+        case OneShotMode::calendar: return "--calendar";
+        case OneShotMode::none: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<TypedDateTime> parse_typed_date_time(const std::string& text) {
+    // YYYY-MM-DD
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = whole_number(std::string_view(text).substr(0, 4), 1, 9999);
+    const auto month = whole_number(std::string_view(text).substr(5, 2), 1, 12);
+    const auto day = whole_number(std::string_view(text).substr(8, 2), 1, 31);
+    if (!year || !month || !day) return std::nullopt;
+    TypedDateTime typed;
+    typed.year = static_cast<int>(*year);
+    typed.month = static_cast<int>(*month);
+    typed.day = static_cast<int>(*day);
+    const ClockReading back = civil_from_days(days_from_civil(typed.year, typed.month, typed.day), 0.0);
+    if (back.day != typed.day || back.month != typed.month) return std::nullopt;
+    std::string_view rest = std::string_view(text).substr(10);
+    if (rest.empty()) return typed;
+    if (rest.front() != 'T' && rest.front() != 't' && rest.front() != ' ') return std::nullopt;
+    rest.remove_prefix(1);
+    // hh:mm[:ss[.fff]]
+    if (rest.size() < 5 || rest[2] != ':') return std::nullopt;
+    const auto hours = whole_number(rest.substr(0, 2), 0, 23);
+    const auto minutes = whole_number(rest.substr(3, 2), 0, 59);
+    if (!hours || !minutes) return std::nullopt;
+    double seconds = 0.0;
+    rest.remove_prefix(5);
+    if (!rest.empty() && rest.front() == ':') {
+        rest.remove_prefix(1);
+        std::size_t length = 0;
+        while (length < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[length])) || rest[length] == '.'))
+            ++length;
+        const bool two_digits = length >= 2 && std::isdigit(static_cast<unsigned char>(rest[0])) &&
+                                std::isdigit(static_cast<unsigned char>(rest[1]));
+        if (!two_digits || (length > 2 && (rest[2] != '.' || length == 3))) return std::nullopt;
+        const auto value = decimal_number(rest.substr(0, length));
+        // 60 is a leap second's.
+        if (!value || *value >= 61.0) return std::nullopt;
+        seconds = *value;
+        rest.remove_prefix(length);
+    }
+    typed.has_time = true;
+    typed.seconds = static_cast<double>(*hours * 3600 + *minutes * 60) + seconds;
+    if (rest.empty()) return typed;
+    if (rest == "Z" || rest == "z") {
+        typed.zone = TypedDateTime::Zone::utc;
+        return typed;
+    }
+    // +hh:mm, +hhmm or +hh
+    if (rest.front() != '+' && rest.front() != '-') return std::nullopt;
+    const long sign = rest.front() == '-' ? -1 : 1;
+    rest.remove_prefix(1);
+    std::string digits;
+    for (char c : rest)
+        if (c != ':') digits += c;
+    if ((digits.size() != 2 && digits.size() != 4) || (rest.size() == 5 && rest[2] != ':')) return std::nullopt;
+    const auto offset_hours = whole_number(std::string_view(digits).substr(0, 2), 0, 14);
+    const auto offset_minutes = digits.size() == 4 ? whole_number(std::string_view(digits).substr(2, 2), 0, 59)
+                                                   : std::optional<long>(0);
+    if (!offset_hours || !offset_minutes) return std::nullopt;
+    typed.zone = TypedDateTime::Zone::offset;
+    typed.offset_seconds = sign * (*offset_hours * 3600 + *offset_minutes * 60);
+    return typed;
+}
+
+OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
+    OneShotParse parse;
+    bool any = false;
+    for (const std::string& argument : arguments) any = any || is_one_shot_word(argument);
+    if (!any) return parse;
+
+    std::vector<std::string> words;
+    words.reserve(arguments.size() + 1);
+    words.emplace_back("korvalis");
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    auto refuse = [&parse](std::string why) {
+        parse.outcome = OneShotParse::Outcome::refuse;
+        parse.message = std::move(why);
+        return parse;
+    };
+    OneShotRequest& request = parse.request;
+    auto set_mode = [&request](OneShotMode mode) {
+        if (request.mode != OneShotMode::none && request.mode != mode) return false;
+        request.mode = mode;
+        return true;
+    };
+    std::vector<std::string> used;  // the mode-bound options given, for the check after the loop
+    bool help = false;
+    // getopt_long keeps its place in globals: 0 starts it afresh, and the
+    // leading "+" would stop at DIR, so the arguments are permuted (GNU's way).
+    optind = 0;
+    opterr = 0;
+    const int argc = static_cast<int>(words.size());
+    int code = 0;
+    int last_index = 1;
+    while ((code = getopt_long(argc, argv.data(), ":h", long_options, nullptr)) != -1) {
+        const std::string value = optarg != nullptr ? optarg : "";
+        const std::string word = last_index < argc ? words[static_cast<std::size_t>(last_index)] : "";
+        last_index = optind;
+        switch (code) {
+            case option_now:
+            case option_sun:
+            case option_calendar:
+            case option_ephemeris: {
+                const OneShotMode mode = code == option_now ? OneShotMode::now
+                                         : code == option_sun ? OneShotMode::sun
+                                         : code == option_calendar ? OneShotMode::calendar
+                                                                   : OneShotMode::ephemeris;
+                if (!set_mode(mode))
+                    return refuse(std::string("one mode at a time: ") + mode_option_name(request.mode) + " and " +
+                                  mode_option_name(mode));
+                if (mode == OneShotMode::ephemeris) {
+                    if (value.empty()) return refuse("--ephemeris needs a target");
+                    request.target = value;
+                }
+                break;
+            }
+            case option_site:
+                if (!(request.site = site_of(value)))
+                    return refuse("--site wants LON,LAT[,ELEV]: degrees east (-180 to 180), north (-90 to 90), "
+                                  "metres; not '" + value + "'");
+                break;
+            case option_city:
+                if (value.empty()) return refuse("--city needs a name");
+                request.city = value;
+                break;
+            case option_at:
+                if (!(request.at = parse_typed_date_time(value)))
+                    return refuse("--at wants an ISO 8601 date and time (2027-01-05T21:00, ...Z, ...+01:00); not '" +
+                                  value + "'");
+                break;
+            case option_zone:
+                if (value.empty()) return refuse("--zone needs a tz database zone name");
+                request.zone = value;
+                break;
+            case option_format: {
+                const auto format = output_format_named(value);
+                if (!format) return refuse("--format is text, csv, tsv or json; not '" + value + "'");
+                request.format = *format;
+                break;
+            }
+            case option_days: {
+                const auto days = whole_number(value, 1, 3660);
+                if (!days) return refuse("--days wants a whole number of days from 1 to 3660; not '" + value + "'");
+                request.days = static_cast<int>(*days);
+                used.emplace_back("--days");
+                break;
+            }
+            case option_start:
+                if (!(request.start = parse_typed_date_time(value)))
+                    return refuse("--start wants an ISO 8601 date and time; not '" + value + "'");
+                used.emplace_back("--start");
+                break;
+            case option_step:
+                if (value.empty()) return refuse("--step needs an interval (30M, 6H, 1D)");
+                request.step = value;
+                used.emplace_back("--step");
+                break;
+            case option_count: {
+                const auto count = whole_number(value, 1, 100000000);
+                if (!count) return refuse("--count wants a whole number from 1 to 100000000; not '" + value + "'");
+                request.count = static_cast<int>(*count);
+                used.emplace_back("--count");
+                break;
+            }
+            case option_epoch:
+                if (value.empty()) return refuse("--epoch needs an epoch (2000, J2000, B1950)");
+                request.epoch = value;
+                used.emplace_back("--epoch");
+                break;
+            case 'h':
+            case option_help: help = true; break;
+            case ':': return refuse(word.substr(0, word.find('=')) + " needs a value");
+            default: return refuse("unknown option '" + word + "'");
+        }
+    }
+    for (int i = optind; i < argc; ++i) {
+        const std::string& word = words[static_cast<std::size_t>(i)];
+        if (request.mode == OneShotMode::calendar && all_digits(word) && !is_directory(word)) {
+            if (!request.year) {
+                const auto year = whole_number(word, 1, 9999);
+                if (!year) return refuse("--calendar wants a year from 1 to 9999; not '" + word + "'");
+                request.year = static_cast<int>(*year);
+            } else if (!request.month) {
+                const auto month = whole_number(word, 1, 12);
+                if (!month) return refuse("--calendar wants a month from 1 to 12; not '" + word + "'");
+                request.month = static_cast<int>(*month);
+            } else {
+                return refuse("--calendar takes a year and a month, no more: '" + word + "'");
+            }
+            continue;
+        }
+        if (!request.directory.empty()) return refuse("more than one directory: '" + word + "'");
+        if (!is_directory(word)) return refuse("'" + word + "' is not a directory");
+        request.directory = word;
+    }
+    if (help) {
+        parse.outcome = OneShotParse::Outcome::help;
+        return parse;
+    }
+    if (request.mode == OneShotMode::none)
+        return refuse("say what to compute: --now, --sun, --ephemeris TARGET or --calendar");
+    if (request.site && request.city) return refuse("--site and --city both name the observer; give one");
+    for (const std::string& option : used) {
+        const bool fits = option == "--days" ? request.mode == OneShotMode::sun : request.mode == OneShotMode::ephemeris;
+        if (!fits) return refuse(option + " does not go with " + mode_option_name(request.mode));
+    }
+    parse.outcome = OneShotParse::Outcome::run;
+    return parse;
+}
+
+}  // namespace korvalis

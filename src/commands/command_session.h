@@ -1,0 +1,54 @@
+#pragma once
+// The program set up without a terminal for one command: the user's settings
+// read but never written, then the site, the zone and the instant of the
+// request in force, as they would be after F6 and F3 on the screen.
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "commands/command_options.h"
+#include "commands/command_outcome.h"
+#include "platform/clock.h"
+#include "platform/time_zone_rules.h"
+
+namespace korvalis {
+
+class App;
+
+struct SessionFolders {
+    std::string executable_directory;
+    std::string config_home;  // XDG_CONFIG_HOME
+    std::string home;         // HOME
+};
+
+class CommandSession {
+public:
+    // `now` is the computer's UTC, read once, the instant without --at.
+    CommandSession(TimeZones& zones, ClockReading now, SessionFolders folders);
+    ~CommandSession();
+    CommandSession(const CommandSession&) = delete;
+    CommandSession& operator=(const CommandSession&) = delete;
+
+    // Start-up without the screen, then the request's site, zone and instant.
+    CommandOutcome prepare(const OneShotRequest& request);
+    App& app();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The request's --city, --site, --zone and --at on a program already started
+// (the session's, or a test's on the scripted terminal): the observer and
+// its zone as F6 sets them, and the clocks running at the instant, held.
+CommandOutcome place_request(App& app, const OneShotRequest& request);
+
+// The UTC of a typed date and time, in seconds since 1970: as typed with Z,
+// less its offset, or a local time of the observer's zone (the offset in
+// force at that instant while the zone's rules are in force).
+double utc_unix_seconds_of(App& app, const TypedDateTime& typed);
+
+// The mode of the request, its table written to `out` in the request's format.
+CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out);
+
+}  // namespace korvalis

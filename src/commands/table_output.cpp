@@ -1,0 +1,251 @@
+#include "commands/table_output.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace korvalis {
+
+std::optional<OutputFormat> output_format_named(std::string_view name) {
+    if (name == "text") return OutputFormat::text;
+    if (name == "csv") return OutputFormat::csv;
+    if (name == "tsv") return OutputFormat::tsv;
+    if (name == "json") return OutputFormat::json;
+    return std::nullopt;
+}
+
+TableCell TableCell::of_number(double value, int decimals, std::string shown) {
+    TableCell cell;
+    cell.kind = Kind::number;
+    cell.number = value;
+    cell.decimals = decimals;
+    cell.text = std::move(shown);
+    return cell;
+}
+
+TableCell TableCell::of_text(std::string text) {
+    TableCell cell;
+    cell.kind = Kind::text;
+    cell.text = std::move(text);
+    return cell;
+}
+
+void append_number_text(std::string& line, double value, int decimals) {
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc{}) return;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    // "-0.000" says nothing a reader of numbers wants to hear.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos) text.remove_prefix(1);
+    line.append(text);
+}
+
+std::string number_text(double value, int decimals) {
+    std::string text;
+    append_number_text(text, value, decimals);
+    return text;
+}
+
+namespace {
+
+// The number a JSON reader gets: the value as stated, to its decimals.
+double rounded(double value, int decimals) {
+    const std::string text = number_text(value, decimals);
+    double result = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+std::string header_of(const Column& column) { return column.title.empty() ? column.name : column.title; }
+
+class SeparatedWriter : public TableWriter {
+public:
+    SeparatedWriter(std::ostream& out, char separator) : out_(out), separator_(separator) {}
+
+    void begin(std::vector<Column> columns) override {
+        line_.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) line_ += separator_;
+            append_text(columns[i].name);
+        }
+        flush_line();
+    }
+
+    void row(const std::vector<TableCell>& cells) override {
+        line_.clear();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) line_ += separator_;
+            const TableCell& cell = cells[i];
+            if (cell.kind == TableCell::Kind::number) {
+                append_number_text(line_, cell.number, cell.decimals);
+            } else if (cell.kind == TableCell::Kind::text) {
+                append_text(cell.text);
+            }
+        }
+        flush_line();
+    }
+
+    void end() override { out_.flush(); }
+
+private:
+    // CSV quotes a field as RFC 4180 does; TSV cannot quote, so a tab or a
+    // line end in a text becomes a blank.
+    void append_text(const std::string& text) {
+        if (separator_ == '\t') {
+            for (char c : text) line_ += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+            return;
+        }
+        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+            line_ += text;
+            return;
+        }
+        line_ += '"';
+        for (char c : text) {
+            if (c == '"') line_ += '"';
+            line_ += c;
+        }
+        line_ += '"';
+    }
+
+    void flush_line() {
+        line_ += '\n';
+        out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    }
+
+    std::ostream& out_;
+    char separator_;
+    std::string line_;
+};
+
+class JsonWriter : public TableWriter {
+public:
+    explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+    void begin(std::vector<Column> columns) override { columns_ = std::move(columns); }
+
+    void row(const std::vector<TableCell>& cells) override {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (std::size_t i = 0; i < cells.size() && i < columns_.size(); ++i) {
+            const TableCell& cell = cells[i];
+            nlohmann::ordered_json& value = object[columns_[i].name];
+            if (cell.kind == TableCell::Kind::number) value = rounded(cell.number, cell.decimals);
+            else if (cell.kind == TableCell::Kind::text) value = cell.text;
+        }
+        out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    }
+
+    void end() override { out_.flush(); }
+
+private:
+    std::ostream& out_;
+    std::vector<Column> columns_;
+};
+
+// Cells of a UTF-8 text on a terminal: one per character.
+std::size_t width_of(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+class TextWriter : public TableWriter {
+public:
+    TextWriter(std::ostream& out, TextLayout layout) : out_(out), layout_(layout) {}
+
+    void begin(std::vector<Column> columns) override {
+        columns_ = std::move(columns);
+        rows_.clear();
+    }
+
+    void row(const std::vector<TableCell>& cells) override {
+        std::vector<Field> fields;
+        fields.reserve(cells.size());
+        for (const TableCell& cell : cells) {
+            if (cell.kind == TableCell::Kind::number) {
+                fields.push_back({cell.text.empty() ? number_text(cell.number, cell.decimals) : cell.text, true});
+            } else {
+                fields.push_back({cell.text, false});
+            }
+        }
+        rows_.push_back(std::move(fields));
+    }
+
+    void end() override {
+        if (layout_ == TextLayout::record) write_records();
+        else write_rows();
+        out_.flush();
+    }
+
+private:
+    struct Field {
+        std::string text;
+        bool number;
+    };
+
+    static void pad(std::string& line, std::size_t count) { line.append(count, ' '); }
+
+    void write_rows() {
+        std::vector<std::size_t> widths(columns_.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) widths[i] = width_of(header_of(columns_[i]));
+        for (const auto& fields : rows_)
+            for (std::size_t i = 0; i < fields.size() && i < widths.size(); ++i)
+                widths[i] = std::max(widths[i], width_of(fields[i].text));
+        std::vector<bool> numeric(columns_.size(), false);
+        for (const auto& fields : rows_)
+            for (std::size_t i = 0; i < fields.size() && i < numeric.size(); ++i)
+                if (fields[i].number) numeric[i] = true;
+        std::vector<Field> heading;
+        for (std::size_t i = 0; i < columns_.size(); ++i) heading.push_back({header_of(columns_[i]), numeric[i]});
+        write_line(heading, widths);
+        for (const auto& fields : rows_) write_line(fields, widths);
+    }
+
+    // Numbers to the right of their column, texts to the left; no blanks
+    // at the end of a line.
+    void write_line(const std::vector<Field>& fields, const std::vector<std::size_t>& widths) {
+        std::string line;
+        for (std::size_t i = 0; i < fields.size() && i < widths.size(); ++i) {
+            if (i > 0) line += "  ";
+            const std::size_t gap = widths[i] - std::min(widths[i], width_of(fields[i].text));
+            if (fields[i].number) pad(line, gap);
+            line += fields[i].text;
+            if (!fields[i].number) pad(line, gap);
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out_ << line << '\n';
+    }
+
+    void write_records() {
+        std::size_t width = 0;
+        for (const Column& column : columns_) width = std::max(width, width_of(header_of(column)));
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (r > 0) out_ << '\n';
+            for (std::size_t i = 0; i < columns_.size() && i < rows_[r].size(); ++i) {
+                std::string line = header_of(columns_[i]);
+                pad(line, width - width_of(line) + 2);
+                line += rows_[r][i].text;
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                out_ << line << '\n';
+            }
+        }
+    }
+
+    std::ostream& out_;
+    TextLayout layout_;
+    std::vector<Column> columns_;
+    std::vector<std::vector<Field>> rows_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableWriter> make_table_writer(OutputFormat format, std::ostream& out, TextLayout layout) {
+    switch (format) {
+        case OutputFormat::csv: return std::make_unique<SeparatedWriter>(out, ',');
+        case OutputFormat::tsv: return std::make_unique<SeparatedWriter>(out, '\t');
+        case OutputFormat::json: return std::make_unique<JsonWriter>(out);
+        case OutputFormat::text: break;
+    }
+    return std::make_unique<TextWriter>(out, layout);
+}
+
+}  // namespace korvalis
