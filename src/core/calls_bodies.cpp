@@ -26,26 +26,30 @@ void print_planet_view(App& app) {
 
 }  // namespace
 
-void update_planet_target(App& app) {
-    ProgramState& s = app.state();
-    if (s.body_index < 1 || s.body_index > moon_body) return;
-    const CurrentInstant& now = s.instant;
-    update_solar_data(app);
-    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun);
+void hand_body_place_to(ProgramState& s, TrackingDisplay& tracking) {
     // The tracking display reduces only star-like targets; a body's place of
     // the instant is handed to it here, earlier in the same pass.
-    s.tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
-    s.tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
+    tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
+    tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
     if (s.body_index == moon_body) {
         // The Moon is near enough for the site to matter (up to a degree):
         // the tracking display follows it as seen from the site.
         const Site& site = s.local_site;
         s.bodies.moon_seen = moon_topocentric(s.bodies.moon, s.solar.gast / 3600.0,
                                               {site.latitude, site.longitude, site.elevation_m});
-        s.tracking.apparent_ra_hours = s.bodies.moon_seen.right_ascension;
-        s.tracking.apparent_dec_degrees = s.bodies.moon_seen.declination * radians_to_degrees;
+        tracking.apparent_ra_hours = s.bodies.moon_seen.right_ascension;
+        tracking.apparent_dec_degrees = s.bodies.moon_seen.declination * radians_to_degrees;
     }
-    s.tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
+    tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
+}
+
+void update_planet_target(App& app) {
+    ProgramState& s = app.state();
+    if (s.body_index < 1 || s.body_index > moon_body) return;
+    const CurrentInstant& now = s.instant;
+    update_solar_data(app);
+    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun);
+    hand_body_place_to(s, s.tracking);
     if (s.display_mode == planet_data) print_planet_view(app);
 }
 

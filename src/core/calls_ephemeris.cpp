@@ -10,6 +10,7 @@
 #include "console/frames.h"
 #include "console/output_channel.h"
 #include "core/app.h"
+#include "core/ephemeris_steps.h"
 #include "core/failure_trap.h"
 #include "core/screen_calls.h"
 #include "bodies/body_target.h"
@@ -150,48 +151,20 @@ EphemerisHeader header_of(const ProgramState& state) {
     return header;
 }
 
-// The Target at the instant the clocks now hold, as the tracking display
-// reduces it.
-EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
-    ProgramState& state = app.state();
-    update_solar_data(app);
-    const SolarInstant now = solar_instant_of(state);
-    const Target& target = state.targets.target;
-    if (const std::optional<int> body = body_of_target(target.number)) {
-        // The same chain as the tracking display of a body, minor planets included.
-        update_body_target(*body, state.bodies, state.targets, now.jd, state.instant.lmst_seconds, state.solar,
-                           state.sun);
-        return {{state.bodies.place.apparent_ra_hours, state.bodies.place.apparent_dec_degrees},
-                {state.targets.target.ra_hours, state.targets.target.dec_degrees},
-                state.targets.target.magnitude};
-    }
-    ReductionInstant instant;
-    instant.jd = now.jd;
-    instant.delta_t_seconds = now.delta_t;
-    return star_ephemeris_place(angles, target, state.targets.epoch_jd, instant);
-}
-
 void write_table(App& app, EphemerisWriter& writer) {
     ProgramState& state = app.state();
     const CalendarRule rule = calendar_rule_from_flag(state.calendar_flag);
-    PrecessionAngles angles;
     int page_line = 0;
-    for (int k = 0; k < state.ephemeris_count; ++k) {
-        apply_entered_julian_date(app, state.ephemeris_start_jd + k * state.ephemeris_interval_days);
-        app.update_instant();
-        const EphemerisPlace place = place_of_target(app, angles);
+    for_each_ephemeris_step(app, false, [&](int k, const EphemerisStep& step) {
         if (k == 0) writer.header(header_of(state));
-        const CurrentInstant& now = state.instant;
-        const EquatorialPlace& shown = state.ephemeris_equinox == ephemeris_standard_epoch ? place.mean : place.apparent;
-        writer.row({now.jd, now.utc_seconds, shown.right_ascension, shown.declination, place.magnitude},
-                   state.format_option, rule);
-        if (k + 1 == state.ephemeris_count) break;
+        writer.row(step.row, state.format_option, rule);
+        if (k + 1 == state.ephemeris_count) return;
         if (++page_line == writer.page_lines()) {
             page_line = 0;
             writer.page_break();
             writer.header(header_of(state));
         }
-    }
+    });
     writer.finish();
 }
 

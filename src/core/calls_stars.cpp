@@ -36,16 +36,21 @@ void draw_target_display(App& app) {
                         state.targets.epoch_prefix, state.local_site.elevation_m);
 }
 
-void update_target_display(App& app) {
+void reduce_target_at_instant(App& app, TrackingDisplay& display) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
     const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
     update_solar_data(app);
-    reduce_tracked_target(state.tracking, state.targets, instant, observer_of(state), state.solar);
+    reduce_tracked_target(display, state.targets, instant, observer_of(state), state.solar);
+}
+
+void update_target_display(App& app) {
+    ProgramState& state = app.state();
+    reduce_target_at_instant(app, state.tracking);
     TrackingShown shown;
     shown.style = state.target_view;
     shown.format_option = state.format_option;
-    shown.jd = instant.jd;
+    shown.jd = state.instant.jd;
     // A catalog of absolute magnitudes H gives the minor planet a visual
     // magnitude, not a blue one.
     shown.blue_magnitude = state.body_index == comet_slot && state.targets.minor_planet_active &&
@@ -56,12 +61,9 @@ void update_target_display(App& app) {
 
 SkyEventTarget sky_event_target_of(App& app) {
     ProgramState& state = app.state();
-    const CurrentInstant& now = state.instant;
-    const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
-    update_solar_data(app);
     // A copy, so the tracking display's own values and caches stay as drawn.
     TrackingDisplay scratch = state.tracking;
-    reduce_tracked_target(scratch, state.targets, instant, observer_of(state), state.solar);
+    reduce_target_at_instant(app, scratch);
     return {scratch.apparent_ra_hours, scratch.apparent_dec_degrees, state.targets.target.number == target_number::moon};
 }
 

@@ -20,6 +20,7 @@ struct SolarInstant;
 struct ParsedSkyAlarm;
 struct SkyAlarmSpec;
 struct SkyEventTarget;
+struct TrackingDisplay;
 
 // ---- calls_time.cpp: the instant, the clock panel, big clocks, zones ----
 void draw_clock_panel_labels(App& app);
@@ -122,6 +123,9 @@ SkyEventTarget sky_event_target_of(App& app);
 void load_built_in_tables(App& app);
 void draw_target_display(App& app);
 void update_target_display(App& app);
+// The tracking display's reduction of the Target at the current instant into
+// `display` (a body's apparent place handed to it first), without drawing.
+void reduce_target_at_instant(App& app, TrackingDisplay& display);
 void target_selection_menu(App& app);
 void enter_star_table_epoch(App& app);
 int current_target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
@@ -138,6 +142,9 @@ SolarInstant solar_instant_of(const ProgramState& state);
 
 // ---- calls_bodies.cpp: planets, the comet, minor planets, display 9 ----
 void update_planet_target(App& app);
+// The current body's place of the instant as the tracking display follows it
+// (the Moon as seen from the site), from the body's place already computed.
+void hand_body_place_to(ProgramState& state, TrackingDisplay& tracking);
 void draw_planet_data_frame(App& app);
 void draw_planet_data_values(App& app);
 void planet_selection(App& app);
