@@ -21,14 +21,38 @@ int ephemeris_equinox_from_entry(std::string_view text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The number of days, years, hours or minutes as the letters of the text say.
+double scaled_interval_days(std::string_view upper, double days) {
+    if (upper.find('Y') != std::string::npos) days *= 365.0;
+    if (upper.find('H') != std::string::npos) days /= 24.0;
+    if (upper.find('M') != std::string::npos) days /= 1440.0;
+    return days;
+}
+
+}  // namespace
+
 double ephemeris_interval_from_entry(std::string_view text) {
     const std::string upper = upper_case_entry(text.empty() ? std::string_view("1") : text);
     double days = leading_number(upper);
     if (days < 0.0) days = 1.0;
-    if (upper.find('Y') != std::string::npos) days *= 365.0;
-    if (upper.find('H') != std::string::npos) days /= 24.0;
-    if (upper.find('M') != std::string::npos) days /= 1440.0;
+    days = scaled_interval_days(upper, days);
     return days <= ephemeris_longest_interval_days ? days : 1.0;
+}
+
+std::optional<double> ephemeris_interval_of_option(std::string_view text) {
+    const std::string upper = upper_case_entry(text);
+    std::size_t n = 0;
+    while (n < upper.size() && upper[n] >= '0' && upper[n] <= '9') ++n;
+    if (n < upper.size() && upper[n] == '.')
+        for (++n; n < upper.size() && upper[n] >= '0' && upper[n] <= '9';) ++n;
+    const std::string_view unit = std::string_view(upper).substr(n);
+    if (n == 0 || upper == "." || unit.size() > 1 || (unit.size() == 1 && std::string_view("DYHM").find(unit) == std::string_view::npos))
+        return std::nullopt;
+    const double days = scaled_interval_days(unit, leading_number(upper));
+    if (!(days > 0.0 && days <= ephemeris_longest_interval_days)) return std::nullopt;
+    return days;
 }
 
 std::optional<int> ephemeris_count_from_entry(std::string_view text) {

@@ -23,6 +23,11 @@ int ephemeris_equinox_from_entry(std::string_view text);
 // 1440 for an "M", in that order, whichever the text contains.
 double ephemeris_interval_from_entry(std::string_view text);
 
+// The same forms, checked, for a command line: a number (a fraction allowed)
+// and at most one letter, D, Y, H or M, in either case. Nothing for any other
+// text, for a step of nothing, or of more than a thousand years.
+std::optional<double> ephemeris_interval_of_option(std::string_view text);
+
 // The number of lines: a whole number, 0 or less (or nothing) giving 10.
 // Nothing when the text is not a whole number or too large, so the prompt asks again.
 std::optional<int> ephemeris_count_from_entry(std::string_view text);

@@ -1,0 +1,89 @@
+#include "commands/ephemeris_columns.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/epoch_label.h"
+#include "platform/clock.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr double unix_epoch_jd = 2440587.5;
+
+// The decimals of each number: at least the finest the screens show (F2's
+// six decimals of a Julian Date and hundredths of a magnitude, 0.01 s of
+// right ascension, 0.1" of declination, display 9's distance).
+constexpr int jd_decimals = 6;
+constexpr int hours_decimals = 7;
+constexpr int degrees_decimals = 6;
+constexpr int magnitude_decimals = 2;
+constexpr int distance_decimals = 7;
+
+enum Cell { utc, jd, ra_date, dec_date, ra_epoch, dec_epoch, altitude, azimuth, magnitude, distance, cell_count };
+
+void set_number(TableCell& cell, double value, int decimals) {
+    cell.kind = TableCell::Kind::number;
+    cell.number = value;
+    cell.decimals = decimals;
+}
+
+}  // namespace
+
+std::string epoch_column_label(double epoch_jd, const std::string& prefix) {
+    std::string label;
+    for (const char c : epoch_label_text(epoch_jd, prefix)) {
+        if (c == ' ') continue;
+        label += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c == '.' ? '_' : c;
+    }
+    if (label.ends_with("_0")) label.resize(label.size() - 2);
+    return label;
+}
+
+std::vector<Column> ephemeris_columns(const std::string& epoch_label) {
+    std::string upper_label = epoch_label;
+    for (char& c : upper_label) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == '_') c = '.';
+    }
+    return {{"utc", "UTC"},
+            {"jd_ut", "JD (UT)"},
+            {"ra_of_date_h", "RA of date (h)"},
+            {"dec_of_date_deg", "Dec of date (deg)"},
+            {"ra_" + epoch_label + "_h", "RA " + upper_label + " (h)"},
+            {"dec_" + epoch_label + "_deg", "Dec " + upper_label + " (deg)"},
+            {"altitude_deg", "Altitude (deg)"},
+            {"azimuth_deg", "Azimuth (deg)"},
+            {"magnitude", "Mag"},
+            {"distance_au", "Distance (AU)"}};
+}
+
+void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
+    const UtcDateTime utc = utc_date_time_of(ut_jd, utc_seconds);
+    const ClockReading date = civil_from_days(std::lround(utc.date_jd - unix_epoch_jd), 0.0);
+    const long s = std::lround(utc.seconds);
+    char buffer[48];
+    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02ld:%02ld:%02ldZ", date.year, date.month,
+                                date.day, s / 3600, s / 60 % 60, s % 60);
+    text.assign(buffer, static_cast<std::size_t>(n));
+}
+
+const std::vector<TableCell>& EphemerisCells::of(const EphemerisStep& step) {
+    cells_.resize(cell_count);
+    cells_[utc].kind = TableCell::Kind::text;
+    write_iso_utc(cells_[utc].text, step.row.jd, step.row.utc_seconds);
+    set_number(cells_[jd], step.row.jd, jd_decimals);
+    set_number(cells_[ra_date], step.place.apparent.right_ascension, hours_decimals);
+    set_number(cells_[dec_date], step.place.apparent.declination, degrees_decimals);
+    set_number(cells_[ra_epoch], step.place.mean.right_ascension, hours_decimals);
+    set_number(cells_[dec_epoch], step.place.mean.declination, degrees_decimals);
+    set_number(cells_[altitude], step.altitude, degrees_decimals);
+    set_number(cells_[azimuth], step.azimuth, degrees_decimals);
+    set_number(cells_[magnitude], step.place.magnitude, magnitude_decimals);
+    if (step.distance_au) set_number(cells_[distance], *step.distance_au, distance_decimals);
+    else cells_[distance].kind = TableCell::Kind::empty;
+    return cells_;
+}
+
+}  // namespace korvalis
