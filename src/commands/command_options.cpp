@@ -114,7 +114,6 @@ std::optional<Site> site_of(const std::string& text) {
     if (std::fabs(*longitude) > 180.0 || std::fabs(*latitude) > 90.0 || std::fabs(*elevation) > 100000.0)
         return std::nullopt;
     Site site;
-    site.name = site_name_for_storage(text);
     site.longitude = *longitude;
     site.latitude = *latitude;
     site.elevation_m = static_cast<float>(*elevation);
