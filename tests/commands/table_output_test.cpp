@@ -56,6 +56,15 @@ TEST(TableOutput, TextRecordGivesOneTitledLineAColumn) {
     EXPECT_EQ(out.str(), "UTC      2000-01-01T12:00:00Z\nJD (UT)  2451545.000000\n");
 }
 
+TEST(TableOutput, JsonWritesANumberOfNoDecimalsAsAnInteger) {
+    std::ostringstream out;
+    auto table = make_table_writer(OutputFormat::json, out);
+    table->begin({{"tai_minus_utc_s", ""}, {"jd_ut", ""}});
+    table->row({TableCell::of_number(37.0, 0), TableCell::of_number(2451545.0, 6)});
+    table->end();
+    EXPECT_EQ(out.str(), "{\"tai_minus_utc_s\":37,\"jd_ut\":2451545.0}\n");
+}
+
 TEST(TableOutput, NumbersRoundHalfAwayAtTheirDecimalsAndNeverShowMinusZero) {
     struct Case {
         double value;
