@@ -85,6 +85,12 @@ expect_refused "'Ber' matches 2 cities; say which:" "$dir" --now --city Ber
 grep -q '^  Bermuda, BM$' "$E2E_SCRATCH/err" || fail "the candidates are not listed: $(cat "$E2E_SCRATCH/err")"
 expect_refused "no city of" "$dir" --now --city Atlantis
 
+# Output that cannot be written is a failure, not a success.
+env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 "$korvalis" "$dir" --now > /dev/full 2> "$E2E_SCRATCH/err"
+status=$?
+[ "$status" -eq 1 ] || fail "a full disk gave status $status"
+grep -q 'korvalis: cannot write the output' "$E2E_SCRATCH/err" || fail "a full disk said: $(cat "$E2E_SCRATCH/err")"
+
 # The settings file is read (its site is the default) and never written,
 # even when it is of an older version (the screen would keep it aside).
 cat > "$dir/KORVALIS.INI" <<'INI'
