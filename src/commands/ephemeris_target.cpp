@@ -72,12 +72,12 @@ CommandOutcome refuse(const std::string& why) {
 }
 
 // A table star: its number, its common name, or failing that the first
-// name it begins (the star prompt's rule).
+// name it begins (the star prompt's rule, where "DENEB" is Denebola).
 std::optional<std::int32_t> table_star_of(const StarTable& table, const std::string& wanted) {
     if (const std::optional<std::int32_t> number = whole_number(wanted))
         return is_table_star(*number) ? number : std::nullopt;
     for (std::size_t row = 0; row < table.size(); ++row)
-        if (upper_case(table[row].common_name) == wanted) return static_cast<std::int32_t>(row);
+        if (trimmed_upper(table[row].common_name) == wanted) return static_cast<std::int32_t>(row);
     if (wanted.empty() || (wanted[0] >= '0' && wanted[0] <= '9')) return std::nullopt;
     return find_table_star_by_name_or_number(table, wanted);
 }

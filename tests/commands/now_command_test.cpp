@@ -12,30 +12,14 @@
 #include "console/text_forms.h"
 #include "core/screen_calls.h"
 #include "support/app_harness.h"
+#include "support/csv_fields.h"
 
 namespace korvalis {
 namespace {
 
 using testing::AppHarness;
 
-// A CSV of one header row and one row of plain fields (no quoted commas in
-// the columns this test reads: the site name is the only quoted one).
-std::vector<std::string> fields_of(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(field);
-    return fields;
-}
+using testing::csv_fields_of;
 
 struct NowRow {
     std::vector<std::string> names, values;
@@ -79,7 +63,7 @@ protected:
         std::getline(lines, header);
         std::getline(lines, values);
         EXPECT_FALSE(std::getline(lines, extra)) << "one row";
-        row = {fields_of(header), fields_of(values)};
+        row = {csv_fields_of(header), csv_fields_of(values)};
         ASSERT_EQ(row.names.size(), row.values.size());
     }
 
