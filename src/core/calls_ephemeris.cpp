@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "console/cp437.h"
@@ -11,6 +12,7 @@
 #include "console/output_channel.h"
 #include "core/app.h"
 #include "core/ephemeris_steps.h"
+#include "commands/ephemeris_columns.h"
 #include "core/failure_trap.h"
 #include "core/screen_calls.h"
 #include "bodies/body_target.h"
@@ -168,6 +170,28 @@ void write_table(App& app, EphemerisWriter& writer) {
     writer.finish();
 }
 
+// The CSV file: one header row, then a row a step with the one-shot
+// command's columns, UTF-8 with LF line ends and no page breaks.
+void write_csv_file(App& app) {
+    ProgramState& state = app.state();
+    EphemerisFile file(state.ephemeris_file, EphemerisFileForm::csv);
+    std::ostringstream block;
+    const std::unique_ptr<TableWriter> table = make_table_writer(OutputFormat::csv, block);
+    table->begin(ephemeris_columns(epoch_column_label(state.targets.epoch_jd, state.targets.epoch_prefix)));
+    EphemerisCells cells;
+    auto hand_over = [&] {
+        file.append(block.view());
+        block.str({});
+    };
+    for_each_ephemeris_step(app, true, [&](int, const EphemerisStep& step) {
+        table->row(cells.of(step));
+        if (static_cast<std::size_t>(block.tellp()) >= ephemeris_block_bytes) hand_over();
+    });
+    table->end();
+    hand_over();
+    file.close();
+}
+
 }  // namespace
 
 void ephemeris_dialog(App& app) {
@@ -213,6 +237,9 @@ void ephemeris_dialog(App& app) {
     } else if (device == EphemerisDevice::file) {
         blank_help_rows(screen);
         prompt(screen, 10, "Enter FILENAME [KORVALIS.EPH]:  ");
+        texts(screen, 13, 5, {"A name ending in .csv gives a CSV file"});
+        screen.set_colours(colour::bright_white, colour::magenta);
+        screen.move_cursor(10, 35);
         const std::string name = read_entry_line(console);
         state.ephemeris_file = name.empty() ? ephemeris_default_file(state.program_path) : name;
     }
@@ -233,13 +260,15 @@ void generate_ephemeris(App& app) {
     state.expected_failure = ephemeris_expected_failure;
     run_trapped_step(state, [&] {
         try {
-            EphemerisWriter writer(app, device);
-            if (device == EphemerisDevice::file) writer.open_file(state.ephemeris_file);
+            const bool csv = device == EphemerisDevice::file && is_csv_file_name(state.ephemeris_file);
+            EphemerisWriter writer(app, csv ? EphemerisDevice::screen : device);
+            if (device == EphemerisDevice::file && !csv) writer.open_file(state.ephemeris_file);
             if (device != EphemerisDevice::screen) {
                 show_status(app.screen(), status_printing);
                 app.console().present();
             }
-            write_table(app, writer);
+            if (csv) write_csv_file(app);
+            else write_table(app, writer);
         } catch (const Failure& failure) {
             state.ephemeris_failure = failure.category();
             throw;

@@ -11,9 +11,19 @@
 
 namespace korvalis {
 
-EphemerisFile::EphemerisFile(const std::string& path) {
+EphemerisFile::EphemerisFile(const std::string& path, EphemerisFileForm form) : form_(form) {
     // Only a regular file is written: a FIFO there would hang the program.
-    descriptor_ = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    const bool csv = form == EphemerisFileForm::csv;
+    descriptor_ = open_regular_file(path, O_WRONLY | (csv ? 0 : O_APPEND) | O_CREAT, 0644);
+    // A CSV file holds one table under one header row, so it starts afresh;
+    // emptied only once it is known to be a regular file.
+    if (descriptor_ >= 0 && csv && ::ftruncate(descriptor_, 0) != 0) {
+        const int error = errno;
+        ::close(descriptor_);
+        descriptor_ = -1;
+        errno = error;
+        throw_errno_failure("ephemeris file " + path);
+    }
     if (descriptor_ >= 0) return;
     // With O_CREAT a missing name means a missing folder on the way to it, or
     // something there that is not a file.
@@ -26,6 +36,11 @@ EphemerisFile::~EphemerisFile() {
 }
 
 void EphemerisFile::append(std::string_view text) {
+    if (form_ == EphemerisFileForm::csv) {
+        buffer_.append(text);
+        if (buffer_.size() >= ephemeris_block_bytes) write_out();
+        return;
+    }
     // The channel speaks cp437 with "\n" line ends; a Linux text file is
     // read as UTF-8, and the file keeps the printer's CR LF. One pass does
     // both, what with_crlf_line_ends and utf8_text_from_cp437 would.

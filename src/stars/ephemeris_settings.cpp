@@ -74,6 +74,10 @@ EphemerisDevice ephemeris_device_from_key(int key) {
     return EphemerisDevice::screen;
 }
 
+bool is_csv_file_name(std::string_view path) {
+    return path.size() > 4 && upper_case_entry(path.substr(path.size() - 4)) == ".CSV";
+}
+
 std::string ephemeris_default_file(std::string_view program_path) {
     if (program_path.empty()) return "KORVALIS.EPH";
     std::string path(program_path);

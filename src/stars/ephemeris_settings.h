@@ -40,6 +40,10 @@ EphemerisDevice ephemeris_device_from_key(int key);
 // path is empty.
 std::string ephemeris_default_file(std::string_view program_path);
 
+// Whether the file the dialog names is to be a CSV file: its name ends in
+// ".csv", in any case.
+bool is_csv_file_name(std::string_view path);
+
 // An upper-cased copy (ASCII letters only).
 std::string upper_case_entry(std::string_view text);
 

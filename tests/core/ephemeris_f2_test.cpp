@@ -13,6 +13,7 @@
 #include "console/text_forms.h"
 #include "core/screen_calls.h"
 #include "stars/ephemeris_place.h"
+#include "stars/ephemeris_settings.h"
 #include "stars/star_table.h"
 #include "support/app_harness.h"
 #include "timekeeping/delta_t.h"
@@ -240,6 +241,10 @@ TEST_F(EphemerisF2, TheDialogShowsEveryPromptWithItsHelp) {
     EXPECT_EQ(file.row_text(10, 3, 30), "Enter FILENAME [KORVALIS.EPH]:");
     EXPECT_EQ(file.row_text(12, 5, 30), std::string(30, ' '));
 
+    EXPECT_EQ(file.row_text(13, 5, 38), "A name ending in .csv gives a CSV file");
+    EXPECT_EQ(file.cursor_row(), 10);
+    EXPECT_EQ(file.cursor_column(), 35);
+
     EXPECT_TRUE(fs::exists(dir / "KORVALIS.EPH"));
     EXPECT_FALSE(h.screen.cursor_visible());
 }
@@ -386,6 +391,97 @@ TEST(EphemerisF2Loop, TheTimeContextIsPutBack) {
     EXPECT_EQ(mode_after, solar_data);
     EXPECT_EQ(clocks_after, clocks_on);
     EXPECT_LT(jd_gap_after, 2.0 / 86400);  // the clocks run on from now, not from a year ahead
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// F2's CSV file, chosen by a file name ending in .csv.
+class EphemerisCsvFile : public EphemerisF2 {
+protected:
+    static std::vector<std::string> lf_lines_of(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static std::vector<std::string> fields_of(const std::string& line) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+        if (!line.empty() && line.back() == ',') fields.emplace_back();
+        return fields;
+    }
+};
+
+TEST_F(EphemerisCsvFile, ANameEndingInCsvGivesOneHeaderRowAndARowAStep) {
+    h.state.format_option = format_decimal_units;
+    const std::string csv = to_file("1\r2H\r3\r", dir / "sirius.csv");
+    EXPECT_EQ(csv.find('\r'), std::string::npos);
+    EXPECT_EQ(csv.find('\f'), std::string::npos);
+    ASSERT_FALSE(csv.empty());
+    EXPECT_EQ(csv.back(), '\n');
+    const std::vector<std::string> rows = lf_lines_of(csv);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0],
+              "utc,jd_ut,ra_of_date_h,dec_of_date_deg,ra_j2000_h,dec_j2000_deg,altitude_deg,azimuth_deg,magnitude,"
+              "distance_au");
+
+    // The same steps as the text file of the same answers, at its decimals.
+    const std::vector<std::string> text = lines_of(to_file("1\r2H\r3\r", dir / "sirius.eph"));
+    const char* utc[] = {"1991-12-20T00:00:00Z", "1991-12-20T02:00:00Z", "1991-12-20T04:00:00Z"};
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<std::string> fields = fields_of(rows[1 + k]);
+        ASSERT_EQ(fields.size(), 10u) << rows[1 + k];
+        EXPECT_EQ(fields[0], utc[k]);
+        std::istringstream line(text[4 + k]);
+        std::string day, month, year, time, jd, ra, dec, magnitude;
+        line >> day >> month >> year >> time >> jd >> ra >> dec >> magnitude;
+        EXPECT_EQ(fields[1], jd);
+        EXPECT_NEAR(std::stod(fields[2]), std::stod(ra), 0.5e-6 + 0.5e-7);
+        EXPECT_NEAR(std::stod(fields[3]), std::stod(dec), 1e-6);
+        EXPECT_EQ(fields[8], magnitude);
+        EXPECT_EQ(fields[9], "") << "a star has no distance";
+        EXPECT_GE(std::stod(fields[6]), -90.0);
+        EXPECT_LT(std::stod(fields[7]), 360.0);
+    }
+}
+
+TEST_F(EphemerisCsvFile, ACsvFileIsWrittenAfreshAndAPlanetHasItsDistance) {
+    make_jupiter_the_target();
+    const fs::path path = dir / "JUPITER.CSV";
+    to_file("1\r1\r5\r", path);
+    const std::vector<std::string> rows = lf_lines_of(to_file("1\r1\r2\r", path));
+    ASSERT_EQ(rows.size(), 3u) << "the second table replaced the first";
+    for (int k = 1; k <= 2; ++k) {
+        const double distance = std::stod(fields_of(rows[k]).at(9));
+        EXPECT_GT(distance, 3.9);  // Jupiter is 4 to 6.5 AU from the Earth
+        EXPECT_LT(distance, 6.5);
+    }
+}
+
+TEST_F(EphemerisCsvFile, OnlyTheCsvEndingChoosesIt) {
+    for (const char* name : {"table.csvx", "csv", "table.cs"}) {
+        const std::string text = to_file("1\r1\r1\r", dir / name);
+        EXPECT_NE(text.find("KORVALIS EPHEMERIS FOR:"), std::string::npos) << name;
+        EXPECT_NE(text.find("\r\n"), std::string::npos) << name;
+    }
+    EXPECT_TRUE(is_csv_file_name("a.csv"));
+    EXPECT_TRUE(is_csv_file_name("dir/A.Csv"));
+    EXPECT_FALSE(is_csv_file_name(".csv"));
+}
+
+TEST_F(EphemerisCsvFile, ACsvFileThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
+    h.terminal.on_idle_read([&] {
+        if (h.terminal.last_frame().row_text(24, 3, 14) == "Path not found") h.terminal.push_char(key_return);
+    });
+    f2("1\r1\r1\rF" + (dir / "no-such-folder" / "t.csv").string() + "\r");
+    EXPECT_EQ(h.state.ephemeris_failure, failure::path_not_found);
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+    EXPECT_EQ(h.state.instant.jd, december_20_1991);
 }
 
 }  // namespace
