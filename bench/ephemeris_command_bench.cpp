@@ -7,10 +7,8 @@
 #include <streambuf>
 
 #include "commands/command_session.h"
-#include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "core/app.h"
-#include "platform/platform.h"
+#include "platform/time_zone_rules.h"
 
 namespace korvalis {
 namespace {
@@ -34,24 +32,25 @@ protected:
 };
 
 void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
-    FakePlatform fake;
-    Platform platform = fake.platform();
-    Screen screen;
-    ScriptedTerminal terminal;
-    ProgramState state;
-    Console console{screen, terminal, [] {}};
-    App app{console, platform, state};
+    // The command's own session, with no settings file: the program's defaults.
+    FakeTimeZones zones;
+    CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
     OneShotRequest request;
     request.mode = OneShotMode::ephemeris;
     request.format = OutputFormat::csv;
     request.target = target;
     request.count = rows;
-    request.at = parse_typed_date_time("2027-01-05T21:00:00Z");
+    request.start = parse_typed_date_time("2027-01-05T21:00:00Z");  // every run the same rows
     request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
+    if (session.prepare(request).status != 0) {
+        run.SkipWithError("the session did not start");
+        return;
+    }
+    App& app = session.app();
     CountingBuffer sink;
     std::ostream out(&sink);
     for (auto _ : run) {
-        if (place_request(app, request).status != 0 || run_one_shot_mode(app, request, out).status != 0) {
+        if (run_one_shot_mode(app, request, out).status != 0) {
             run.SkipWithError("the command failed");
             return;
         }
