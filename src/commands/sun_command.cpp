@@ -15,6 +15,7 @@ namespace korvalis {
 namespace {
 
 constexpr double unix_epoch_jd = 2440587.5;
+constexpr double local_noon_seconds = 43200.0;
 
 long unix_day_of(double date_jd) { return static_cast<long>(std::floor(date_jd - unix_epoch_jd + 0.5)); }
 
@@ -50,16 +51,23 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
 
     ProgramState& state = app.state();
     const ClockReading session_utc = app.platform().clock.now();
-    const double first_date_jd = state.instant.local_date_jd;
-    const double local_seconds = state.instant.local_seconds;
+    // A date typed alone is that date (its midnight, held at the very UTC,
+    // is a fraction of a second of UT before it), with the Moon's phase and
+    // the zone of its noon.
+    const bool date_alone = request.at && !request.at->has_time;
+    const double first_date_jd =
+        date_alone ? unix_epoch_jd + static_cast<double>(days_from_civil(request.at->year, request.at->month,
+                                                                         request.at->day))
+                   : state.instant.local_date_jd;
+    const double local_seconds = date_alone ? local_noon_seconds : state.instant.local_seconds;
     for (int day = 0; day < request.days; ++day) {
-        if (day > 0) hold_clocks_at_local(app, first_date_jd + day, local_seconds);
+        if (day > 0 || date_alone) hold_clocks_at_local(app, first_date_jd + day, local_seconds);
         const SunDay row{gregorian_date_text(state.instant.local_date_jd), name_local_zone(app).abbreviation,
                          state.zone_offset_seconds, update_rise_set_table(app), update_lunar_data(app)};
         table.row(sun_day_cells(row, missing));
     }
     // The program is left at the instant of the request.
-    if (request.days > 1) hold_clocks_at_utc(app, session_utc);
+    if (request.days > 1 || date_alone) hold_clocks_at_utc(app, session_utc);
     return CommandOutcome::done();
 }
 

@@ -320,6 +320,19 @@ TEST(SunDays, AClockTimeTheChangeSkipsStillNamesItsDate) {
     EXPECT_EQ(column_of(rows, "date"), (Texts{"2027-03-27", "2027-03-28"}));
 }
 
+TEST(SunDays, ADateAloneIsThatDateWithTheMoonOfItsNoon) {
+    // Its midnight, held at the very UTC, is a fraction of a second of UT
+    // into the day before.
+    const OneShotRequest date_alone = request_at(berlin, "2027-01-01", 2);
+    ZonedSession session(date_alone);
+    const Rows rows = sun_rows(session.app(), date_alone);
+    const OneShotRequest noon = request_at(berlin, "2027-01-01T12:00", 2);
+    ASSERT_EQ(place_request(session.app(), noon).status, 0);
+    const Rows at_noon = sun_rows(session.app(), noon);
+    EXPECT_EQ(column_of(rows, "date"), (Texts{"2027-01-01", "2027-01-02"}));
+    EXPECT_EQ(rows.rows, at_noon.rows);
+}
+
 TEST(SunDays, LeaveTheProgramAtTheInstantOfTheRequest) {
     const OneShotRequest request = request_at(berlin, "2027-03-27T12:00", 5);
     ZonedSession session(request);
