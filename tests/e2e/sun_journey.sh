@@ -7,23 +7,11 @@ korvalis="$1"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
-run() {
-    env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 TZ=UTC \
-        "$korvalis" "$@" < /dev/null > "$E2E_SCRATCH/out" 2> "$E2E_SCRATCH/err"
-}
-
-expect_done() {
-    run "$@"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "korvalis $*: status $status: $(cat "$E2E_SCRATCH/err")"
-    [ ! -s "$E2E_SCRATCH/err" ] || fail "korvalis $*: said on standard error: $(cat "$E2E_SCRATCH/err")"
-}
-
 tromso=(--site 18.9553,69.6492,10 --zone Europe/Oslo)
 
 # Midsummer in Tromso: the Sun above the horizon all day, every row of the
 # page in words; CSV read by Python's csv module.
-expect_done --sun "${tromso[@]}" --at 2027-06-20 --days 3 --format csv
+e2e_one_shot_done --sun "${tromso[@]}" --at 2027-06-20 --days 3 --format csv
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --sun CSV"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1], newline='', encoding='utf-8')))
@@ -39,7 +27,7 @@ for r in rows:
 PY
 
 # Midwinter in JSON: no sunrise (null) but civil twilight at noon, as numbers.
-expect_done --sun "${tromso[@]}" --at 2027-12-21T12:00 --format json
+e2e_one_shot_done --sun "${tromso[@]}" --at 2027-12-21T12:00 --format json
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --sun JSON"
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1], encoding='utf-8')]
@@ -51,7 +39,7 @@ assert r['civil_dawn_local_h'] < 12 < r['civil_dusk_local_h'], r
 PY
 
 # TSV across the year's end, in Sydney's daylight time.
-expect_done --sun --site 151.2093,-33.8688 --zone Australia/Sydney --at 2026-12-31T20:00 --days 2 --format tsv
+e2e_one_shot_done --sun --site 151.2093,-33.8688 --zone Australia/Sydney --at 2026-12-31T20:00 --days 2 --format tsv
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --sun TSV"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1], newline='', encoding='utf-8'), delimiter='\t'))
@@ -60,7 +48,7 @@ assert all(r['zone_offset_h'] == '11.00' and 5 < float(r['sunrise_local_h']) < 6
 PY
 
 # The text table: the words where the times would be, no state columns.
-expect_done --sun "${tromso[@]}" --at 2027-06-21
+e2e_one_shot_done --sun "${tromso[@]}" --at 2027-06-21
 head -1 "$E2E_SCRATCH/out" | grep -q '^Date  *Zone  *Zone offset (h)  *Sunrise  *Sunset' \
     || fail "the text heading: $(head -1 "$E2E_SCRATCH/out")"
 ! grep -q '_state' "$E2E_SCRATCH/out" || fail "state columns in the text table"
@@ -69,7 +57,7 @@ head -1 "$E2E_SCRATCH/out" | grep -q '^Date  *Zone  *Zone offset (h)  *Sunrise  
 
 # --days outside 1 to 3660: the reason and the usage, status 2.
 for days in 0 3661 x; do
-    run --sun --days "$days"
+    e2e_one_shot --sun --days "$days"
     [ $? -eq 2 ] || fail "--days $days was not refused"
     grep -q '^korvalis: --days wants' "$E2E_SCRATCH/err" || fail "--days $days said: $(cat "$E2E_SCRATCH/err")"
     [ ! -s "$E2E_SCRATCH/out" ] || fail "--days $days wrote to standard output"
