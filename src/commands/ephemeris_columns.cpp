@@ -1,9 +1,9 @@
 #include "commands/ephemeris_columns.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/epoch_label.h"
+#include "commands/iso_time_text.h"
 #include "platform/clock.h"
 
 namespace korvalis {
@@ -62,11 +62,7 @@ std::vector<Column> ephemeris_columns(const std::string& epoch_label) {
 void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
     const UtcDateTime utc = utc_date_time_of(ut_jd, utc_seconds);
     const ClockReading date = civil_from_days(std::lround(utc.date_jd - unix_epoch_jd), 0.0);
-    const long s = std::lround(utc.seconds);
-    char buffer[48];
-    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02ld:%02ld:%02ldZ", date.year, date.month,
-                                date.day, s / 3600, s / 60 % 60, s % 60);
-    text.assign(buffer, static_cast<std::size_t>(n));
+    text = iso_utc_text(date.year, date.month, date.day, utc.seconds);
 }
 
 const std::vector<TableCell>& EphemerisCells::of(const EphemerisStep& step) {

@@ -12,15 +12,10 @@ dir="$E2E_SCRATCH/files"
 mkdir -p "$dir"
 cp "$(dirname "$korvalis")/KORVALIS.CTY" "$dir/"
 
-run() {
-    env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 TZ=UTC \
-        "$korvalis" "$@" < /dev/null > "$E2E_SCRATCH/out" 2> "$E2E_SCRATCH/err"
-}
-
 week=(--ephemeris jupiter --city "Berlin, DE" --start 2027-01-05T21:00 --step 1D --count 7)
-run "$dir" "${week[@]}" --format csv || fail "CSV: status $?: $(cat "$E2E_SCRATCH/err")"
+e2e_one_shot_done "$dir" "${week[@]}" --format csv
 cp "$E2E_SCRATCH/out" "$E2E_SCRATCH/week.csv"
-run "$dir" "${week[@]}" --format json || fail "JSON: status $?: $(cat "$E2E_SCRATCH/err")"
+e2e_one_shot_done "$dir" "${week[@]}" --format json
 cp "$E2E_SCRATCH/out" "$E2E_SCRATCH/week.json"
 python3 - "$E2E_SCRATCH/week.csv" "$E2E_SCRATCH/week.json" <<'PY' || fail "the week of Jupiter"
 import csv, json, sys
@@ -40,12 +35,12 @@ for day, (row, obj) in enumerate(zip(rows, objects)):
     assert 0.0 <= float(row['azimuth_deg']) < 360.0, row
 PY
 
-run "$dir" --ephemeris vulcan
+e2e_one_shot "$dir" --ephemeris vulcan
 [ $? -eq 2 ] || fail "an unknown target: status not 2"
 grep -qF "korvalis: no target 'vulcan'" "$E2E_SCRATCH/err" || fail "unknown target said: $(cat "$E2E_SCRATCH/err")"
 grep -q '^Usage: korvalis \[DIR\]' "$E2E_SCRATCH/err" || fail "no usage line after an unknown target"
 
-run "$dir" --ephemeris mp:1
+e2e_one_shot "$dir" --ephemeris mp:1
 [ $? -eq 1 ] || fail "a missing minor planet catalog: status not 1"
 grep -qF "KORVALIS.MPC" "$E2E_SCRATCH/err" || fail "the missing catalog was not named: $(cat "$E2E_SCRATCH/err")"
 [ ! -s "$E2E_SCRATCH/out" ] || fail "a failure wrote to standard output"
