@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bodies/minor_planet_fixture.h"
+#include "stars/catalog_fixture.h"
 #include "commands/command_session.h"
 #include "commands/ephemeris_command.h"
 #include "console/text_forms.h"
@@ -97,6 +98,10 @@ protected:
         h.state.minor_planet_file =
             catalog({body_test::minor_planet(1, "CERES", 2.77, 0.08), body_test::minor_planet(2, "PALLAS", 2.77, 0.23)})
                 .string();
+        h.state.star_catalog_file = path("TEST.CC1").string();
+        write_catalog(h.state.star_catalog_file,
+                      std::vector{star_test::star_record("ALP  ORI", "BETELGEU", "+07 1055", 5.919529722, 7.407041667,
+                                                         0.5, 0.173, 0.87)});
         h.state.format_option = format_decimal_units;
         request.mode = OneShotMode::ephemeris;
         request.format = OutputFormat::csv;
@@ -203,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "2026-06-21T00:00:00Z", "6H", 5},
                       EphemerisCase{"MinorPlanetAtMcMurdo", "mp:2", {"McMurdo", 166.7, -77.85, 10.0},
                                     "1992-01-01T06:00:00Z", "1Y", 3},
+                      EphemerisCase{"CatalogStar", "cat:betelgeu", {"Cape Town", 18.42, -33.92, 10.0},
+                                    "2027-12-24T22:00:00Z", "1H", 4},
                       EphemerisCase{"MinorPlanetByName", "mp:cer", {"Greenwich", 0.0, 51.48, 46.0},
                                     "1991-12-20T00:00:00Z", "10", 4}),
     [](const ::testing::TestParamInfo<EphemerisCase>& param_info) { return std::string(param_info.param.label); });
@@ -215,6 +222,10 @@ protected:
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
         h.state.minor_planet_file = catalog({body_test::minor_planet(1, "CERES", 2.77, 0.08)}).string();
+        h.state.star_catalog_file = path("TEST.CC1").string();
+        write_catalog(h.state.star_catalog_file,
+                      std::vector{star_test::star_record("ALP  LYR", "VEGA", "+38 3238", 18.615647778, 38.783658333),
+                                  star_test::star_record("ALP  ORI", "BETELGEU", "+07 1055", 5.919529722, 7.407041667)});
         request.mode = OneShotMode::ephemeris;
         request.format = OutputFormat::csv;
         request.at = parse_typed_date_time("2027-01-05T21:00:00Z");
@@ -240,7 +251,8 @@ TEST_F(EphemerisCommand, EveryKindOfTargetIsTheSelectionsTarget) {
                           Case{"DENEBO", 28}, Case{"mercury", 101}, Case{"Venus", 102}, Case{"mars", 104},
                           Case{"JUPITER", 105}, Case{"saturn", 106}, Case{"uranus", 107}, Case{"neptune", 108},
                           Case{"pluto", 109}, Case{"comet", 110}, Case{"halley", 110}, Case{"moon", 111},
-                          Case{"mp:1", 200}, Case{"MP:Ceres", 200}}) {
+                          Case{"mp:1", 200}, Case{"MP:Ceres", 200}, Case{"cat:betelgeu", -2},
+                          Case{"CAT: alp lyr", -1}}) {
         ASSERT_EQ(run(c.typed).status, 0) << c.typed;
         EXPECT_EQ(h.state.targets.target.number, c.number) << c.typed;
     }
@@ -269,6 +281,7 @@ TEST_F(EphemerisCommand, RefusalsSayWhatIsWrong) {
                           Case{"58", {}, {}, {}, 2, "no target '58'"},
                           Case{"mp:7", {}, {}, {}, 2, "no minor planet 7"},
                           Case{"mp:VESTA", {}, {}, {}, 2, "no minor planet named 'VESTA'"},
+                          Case{"cat:RIGEL", {}, {}, {}, 2, "no star 'RIGEL'"},
                           Case{"sirius", "0", {}, {}, 2, "--step '0'"},
                           Case{"sirius", "1W", {}, {}, 2, "--step '1W'"},
                           Case{"sirius", "1001Y", {}, {}, 2, "--step '1001Y'"},
