@@ -260,15 +260,19 @@ void generate_ephemeris(App& app) {
     state.expected_failure = ephemeris_expected_failure;
     run_trapped_step(state, [&] {
         try {
-            const bool csv = device == EphemerisDevice::file && is_csv_file_name(state.ephemeris_file);
-            EphemerisWriter writer(app, csv ? EphemerisDevice::screen : device);
-            if (device == EphemerisDevice::file && !csv) writer.open_file(state.ephemeris_file);
-            if (device != EphemerisDevice::screen) {
+            auto say_printing = [&app] {
                 show_status(app.screen(), status_printing);
                 app.console().present();
+            };
+            if (device == EphemerisDevice::file && is_csv_file_name(state.ephemeris_file)) {
+                say_printing();
+                write_csv_file(app);
+                return;
             }
-            if (csv) write_csv_file(app);
-            else write_table(app, writer);
+            EphemerisWriter writer(app, device);
+            if (device == EphemerisDevice::file) writer.open_file(state.ephemeris_file);
+            if (device != EphemerisDevice::screen) say_printing();
+            write_table(app, writer);
         } catch (const Failure& failure) {
             state.ephemeris_failure = failure.category();
             throw;
