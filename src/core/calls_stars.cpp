@@ -40,12 +40,12 @@ void reduce_target_at_instant(App& app, TrackingDisplay& display) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
     const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
-    update_solar_data(app);
     reduce_tracked_target(display, state.targets, instant, observer_of(state), state.solar);
 }
 
 void update_target_display(App& app) {
     ProgramState& state = app.state();
+    update_solar_data(app);
     reduce_target_at_instant(app, state.tracking);
     TrackingShown shown;
     shown.style = state.target_view;
@@ -63,6 +63,7 @@ SkyEventTarget sky_event_target_of(App& app) {
     ProgramState& state = app.state();
     // A copy, so the tracking display's own values and caches stay as drawn.
     TrackingDisplay scratch = state.tracking;
+    update_solar_data(app);
     reduce_target_at_instant(app, scratch);
     return {scratch.apparent_ra_hours, scratch.apparent_dec_degrees, state.targets.target.number == target_number::moon};
 }

@@ -125,7 +125,8 @@ void load_built_in_tables(App& app);
 void draw_target_display(App& app);
 void update_target_display(App& app);
 // The tracking display's reduction of the Target at the current instant into
-// `display` (a body's apparent place handed to it first), without drawing.
+// `display` (a body's apparent place handed to it first), without drawing;
+// the solar record must be of the same instant (update_solar_data).
 void reduce_target_at_instant(App& app, TrackingDisplay& display);
 void target_selection_menu(App& app);
 void enter_star_table_epoch(App& app);
