@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "commands/command_options.h"
+#include "commands/command_session.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/terminal_check.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: korvalis [DIR] [/M|/R|/G]\n"
+    "       korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]] [OPTIONS]\n"
     "\n"
     "  DIR   keep every file of the program in this directory: KORVALIS.INI, the\n"
     "        city file KORVALIS.CTY, the catalogs KORVALIS.CC1 and KORVALIS.MPC,\n"
@@ -70,14 +74,64 @@ std::string executable_directory() {
     return slash == std::string::npos ? std::string{} : text.substr(0, slash);
 }
 
+// The leap seconds of the system's tzdata when its list reads soundly, else
+// the built-in table.
+korvalis::LeapSecondTable leap_second_table() {
+    const std::optional<std::string> leap_list = korvalis::read_leap_seconds_list(korvalis::system_leap_seconds_path());
+    return korvalis::choose_leap_second_table(leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
+}
+
+// One command for a script: its table on standard output, no terminal.
+int run_one_shot(const korvalis::OneShotRequest& request) {
+    std::ios::sync_with_stdio(false);
+    try {
+        korvalis::SystemTimeZones zones;
+        const korvalis::SystemClock clock;
+        korvalis::CommandSession session(zones, clock.now(),
+                                         {executable_directory(), environment_value("XDG_CONFIG_HOME"),
+                                          environment_value("HOME")});
+        session.app().state().leap_seconds = leap_second_table();
+        korvalis::CommandOutcome outcome = session.prepare(request);
+        if (outcome.status == 0) outcome = korvalis::run_one_shot_mode(session.app(), request, std::cout);
+        std::cout.flush();
+        if (outcome.status == 0 && !std::cout) {
+            std::fputs("korvalis: cannot write the output\n", stderr);
+            return 1;
+        }
+        if (outcome.status != 0) {
+            std::fprintf(stderr, "korvalis: %s\n", outcome.message.c_str());
+            if (outcome.status == 2) std::fputs(korvalis::one_shot_usage_text, stderr);
+        }
+        return outcome.status;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "korvalis: %s\n", error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    const korvalis::OneShotParse one_shot = korvalis::parse_one_shot_options(arguments);
+    switch (one_shot.outcome) {
+        case korvalis::OneShotParse::Outcome::run: return run_one_shot(one_shot.request);
+        case korvalis::OneShotParse::Outcome::help:
+            std::fputs(usage_text, stdout);
+            std::fputs(korvalis::one_shot_help_text, stdout);
+            std::fputs(files_text, stdout);
+            return 0;
+        case korvalis::OneShotParse::Outcome::refuse:
+            std::fprintf(stderr, "korvalis: %s\n", one_shot.message.c_str());
+            std::fputs(korvalis::one_shot_usage_text, stderr);
+            return 2;
+        case korvalis::OneShotParse::Outcome::not_one_shot: break;
+    }
     const korvalis::CommandCheck check = korvalis::check_command_line(arguments);
     switch (check.request) {
         case korvalis::CommandRequest::help:
             std::fputs(usage_text, stdout);
+            std::fputs(korvalis::one_shot_help_text, stdout);
             std::fputs(files_text, stdout);
             return 0;
         case korvalis::CommandRequest::version:
@@ -116,9 +170,7 @@ int main(int argc, char** argv) {
     korvalis::ProgramState state;
     // New leap seconds arrive with the system's tzdata; a missing or damaged
     // list leaves the built-in table, without a word.
-    const std::optional<std::string> leap_list = korvalis::read_leap_seconds_list(korvalis::system_leap_seconds_path());
-    state.leap_seconds = korvalis::choose_leap_second_table(
-        leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
+    state.leap_seconds = leap_second_table();
     korvalis::App* running = nullptr;
     korvalis::Console console(screen, terminal, [&running] {
         if (running != nullptr) running->idle();

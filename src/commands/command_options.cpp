@@ -114,7 +114,6 @@ std::optional<Site> site_of(const std::string& text) {
     if (std::fabs(*longitude) > 180.0 || std::fabs(*latitude) > 90.0 || std::fabs(*elevation) > 100000.0)
         return std::nullopt;
     Site site;
-    site.name = site_name_for_storage(text);
     site.longitude = *longitude;
     site.latitude = *latitude;
     site.elevation_m = static_cast<float>(*elevation);
@@ -238,11 +237,10 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
     opterr = 0;
     const int argc = static_cast<int>(words.size());
     int code = 0;
-    int last_index = 1;
     while ((code = getopt_long(argc, argv.data(), ":h", long_options, nullptr)) != -1) {
         const std::string value = optarg != nullptr ? optarg : "";
-        const std::string word = last_index < argc ? words[static_cast<std::size_t>(last_index)] : "";
-        last_index = optind;
+        // The word just read; getopt_long moves the words of argv about, never those of `words`.
+        const std::string word = optind > 0 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : "";
         switch (code) {
             case option_now:
             case option_sun:
@@ -321,7 +319,7 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
         }
     }
     for (int i = optind; i < argc; ++i) {
-        const std::string& word = words[static_cast<std::size_t>(i)];
+        const std::string word = argv[static_cast<std::size_t>(i)];
         if (request.mode == OneShotMode::calendar && all_digits(word) && !is_directory(word)) {
             if (!request.year) {
                 const auto year = whole_number(word, 1, 9999);

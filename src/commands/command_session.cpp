@@ -52,6 +52,8 @@ CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     if (!request.directory.empty()) arguments.push_back(request.directory);
     // A settings file that cannot be read leaves the defaults, as on the screen.
     (void)parts_->app.start_without_screen(parse_command_tail(arguments));
+    // Nobody answers a question: anything that waits for a key ends the command.
+    parts_->terminal.end_script();
     return place_request(parts_->app, request);
 }
 
@@ -95,6 +97,26 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
 
 constexpr double unix_epoch_jd = 2440587.5;
 
+// The clocks stopped at a UTC instant, to the fraction of a second: the
+// running clock reads whole seconds and takes them as UT, which puts UTC up to
+// a second off; a command for scripts holds the very UTC it was given, as a
+// typed Julian Date holds UT.
+void hold_instant_at_utc(App& app, double utc_unix_seconds) {
+    const double days = std::floor(utc_unix_seconds / 86400.0);
+    app.platform().clock.set(civil_from_days(static_cast<long>(days), utc_unix_seconds - days * 86400.0));
+    derive_zone_and_instant(app);
+    // UTC minus UT depends on the date only through Delta T and the leap
+    // seconds, so a second pass settles it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const CurrentInstant& instant = app.state().instant;
+        double utc_minus_ut = instant.utc_seconds - instant.ut_seconds;
+        if (utc_minus_ut > 43200.0) utc_minus_ut -= 86400.0;
+        if (utc_minus_ut < -43200.0) utc_minus_ut += 86400.0;
+        apply_entered_julian_date(app, unix_epoch_jd + (utc_unix_seconds - utc_minus_ut) / 86400.0);
+        derive_zone_and_instant(app);
+    }
+}
+
 }  // namespace
 
 double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
@@ -111,7 +133,7 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
         // The offset in force at the instant itself: found again from the
         // first guess, which settles it on either side of a change.
         for (int pass = 0; pass < 2; ++pass)
-            offset = std::round(offset_at(unix_epoch_jd + (typed_seconds - offset) / 86400.0) * 3600.0);
+            offset = std::round(offset_at(unix_epoch_jd + (typed_seconds - offset) / 86400.0));
     }
     return typed_seconds - offset;
 }
@@ -138,12 +160,10 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     }
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
-    if (request.at) {
-        const double utc = utc_unix_seconds_of(app, *request.at);
-        const double days = std::floor(utc / 86400.0);
-        app.platform().clock.set(civil_from_days(static_cast<long>(days), utc - days * 86400.0));
-        derive_zone_and_instant(app);
-    }
+    const ClockReading now = app.platform().clock.now();
+    hold_instant_at_utc(app, request.at ? utc_unix_seconds_of(app, *request.at)
+                                        : static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 +
+                                              now.seconds);
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
     return CommandOutcome::done();

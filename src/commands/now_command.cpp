@@ -1,10 +1,110 @@
 #include "commands/now_command.h"
 
+#include <cmath>
+
+#include "commands/iso_time_text.h"
+#include "console/text_forms.h"
+#include "core/app.h"
+#include "core/screen_calls.h"
+
 namespace korvalis {
 
-// Placeholder until the mode is built: a failure, never a silent success.
-CommandOutcome write_now(App&, const OneShotRequest&, TableWriter&) {
-    return CommandOutcome::failure("--now is not built yet");
+namespace {
+
+constexpr double seconds_per_hour = 3600.0;
+// Decimal hours to 1e-9 h (3.6 microseconds): finer than the 0.1 ms of
+// the precision time pages, so the seconds they show are the same.
+constexpr int hour_decimals = 9;
+constexpr int second_decimals = 4;
+constexpr int day_decimals = 6;  // Julian Dates, as the date information page
+
+// A time of day as the precision time pages show it, HH:MM:SS.ssss.
+TableCell time_of_day(double seconds) {
+    const double wrapped = seconds - 86400.0 * std::floor(seconds / 86400.0);
+    return TableCell::of_number(wrapped / seconds_per_hour, hour_decimals,
+                                time_of_day_text(wrapped, second_decimals, format_sexagesimal, "0"));
+}
+
+// A signed span of seconds (Delta T, the equation of time) with its sign.
+TableCell signed_seconds(double seconds) {
+    const std::string magnitude =
+        std::fabs(seconds) >= 86400.0 ? number_text(std::fabs(seconds), second_decimals) + " s"
+                                      : time_of_day_text(std::fabs(seconds), second_decimals, format_sexagesimal, "0");
+    return TableCell::of_number(seconds, second_decimals, (seconds < 0.0 ? "-" : "+") + magnitude);
+}
+
+}  // namespace
+
+CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
+    ProgramState& state = app.state();
+    update_solar_data(app);
+    const CurrentInstant& now = state.instant;
+    const SolarData& solar = state.solar;
+    const ZoneName zone = name_local_zone(app);
+    const long offset = state.zone_offset_seconds;
+    const bool tai_kept = now.ut_year > 1957;  // TAI begins in 1958, as the page shows it
+
+    table.begin({
+        {"utc", "UTC"},
+        {"local", "Local time"},
+        {"zone", "Zone"},
+        {"zone_name", "Zone name"},
+        {"zone_offset_h", "Zone offset (h)"},
+        {"site", "Site"},
+        {"longitude_deg", "Longitude (deg E)"},
+        {"latitude_deg", "Latitude (deg N)"},
+        {"utc_h", "UTC"},
+        {"ut1_h", "UT1"},
+        {"tai_h", "TAI"},
+        {"tt_h", "TT"},
+        {"delta_t_s", "Delta T"},
+        {"tai_minus_utc_s", "TAI-UTC (s)"},
+        {"local_h", "Local time"},
+        {"gmst_h", "GMST"},
+        {"gast_h", "GAST"},
+        {"lmst_h", "LMST"},
+        {"last_h", "LAST"},
+        {"local_mean_solar_h", "Local mean solar time"},
+        {"local_apparent_solar_h", "Local apparent solar time"},
+        {"greenwich_apparent_solar_h", "Greenwich apparent solar time"},
+        {"equation_of_time_s", "Equation of time"},
+        {"jd_ut", "JD (UT)"},
+        {"jd_tt", "JD (TT)"},
+        {"mjd_ut", "MJD (UT)"},
+    });
+    const double offset_hours = static_cast<double>(offset) / seconds_per_hour;
+    std::string site_name = displayed_site_name(state.local_site);
+    site_name = site_name.substr(site_name.find_first_not_of(' '));
+    site_name.erase(site_name.find_last_not_of(' ') + 1);
+    table.row({
+        TableCell::of_text(iso_utc_text(now)),
+        TableCell::of_text(iso_local_text(now, offset)),
+        TableCell::of_text(zone.abbreviation),
+        state.site_zone.empty() || !zone_rules_in_force(state) ? TableCell::none() : TableCell::of_text(state.site_zone),
+        TableCell::of_number(offset_hours, 2),
+        TableCell::of_text(site_name),
+        TableCell::of_number(state.local_site.longitude, 6),
+        TableCell::of_number(state.local_site.latitude, 6),
+        time_of_day(now.utc_seconds),
+        time_of_day(now.ut_seconds),
+        tai_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
+        time_of_day(now.tdt_seconds),
+        signed_seconds(now.delta_t),
+        now.ut_year >= 1958 ? TableCell::of_number(now.tai_minus_utc, 0) : TableCell::none(),
+        time_of_day(now.local_seconds),
+        time_of_day(now.gmst_seconds),
+        time_of_day(solar.gast),
+        time_of_day(now.lmst_seconds),
+        time_of_day(solar.last),
+        time_of_day(now.lmt_seconds),
+        time_of_day(solar.local_apparent_solar_time),
+        time_of_day(solar.greenwich_apparent_solar_time),
+        signed_seconds(solar.equation_of_time),
+        TableCell::of_number(now.jd, day_decimals),
+        TableCell::of_number(now.jd + now.delta_t / 86400.0, day_decimals),
+        TableCell::of_number(now.jd - 2400000.5, day_decimals),
+    });
+    return CommandOutcome::done();
 }
 
 }  // namespace korvalis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace korvalis {
@@ -129,7 +130,10 @@ public:
         for (std::size_t i = 0; i < cells.size() && i < columns_.size(); ++i) {
             const TableCell& cell = cells[i];
             nlohmann::ordered_json& value = object[columns_[i].name];
-            if (cell.kind == TableCell::Kind::number) value = rounded(cell.number, cell.decimals);
+            // A whole number stated to no decimals is a JSON integer.
+            if (cell.kind == TableCell::Kind::number && cell.decimals <= 0 && std::fabs(cell.number) < 9e15)
+                value = static_cast<std::int64_t>(std::llround(cell.number));
+            else if (cell.kind == TableCell::Kind::number) value = rounded(cell.number, cell.decimals);
             else if (cell.kind == TableCell::Kind::text) value = cell.text;
         }
         out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -29,8 +29,9 @@ expect_refused "'$E2E_SCRATCH/plain-file' is not a directory" "$E2E_SCRATCH/plai
 expect_refused "more than one directory given" "$E2E_SCRATCH" "$E2E_SCRATCH"
 
 "$korvalis" --help > "$E2E_SCRATCH/help" 2>&1 || { echo "FAILED: --help did not exit 0"; exit 1; }
-for name in TERM TZ XDG_CONFIG_HOME SHELL ESCDELAY KORVALIS.INI KORVALIS.CTY 'Exit status'; do
-    grep -q "$name" "$E2E_SCRATCH/help" || { echo "FAILED: --help does not name $name"; exit 1; }
+for name in TERM TZ XDG_CONFIG_HOME SHELL ESCDELAY KORVALIS.INI KORVALIS.CTY 'Exit status' \
+    --now --sun --days --ephemeris --start --step --count --epoch --calendar --site --city --zone --at --format; do
+    grep -q -e "$name" "$E2E_SCRATCH/help" || { echo "FAILED: --help does not name $name"; exit 1; }
 done
 
 e2e_start_shell

@@ -51,7 +51,8 @@ public:
         fs::create_directories(directory_);
         tmux_ = "tmux -L korvaman-e2e-" + std::to_string(getpid()) + " ";
         started_ = std::system((tmux_ + "new-session -d -s e2e -x 80 -y 25 -c " + quoted(directory_.string()) + " " +
-                                quoted("TERM=xterm-256color " + command) + " 2>/dev/null")
+                                quoted("TERM=xterm-256color HOME=" + quoted(directory_.string()) + " XDG_CONFIG_HOME=" +
+                                       quoted((directory_ / "config").string()) + " " + command) + " 2>/dev/null")
                                    .c_str()) == 0;
         if (started_) std::system((tmux_ + "set-option -t e2e remain-on-exit on >/dev/null 2>&1").c_str());
     }

@@ -1,0 +1,100 @@
+#include "commands/iso_time_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "timekeeping/current_instant.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr double seconds_per_day = 86400.0;
+
+// The date and the time of day after rounding to the last decimal shown, so
+// 23:59:59.6 written to whole seconds is the next day's midnight.
+std::string date_time_text(int year, int month, int day, double seconds, int decimals) {
+    const double unit = std::pow(10.0, decimals);
+    double rounded = std::round(seconds * unit) / unit;
+    long days = days_from_civil(year, month, day);
+    while (rounded >= seconds_per_day) {
+        rounded -= seconds_per_day;
+        ++days;
+    }
+    while (rounded < 0.0) {
+        rounded += seconds_per_day;
+        --days;
+    }
+    const ClockReading date = civil_from_days(days, 0.0);
+    const long whole = static_cast<long>(std::floor(rounded));
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.year, date.month, date.day, whole / 3600,
+                  whole / 60 % 60, whole % 60);
+    std::string result(text);
+    if (decimals > 0) {
+        const long fraction = std::lround((rounded - static_cast<double>(whole)) * unit);
+        std::snprintf(text, sizeof text, ".%0*ld", decimals, fraction);
+        result += text;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string iso_utc_text(int year, int month, int day, double seconds) {
+    return date_time_text(year, month, day, seconds, 0) + "Z";
+}
+
+std::string iso_utc_text(int year, int month, int day, double seconds, int decimals) {
+    return date_time_text(year, month, day, seconds, decimals) + "Z";
+}
+
+std::string iso_local_text(int year, int month, int day, double seconds, long offset_seconds) {
+    const long magnitude = std::labs(offset_seconds);
+    char zone[48];
+    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset_seconds < 0 ? '-' : '+', magnitude / 3600,
+                  magnitude / 60 % 60);
+    return date_time_text(year, month, day, seconds, 0) + zone;
+}
+
+std::string iso_date_text(int year, int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+namespace {
+
+// Seconds since 1970 of the instant's UTC. ISO 8601 dates are proleptic
+// Gregorian, so they come from the Julian Date, never from the date fields,
+// which follow the Julian calendar before the reform.
+double utc_unix_seconds(const CurrentInstant& instant) {
+    constexpr double unix_epoch_jd = 2440587.5;
+    double gap = instant.utc_seconds - instant.ut_seconds;
+    // UTC and UT differ by less than a second: a gap of about a day means
+    // they stand on the two sides of midnight.
+    if (gap > seconds_per_day / 2) gap -= seconds_per_day;
+    if (gap < -seconds_per_day / 2) gap += seconds_per_day;
+    return (instant.jd - unix_epoch_jd) * seconds_per_day + gap;
+}
+
+std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) {
+    const double local = seconds + static_cast<double>(offset_seconds);
+    const double days = std::floor(local / seconds_per_day);
+    const ClockReading date = civil_from_days(static_cast<long>(days), 0.0);
+    const double of_day = local - days * seconds_per_day;
+    return utc ? iso_utc_text(date.year, date.month, date.day, of_day)
+               : iso_local_text(date.year, date.month, date.day, of_day, offset_seconds);
+}
+
+}  // namespace
+
+std::string iso_utc_text(const CurrentInstant& instant) { return text_of_unix_seconds(utc_unix_seconds(instant), 0, true); }
+
+std::string iso_local_text(const CurrentInstant& instant, long zone_offset_seconds) {
+    return text_of_unix_seconds(utc_unix_seconds(instant), zone_offset_seconds, false);
+}
+
+}  // namespace korvalis

@@ -1,0 +1,171 @@
+// --now against the screens: for each instant and site every time the
+// command writes is the one the precision time pages and the Julian date
+// page show, to the 0.1 ms and the 1e-6 day they show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "commands/command_session.h"
+#include "commands/now_command.h"
+#include "console/text_forms.h"
+#include "core/screen_calls.h"
+#include "support/app_harness.h"
+
+namespace korvalis {
+namespace {
+
+using testing::AppHarness;
+
+// A CSV of one header row and one row of plain fields (no quoted commas in
+// the columns this test reads: the site name is the only quoted one).
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+struct NowRow {
+    std::vector<std::string> names, values;
+    std::string operator[](const std::string& name) const {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return values.at(i);
+        ADD_FAILURE() << "no column " << name;
+        return {};
+    }
+    double number(const std::string& name) const { return std::stod((*this)[name]); }
+};
+
+// Seconds of a screen text "hh:mm:ss.ssss" (the tens of hours may be blank).
+double seconds_of(const std::string& text) {
+    return std::stod(text.substr(0, 2)) * 3600.0 + std::stod(text.substr(3, 2)) * 60.0 + std::stod(text.substr(6));
+}
+
+struct NowCase {
+    const char* label;
+    Site site;
+    const char* at;
+};
+
+class NowAgainstTheScreens : public ::testing::TestWithParam<NowCase> {
+protected:
+    void SetUp() override {
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        h.state.format_option = format_sexagesimal;
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        request.format = OutputFormat::csv;
+        request.site = GetParam().site;
+        request.at = parse_typed_date_time(GetParam().at);
+        ASSERT_TRUE(request.at);
+        ASSERT_EQ(place_request(h.app, request).status, 0);
+        std::ostringstream out;
+        ASSERT_EQ(run_one_shot_mode(h.app, request, out).status, 0);
+        std::istringstream lines(out.str());
+        std::string header, values, extra;
+        std::getline(lines, header);
+        std::getline(lines, values);
+        EXPECT_FALSE(std::getline(lines, extra)) << "one row";
+        row = {fields_of(header), fields_of(values)};
+        ASSERT_EQ(row.names.size(), row.values.size());
+    }
+
+    std::string solar_page(int page, int line, int column = 36, int length = 13) {
+        h.state.display_mode = solar_data;
+        h.state.solar_page = page;
+        draw_solar_page_frame(h.app);
+        draw_solar_page_values(h.app);
+        return h.screen.row_text(line, column, length);
+    }
+
+    // The command's decimal hours name the same 0.1 ms as the page's text.
+    void expect_same_time(const std::string& column, int page, int line) {
+        const double shown = seconds_of(solar_page(page, line));
+        double written = row.number(column) * 3600.0;
+        if (written - shown > 43200.0) written -= 86400.0;
+        if (shown - written > 43200.0) written += 86400.0;
+        EXPECT_NEAR(written, shown, 0.5e-4 + 2e-6) << column << " against page " << page << " line " << line;
+    }
+
+    AppHarness h;
+    NowRow row;
+};
+
+TEST_P(NowAgainstTheScreens, EveryTimeIsTheOneThePrecisionPagesShow) {
+    expect_same_time("utc_h", 0, 5);
+    expect_same_time("ut1_h", 0, 6);
+    expect_same_time("tt_h", 0, 8);
+    expect_same_time("greenwich_apparent_solar_h", 0, 10);
+    expect_same_time("gmst_h", 0, 11);
+    expect_same_time("gast_h", 0, 12);
+    expect_same_time("local_h", 1, 5);
+    expect_same_time("local_mean_solar_h", 1, 6);
+    expect_same_time("local_apparent_solar_h", 1, 7);
+    expect_same_time("lmst_h", 1, 8);
+    expect_same_time("last_h", 1, 9);
+    if (h.state.instant.ut_year > 1957) {
+        expect_same_time("tai_h", 0, 7);
+        EXPECT_EQ(std::lround(row.number("tai_minus_utc_s")), std::lround(seconds_of(solar_page(1, 13))));
+    } else {
+        EXPECT_EQ(row["tai_h"], "");
+        EXPECT_EQ(row["tai_minus_utc_s"], "");
+    }
+}
+
+TEST_P(NowAgainstTheScreens, SignedSpansCarryTheSignThePageShows) {
+    for (const auto& [column, line] : {std::pair{"equation_of_time_s", 11}, std::pair{"delta_t_s", 12}}) {
+        const std::string shown = solar_page(1, line, 35, 14);
+        const double magnitude = seconds_of(shown.substr(1));
+        const double value = row.number(column);
+        EXPECT_NEAR(std::fabs(value), magnitude, 0.5e-4 + 1e-9) << column;
+        EXPECT_EQ(value < 0.0, shown[0] == '-') << column << ": " << shown;
+    }
+}
+
+TEST_P(NowAgainstTheScreens, JulianDatesAreThoseOfTheDatePage) {
+    h.state.display_mode = date_info;
+    draw_date_info_frame(h.app);
+    draw_date_info_values(h.app);
+    EXPECT_EQ(row["jd_ut"], h.screen.row_text(5, 35, 15).substr(h.screen.row_text(5, 35, 15).find_first_not_of(' ')));
+    EXPECT_EQ(row["mjd_ut"], h.screen.row_text(6, 35, 15).substr(h.screen.row_text(6, 35, 15).find_first_not_of(' ')));
+    EXPECT_EQ(row["jd_tt"], h.screen.row_text(9, 35, 15).substr(h.screen.row_text(9, 35, 15).find_first_not_of(' ')));
+}
+
+TEST_P(NowAgainstTheScreens, TheUtcIsTheInstantAskedForToTheFractionAndTheLocalTimeCarriesTheOffset) {
+    const std::string at = GetParam().at;
+    EXPECT_EQ(row["utc"], at);
+    // A Julian Date in a double resolves 40 microseconds.
+    EXPECT_NEAR(row.number("utc_h") * 3600.0, seconds_of(at.substr(11, 8)), 5e-5);
+    const double offset_hours = row.number("zone_offset_h");
+    const std::string local = row["local"];
+    const int sign = local[19] == '-' ? -1 : 1;
+    const double written_offset = sign * (std::stod(local.substr(20, 2)) + std::stod(local.substr(23, 2)) / 60.0);
+    EXPECT_DOUBLE_EQ(written_offset, offset_hours);
+    // The local time is UT seen in the zone; UT stays within a second of UTC.
+    EXPECT_NEAR(std::remainder(row.number("local_h") - row.number("utc_h") - offset_hours, 24.0), 0.0, 1.0 / 3600.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instants, NowAgainstTheScreens,
+    ::testing::Values(NowCase{"Greenwich", {"Greenwich", 0.0, 51.4769, 0.0f}, "2000-01-01T12:00:00Z"},
+                      NowCase{"Washington", {"USNO", -77.066667, 38.921667, 92.0f}, "2026-12-21T18:41:37Z"},
+                      NowCase{"CerroTololo", {"CTIO", -70.806389, -30.169722, 2207.0f}, "1985-07-04T03:00:00Z"},
+                      NowCase{"TokyoNearMidnight", {"Tokyo", 139.744722, 35.654444, 44.0f}, "2030-06-30T23:59:59Z"},
+                      NowCase{"BeforeTai", {"Paris", 2.3375, 48.836389, 67.0f}, "1950-03-21T06:30:00Z"}),
+    [](const auto& tested) { return std::string(tested.param.label); });
+
+}  // namespace
+}  // namespace korvalis
