@@ -6,36 +6,11 @@
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
-fail() { echo "FAILED: $*"; exit 1; }
+. "$(dirname "$0")/one_shot_lib.sh"
 
 dir="$E2E_SCRATCH/files"
 mkdir -p "$dir"
 cp "$(dirname "$korvalis")/KORVALIS.CTY" "$dir/"
-
-# Runs the program as a script would: a clean environment, no terminal.
-run() {
-    env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 TZ=UTC \
-        "$korvalis" "$@" < /dev/null > "$E2E_SCRATCH/out" 2> "$E2E_SCRATCH/err"
-}
-
-expect_done() {
-    run "$@"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "korvalis $*: status $status: $(cat "$E2E_SCRATCH/err")"
-    [ ! -s "$E2E_SCRATCH/err" ] || fail "korvalis $*: said on standard error: $(cat "$E2E_SCRATCH/err")"
-    ! grep -q $'\r' "$E2E_SCRATCH/out" || fail "korvalis $*: CR in the output"
-}
-
-expect_refused() {
-    local message="$1" status
-    shift
-    run "$@"
-    status=$?
-    [ "$status" -eq 2 ] || fail "korvalis $*: status $status, not 2"
-    grep -qF "korvalis: $message" "$E2E_SCRATCH/err" || fail "korvalis $*: said '$(cat "$E2E_SCRATCH/err")', not '$message'"
-    grep -q '^Usage: korvalis \[DIR\]' "$E2E_SCRATCH/err" || fail "korvalis $*: no usage line"
-    [ ! -s "$E2E_SCRATCH/out" ] || fail "korvalis $*: wrote to standard output"
-}
 
 # CSV: a header and one row, read by Python's csv module, numbers as numbers.
 expect_done "$dir" --now --city "Berlin, DE" --at 2027-01-05T21:00 --format csv
