@@ -97,24 +97,16 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
 
 constexpr double unix_epoch_jd = 2440587.5;
 
-// The clocks stopped at a UTC instant, to the fraction of a second: the
-// running clock reads whole seconds and takes them as UT, which puts UTC up to
-// a second off; a command for scripts holds the very UTC it was given, as a
-// typed Julian Date holds UT.
-void hold_instant_at_utc(App& app, double utc_unix_seconds) {
-    const double days = std::floor(utc_unix_seconds / 86400.0);
-    app.platform().clock.set(civil_from_days(static_cast<long>(days), utc_unix_seconds - days * 86400.0));
+// The clocks stopped at an instant of the computer's clock, to the fraction
+// of a second (the running clock reads whole seconds): the program takes the
+// clock's reading as UT, as it does while the clocks run, so every value is
+// the one the screens show when the clock reads that instant.
+void hold_instant_at(App& app, double unix_seconds) {
+    const double days = std::floor(unix_seconds / 86400.0);
+    app.platform().clock.set(civil_from_days(static_cast<long>(days), unix_seconds - days * 86400.0));
     derive_zone_and_instant(app);
-    // UTC minus UT depends on the date only through Delta T and the leap
-    // seconds, so a second pass settles it.
-    for (int pass = 0; pass < 2; ++pass) {
-        const CurrentInstant& instant = app.state().instant;
-        double utc_minus_ut = instant.utc_seconds - instant.ut_seconds;
-        if (utc_minus_ut > 43200.0) utc_minus_ut -= 86400.0;
-        if (utc_minus_ut < -43200.0) utc_minus_ut += 86400.0;
-        apply_entered_julian_date(app, unix_epoch_jd + (utc_unix_seconds - utc_minus_ut) / 86400.0);
-        derive_zone_and_instant(app);
-    }
+    apply_entered_julian_date(app, unix_epoch_jd + unix_seconds / 86400.0);
+    derive_zone_and_instant(app);
 }
 
 }  // namespace
@@ -161,7 +153,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
-    hold_instant_at_utc(app, request.at ? utc_unix_seconds_of(app, *request.at)
+    hold_instant_at(app, request.at ? utc_unix_seconds_of(app, *request.at)
                                         : static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 +
                                               now.seconds);
     state.calendar_month = state.instant.local_month;

@@ -67,17 +67,13 @@ std::string iso_date_text(int year, int month, int day) {
 
 namespace {
 
-// Seconds since 1970 of the instant's UTC. ISO 8601 dates are proleptic
-// Gregorian, so they come from the Julian Date, never from the date fields,
-// which follow the Julian calendar before the reform.
-double utc_unix_seconds(const CurrentInstant& instant) {
+// Seconds since 1970 of the instant as the computer's clock reads it (the
+// clock panel's UTC, which the program takes as UT). ISO 8601 dates are
+// proleptic Gregorian, so they come from the Julian Date, never from the
+// date fields, which follow the Julian calendar before the reform.
+double clock_unix_seconds(const CurrentInstant& instant) {
     constexpr double unix_epoch_jd = 2440587.5;
-    double gap = instant.utc_seconds - instant.ut_seconds;
-    // UTC and UT differ by less than a second: a gap of about a day means
-    // they stand on the two sides of midnight.
-    if (gap > seconds_per_day / 2) gap -= seconds_per_day;
-    if (gap < -seconds_per_day / 2) gap += seconds_per_day;
-    return (instant.jd - unix_epoch_jd) * seconds_per_day + gap;
+    return (instant.jd - unix_epoch_jd) * seconds_per_day;
 }
 
 std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) {
@@ -91,10 +87,10 @@ std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) 
 
 }  // namespace
 
-std::string iso_utc_text(const CurrentInstant& instant) { return text_of_unix_seconds(utc_unix_seconds(instant), 0, true); }
+std::string iso_utc_text(const CurrentInstant& instant) { return text_of_unix_seconds(clock_unix_seconds(instant), 0, true); }
 
 std::string iso_local_text(const CurrentInstant& instant, long zone_offset_seconds) {
-    return text_of_unix_seconds(utc_unix_seconds(instant), zone_offset_seconds, false);
+    return text_of_unix_seconds(clock_unix_seconds(instant), zone_offset_seconds, false);
 }
 
 }  // namespace korvalis

@@ -16,9 +16,10 @@ std::string iso_local_text(int year, int month, int day, double seconds, long of
 // "2027-01-05".
 std::string iso_date_text(int year, int month, int day);
 
-// The UTC of the instant (from its Julian Date, so the date is proleptic
-// Gregorian as ISO 8601 wants it, also before the calendar reform), and its
-// local time with the zone's offset.
+// The instant as the computer's clock reads it, the clock panel's UTC (the
+// program takes it as UT; the precision page adds UTC - UT1 to it), and its
+// local time with the zone's offset; from the Julian Date, so the date is
+// proleptic Gregorian as ISO 8601 wants it, also before the calendar reform.
 std::string iso_utc_text(const CurrentInstant& instant);
 std::string iso_local_text(const CurrentInstant& instant, long zone_offset_seconds);
 

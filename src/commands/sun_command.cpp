@@ -1,10 +1,74 @@
 #include "commands/sun_command.h"
 
+#include <cmath>
+
+#include "astro/rise_set.h"
+#include "commands/command_session.h"
+#include "commands/iso_time_text.h"
+#include "commands/sun_columns.h"
+#include "core/app.h"
+#include "core/screen_calls.h"
+#include "platform/clock.h"
+
 namespace korvalis {
 
-// Placeholder until the mode is built: a failure, never a silent success.
-CommandOutcome write_sun(App&, const OneShotRequest&, TableWriter&) {
-    return CommandOutcome::failure("--sun is not built yet");
+namespace {
+
+constexpr double unix_epoch_jd = 2440587.5;
+constexpr double local_noon_seconds = 43200.0;
+
+long unix_day_of(double date_jd) { return static_cast<long>(std::floor(date_jd - unix_epoch_jd + 0.5)); }
+
+// ISO 8601 dates are proleptic Gregorian, also before the calendar reform.
+std::string gregorian_date_text(double date_jd) {
+    const ClockReading date = civil_from_days(unix_day_of(date_jd), 0.0);
+    return iso_date_text(date.year, date.month, date.day);
+}
+
+// The clocks held at the same local clock time on another local date (the
+// instant stepped by days as the screen's date entry steps it), so every
+// row is what the two pages show on its date, in that date's own offset.
+void hold_clocks_at_local(App& app, double local_date_jd, double local_seconds) {
+    const ClockReading day = civil_from_days(unix_day_of(local_date_jd), 0.0);
+    OneShotRequest moved;
+    moved.at = TypedDateTime{day.year, day.month, day.day, local_seconds, true, TypedDateTime::Zone::local, 0};
+    (void)place_request(app, moved);
+}
+
+void hold_clocks_at_utc(App& app, const ClockReading& utc) {
+    OneShotRequest moved;
+    moved.at = TypedDateTime{utc.year, utc.month, utc.day, utc.seconds, true, TypedDateTime::Zone::utc, 0};
+    (void)place_request(app, moved);
+}
+
+}  // namespace
+
+CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& table) {
+    if (request.days < 1) return CommandOutcome::bad_argument("--days wants at least one day");
+    const MissingEvents missing =
+        request.format == OutputFormat::text ? MissingEvents::words_in_place : MissingEvents::state_columns;
+    table.begin(sun_columns(missing));
+
+    ProgramState& state = app.state();
+    const ClockReading session_utc = app.platform().clock.now();
+    // A date typed alone is that date (its midnight, held at the very UTC,
+    // is a fraction of a second of UT before it), with the Moon's phase and
+    // the zone of its noon.
+    const bool date_alone = request.at && !request.at->has_time;
+    const double first_date_jd =
+        date_alone ? unix_epoch_jd + static_cast<double>(days_from_civil(request.at->year, request.at->month,
+                                                                         request.at->day))
+                   : state.instant.local_date_jd;
+    const double local_seconds = date_alone ? local_noon_seconds : state.instant.local_seconds;
+    for (int day = 0; day < request.days; ++day) {
+        if (day > 0 || date_alone) hold_clocks_at_local(app, first_date_jd + day, local_seconds);
+        const SunDay row{gregorian_date_text(state.instant.local_date_jd), name_local_zone(app).abbreviation,
+                         state.zone_offset_seconds, update_rise_set_table(app), update_lunar_data(app)};
+        table.row(sun_day_cells(row, missing));
+    }
+    // The program is left at the instant of the request.
+    if (request.days > 1 || date_alone) hold_clocks_at_utc(app, session_utc);
+    return CommandOutcome::done();
 }
 
 }  // namespace korvalis

@@ -105,6 +105,19 @@ void update_solar_data(App& app) {
                       state.sun, state.solar_precession);
 }
 
+const RiseSetTable& update_rise_set_table(App& app) {
+    ProgramState& state = app.state();
+    compute_rise_set(state.rise_set, rise_set_key_of(state), zone_offset_at(app));
+    return state.rise_set;
+}
+
+const MoonData& update_lunar_data(App& app) {
+    ProgramState& state = app.state();
+    const CurrentInstant& now = state.instant;
+    update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state));
+    return state.moon;
+}
+
 void draw_solar_page_frame(App& app) {
     ProgramState& state = app.state();
     Screen& screen = app.screen();
@@ -126,15 +139,12 @@ void draw_solar_page_values(App& app) {
     Screen& screen = app.screen();
     const int page = state.solar_page;
     if (page == rise_set_page) {
-        compute_rise_set(state.rise_set, rise_set_key_of(state), zone_offset_at(app));
-        draw_rise_set_values(screen, state.rise_set, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
+        draw_rise_set_values(screen, update_rise_set_table(app), state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
                              state.rise_set_page);
         return;
     }
     if (page == lunar_data_page) {
-        const CurrentInstant& now = state.instant;
-        update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state));
-        draw_lunar_data_values(screen, state.moon,
+        draw_lunar_data_values(screen, update_lunar_data(app),
                                {state.format_option, calendar_rule_from_flag(state.calendar_flag),
                                 static_cast<double>(state.zone_offset_seconds), zone_offset_at(app)});
         return;

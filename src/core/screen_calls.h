@@ -18,6 +18,7 @@ namespace korvalis {
 class App;
 struct ProgramState;
 struct SolarInstant;
+struct MoonData;
 struct ParsedSkyAlarm;
 struct SkyAlarmSpec;
 struct SkyEventTarget;
@@ -139,6 +140,11 @@ void draw_solar_page_values(App& app);
 void update_solar_data(App& app);
 // The instant of the clocks as the solar computations take it (UT Julian Date).
 SolarInstant solar_instant_of(const ProgramState& state);
+// The rise and set table of the instant's local date (page 5 of display 8),
+// computed unless it already holds this date, site and zone.
+const RiseSetTable& update_rise_set_table(App& app);
+// The lunar data of the instant (the lunar data page).
+const MoonData& update_lunar_data(App& app);
 
 // ---- calls_bodies.cpp: planets, the comet, minor planets, display 9 ----
 void update_planet_target(App& app);

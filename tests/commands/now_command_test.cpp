@@ -144,18 +144,21 @@ TEST_P(NowAgainstTheScreens, JulianDatesAreThoseOfTheDatePage) {
     EXPECT_EQ(row["jd_tt"], h.screen.row_text(9, 35, 15).substr(h.screen.row_text(9, 35, 15).find_first_not_of(' ')));
 }
 
-TEST_P(NowAgainstTheScreens, TheUtcIsTheInstantAskedForToTheFractionAndTheLocalTimeCarriesTheOffset) {
+TEST_P(NowAgainstTheScreens, TheUtcIsTheClockPanelsAndTheLocalTimeCarriesTheOffset) {
+    // The clock panel's UTC line: the computer's clock, which the program reads as UT.
     const std::string at = GetParam().at;
     EXPECT_EQ(row["utc"], at);
-    // A Julian Date in a double resolves 40 microseconds.
-    EXPECT_NEAR(row.number("utc_h") * 3600.0, seconds_of(at.substr(11, 8)), 5e-5);
+    h.state.display_mode = local_time;
+    draw_clock_panel_labels(h.app);
+    draw_clock_panel_values(h.app);
+    EXPECT_EQ(h.screen.row_text(10, 56, 8), at.substr(11, 8));
     const double offset_hours = row.number("zone_offset_h");
     const std::string local = row["local"];
     const int sign = local[19] == '-' ? -1 : 1;
     const double written_offset = sign * (std::stod(local.substr(20, 2)) + std::stod(local.substr(23, 2)) / 60.0);
     EXPECT_DOUBLE_EQ(written_offset, offset_hours);
-    // The local time is UT seen in the zone; UT stays within a second of UTC.
-    EXPECT_NEAR(std::remainder(row.number("local_h") - row.number("utc_h") - offset_hours, 24.0), 0.0, 1.0 / 3600.0);
+    // The local time is UT seen in the zone.
+    EXPECT_NEAR(std::remainder(row.number("local_h") - row.number("ut1_h") - offset_hours, 24.0), 0.0, 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

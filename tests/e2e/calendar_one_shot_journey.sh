@@ -5,10 +5,10 @@
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
-. "$(dirname "$0")/one_shot_lib.sh"
+fail() { echo "FAILED: $*"; exit 1; }
 
 # The new moons of 2027, as the README's example finds them.
-expect_done --calendar 2027 --zone Etc/UTC --format csv
+e2e_one_shot_done --calendar 2027 --zone Etc/UTC --format csv
 grep ',moon,New Moon,' "$E2E_SCRATCH/out" > "$E2E_SCRATCH/new_moons"
 [ "$(wc -l < "$E2E_SCRATCH/new_moons")" -eq 13 ] || fail "the new moons of 2027: $(cat "$E2E_SCRATCH/new_moons")"
 grep -q '^2027-01-07,20.4000,2027-01-07T20:24Z,moon,New Moon,New Moon: 20:24 (20:24 UT)$' "$E2E_SCRATCH/new_moons" \
@@ -31,7 +31,7 @@ for row in rows:
 PY
 
 # A zone with daylight time: its change days, each phase in the offset of its day.
-expect_done --calendar 2026 10 --zone Europe/Berlin --format json
+e2e_one_shot_done --calendar 2026 10 --zone Europe/Berlin --format json
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --calendar JSON"
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1], encoding='utf-8')]
@@ -49,11 +49,14 @@ for row in rows:
 PY
 
 # The text table: the list's own lines, in UTF-8.
-expect_done --calendar 2026 3 --zone Etc/UTC
+e2e_one_shot_done --calendar 2026 3 --zone Etc/UTC
 head -1 "$E2E_SCRATCH/out" | grep -q '^DATE  *LOCAL  *UTC  *KIND  *EVENT$' || fail "the text heading: $(head -1 "$E2E_SCRATCH/out")"
 grep -q '^2026-03-20  *2026-03-20T14:45Z  *season  *Vernal Equinox: 20-03-2026 14:45 UT$' "$E2E_SCRATCH/out" \
     || fail "the text table: $(cat "$E2E_SCRATCH/out")"
 iconv -f UTF-8 -t UTF-8 "$E2E_SCRATCH/out" > /dev/null || fail "the text is not UTF-8"
 
-expect_refused "--calendar wants a month from 1 to 12" --calendar 2027 13
+e2e_one_shot --calendar 2027 13
+[ $? -eq 2 ] || fail "a month 13 was not refused with status 2"
+grep -q 'korvalis: --calendar wants a month from 1 to 12' "$E2E_SCRATCH/err" || fail "a month 13 said: $(cat "$E2E_SCRATCH/err")"
+[ ! -s "$E2E_SCRATCH/out" ] || fail "a month 13 wrote to standard output"
 echo "calendar one-shot journey passed"

@@ -138,3 +138,18 @@ e2e_type_site() {
     e2e_keys "$4" Enter
     e2e_wait_for 'Append data to file \[y,N\]:' 3
 }
+
+# A one-shot command run as a script runs it: a clean environment, no
+# terminal, the output in $E2E_SCRATCH/out and the messages in .../err.
+e2e_one_shot() {
+    env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 TZ=UTC \
+        "$korvalis" "$@" < /dev/null > "$E2E_SCRATCH/out" 2> "$E2E_SCRATCH/err"
+}
+
+# The same, which must end with status 0 and say nothing on standard error.
+e2e_one_shot_done() {
+    e2e_one_shot "$@"
+    local status=$?
+    [ "$status" -eq 0 ] || { echo "FAILED: korvalis $*: status $status: $(cat "$E2E_SCRATCH/err")"; exit 1; }
+    [ ! -s "$E2E_SCRATCH/err" ] || { echo "FAILED: korvalis $*: said on standard error: $(cat "$E2E_SCRATCH/err")"; exit 1; }
+}

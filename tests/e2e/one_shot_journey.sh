@@ -6,11 +6,27 @@
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
-. "$(dirname "$0")/one_shot_lib.sh"
+fail() { echo "FAILED: $*"; exit 1; }
 
 dir="$E2E_SCRATCH/files"
 mkdir -p "$dir"
 cp "$(dirname "$korvalis")/KORVALIS.CTY" "$dir/"
+
+expect_done() {
+    e2e_one_shot_done "$@"
+    ! grep -q $'\r' "$E2E_SCRATCH/out" || fail "korvalis $*: CR in the output"
+}
+
+expect_refused() {
+    local message="$1" status
+    shift
+    e2e_one_shot "$@"
+    status=$?
+    [ "$status" -eq 2 ] || fail "korvalis $*: status $status, not 2"
+    grep -qF "korvalis: $message" "$E2E_SCRATCH/err" || fail "korvalis $*: said '$(cat "$E2E_SCRATCH/err")', not '$message'"
+    grep -q '^Usage: korvalis \[DIR\]' "$E2E_SCRATCH/err" || fail "korvalis $*: no usage line"
+    [ ! -s "$E2E_SCRATCH/out" ] || fail "korvalis $*: wrote to standard output"
+}
 
 # CSV: a header and one row, read by Python's csv module, numbers as numbers.
 expect_done "$dir" --now --city "Berlin, DE" --at 2027-01-05T21:00 --format csv
@@ -22,7 +38,9 @@ row = rows[0]
 assert row['utc'] == '2027-01-05T20:00:00Z', row['utc']
 assert row['local'] == '2027-01-05T21:00:00+01:00', row['local']
 assert row['site'] == 'Berlin, DE', row['site']
-assert abs(float(row['utc_h']) - 20.0) < 1e-6, row['utc_h']
+# The clock is read as UT; the precision page's UTC adds UTC - UT1, under a second.
+assert abs(float(row['ut1_h']) - 20.0) < 1e-6, row['ut1_h']
+assert abs(float(row['utc_h']) - 20.0) < 1 / 3600, row['utc_h']
 assert abs(float(row['jd_ut']) - 2461411.333333) < 2e-5, row['jd_ut']
 assert 0 <= float(row['gmst_h']) < 24 and 0 <= float(row['last_h']) < 24
 assert int(row['tai_minus_utc_s']) == 37

@@ -1,0 +1,131 @@
+#include "commands/sun_columns.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/lunar_data_page.h"
+#include "astro/rise_set_page.h"
+
+namespace korvalis {
+
+namespace {
+
+// The page's tenths of a minute as hours: 4 decimals are enough to give
+// the tenths back (a tenth is 0.00167 h).
+constexpr int hour_decimals = 4;
+constexpr int offset_decimals = 2;  // as --now writes it
+
+struct SunRow {
+    const char* name;         // "civil": civil_dawn_local_h, civil_dusk_local_h, civil_state
+    const char* morning;      // the morning event's name
+    const char* evening;
+    const char* morning_title;
+    const char* evening_title;
+    int morning_event, evening_event;
+};
+
+// The page's rows, from the horizon down.
+constexpr SunRow sun_rows[rise_set_rows] = {
+    {"sun", "sunrise", "sunset", "Sunrise", "Sunset", rise_set::sunrise, rise_set::sunset},
+    {"civil", "civil_dawn", "civil_dusk", "Civil dawn", "Civil dusk", rise_set::civil_dawn, rise_set::civil_dusk},
+    {"nautical", "nautical_dawn", "nautical_dusk", "Naut. dawn", "Naut. dusk", rise_set::nautical_dawn,
+     rise_set::nautical_dusk},
+    {"astronomical", "astronomical_dawn", "astronomical_dusk", "Astr. dawn", "Astr. dusk",
+     rise_set::astronomical_dawn, rise_set::astronomical_dusk},
+};
+
+std::string hours_column(const char* event) { return std::string(event) + "_local_h"; }
+
+// A time the page shows, or the words in its place.
+TableCell time_cell(const std::string& shown, bool happens, const std::string& words, MissingEvents missing) {
+    if (happens) return TableCell::of_number(hours_of_clock_text(shown), hour_decimals, shown);
+    return missing == MissingEvents::words_in_place ? TableCell::of_text(words) : TableCell::none();
+}
+
+TableCell state_cell(const std::string& words) { return words.empty() ? TableCell::none() : TableCell::of_text(words); }
+
+// A rise or set of the Moon that does not happen: the Moon above or below
+// the horizon all the local day, in the Sun's words, else the page's "none
+// this date".
+std::string moon_event_words(const MoonRiseSet& day, const MoonEvent& event, bool horizon_event) {
+    if (event.happens) return {};
+    if (horizon_event && day.day == MoonDay::above_all_day)
+        return rise_set_row_state_text(RiseSetRowState::above_horizon_all_day, 0);
+    if (horizon_event && day.day == MoonDay::below_all_day)
+        return rise_set_row_state_text(RiseSetRowState::below_horizon_all_day, 0);
+    return moon_event_time_text(event);
+}
+
+struct MoonEventColumns {
+    const char* event;  // "moonrise"
+    const char* title;
+    const char* angle;  // "azimuth" or "altitude"
+    const char* angle_title;
+};
+
+constexpr MoonEventColumns moon_events[3] = {
+    {"moonrise", "Moonrise", "azimuth", "Az"},
+    {"moon_transit", "Transit", "altitude", "Alt"},
+    {"moonset", "Moonset", "azimuth", "Az"},
+};
+
+}  // namespace
+
+double hours_of_clock_text(std::string_view text) {
+    const auto digit = [&text](std::size_t i) { return static_cast<double>(text[i] - '0'); };
+    const double hours = digit(0) * 10 + digit(1);
+    const double tenths_of_minutes = (digit(3) * 10 + digit(4)) * 10 + digit(6);
+    return hours + tenths_of_minutes / 600.0;
+}
+
+std::vector<Column> sun_columns(MissingEvents missing) {
+    const bool states = missing == MissingEvents::state_columns;
+    std::vector<Column> columns = {{"date", "Date"}, {"zone", "Zone"}, {"zone_offset_h", "Zone offset (h)"}};
+    for (const SunRow& row : sun_rows) {
+        columns.push_back({hours_column(row.morning), row.morning_title});
+        columns.push_back({hours_column(row.evening), row.evening_title});
+        if (states) columns.push_back({std::string(row.name) + "_state", ""});
+    }
+    for (const MoonEventColumns& event : moon_events) {
+        columns.push_back({hours_column(event.event), event.title});
+        columns.push_back({std::string(event.event) + "_" + event.angle + "_deg", event.angle_title});
+        if (states) columns.push_back({std::string(event.event) + "_state", ""});
+    }
+    columns.push_back({"moon_illuminated_pct", "Lit %"});
+    columns.push_back({"moon_phase", "Phase"});
+    columns.push_back({"moon_age_d", "Age d"});
+    return columns;
+}
+
+std::vector<TableCell> sun_day_cells(const SunDay& day, MissingEvents missing) {
+    const bool states = missing == MissingEvents::state_columns;
+    std::vector<TableCell> cells = {
+        TableCell::of_text(day.date), TableCell::of_text(day.zone),
+        TableCell::of_number(static_cast<double>(day.zone_offset_seconds) / 3600.0, offset_decimals)};
+    for (int r = 0; r < rise_set_rows; ++r) {
+        const SunRow& row = sun_rows[r];
+        const std::string words = rise_set_row_state_text(rise_set_row_state(day.sun, r), r);
+        for (const int event : {row.morning_event, row.evening_event})
+            cells.push_back(time_cell(rise_set_time_text(day.sun, event), !day.sun.missing[event], words, missing));
+        if (states) cells.push_back(state_cell(words));
+    }
+    const MoonRiseSet& moon = day.moon.rise_set;
+    const MoonEvent* events[3] = {&moon.rise, &moon.transit, &moon.set};
+    for (int i = 0; i < 3; ++i) {
+        const MoonEvent& event = *events[i];
+        const bool is_transit = events[i] == &moon.transit;
+        const std::string words = moon_event_words(moon, event, !is_transit);
+        cells.push_back(time_cell(moon_event_time_text(event), event.happens, words, missing));
+        if (!event.happens) cells.push_back(TableCell::none());
+        else if (is_transit) cells.push_back(TableCell::of_number(event.altitude, 0));
+        else cells.push_back(TableCell::of_number(normalize_degrees(event.azimuth), 0));
+        if (states) cells.push_back(state_cell(words));
+    }
+    const MoonPhase& phase = day.moon.phase;
+    cells.push_back(TableCell::of_number(phase.illuminated_fraction * 100.0, 1));
+    cells.push_back(TableCell::of_text(std::string(moon_phase_text(phase.name))));
+    cells.push_back(TableCell::of_number(phase.age_days, 2));
+    return cells;
+}
+
+}  // namespace korvalis
