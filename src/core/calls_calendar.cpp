@@ -74,16 +74,21 @@ void draw_interval_timer_line(App& app) {
     if (s.alarm_set) s.alarm_countdown_text = draw_alarm_countdown_now(app);
 }
 
-void draw_calendar_display(App& app) {
+CalendarPageRequest calendar_page_request(App& app, int month, int year, int view) {
     const ProgramState& s = app.state();
-    draw_calendar_frame(app.screen());
-    CalendarPageRequest page{s.instant.local_day, s.instant.local_month, s.instant.local_year, s.calendar_month,
-                             s.calendar_year, s.calendar_view, s.calendar_flag, s.greeting_day,
+    CalendarPageRequest page{s.instant.local_day, s.instant.local_month, s.instant.local_year, month,
+                             year, view, s.calendar_flag, s.greeting_day,
                              s.greeting_month, true, static_cast<double>(s.zone_offset_seconds)};
     page.zone_offset_at = zone_offset_at(app);
     if (page.zone_offset_at)
-        page.daylight_days = zone_change_days(s.calendar_year, calendar_rule_from_flag(s.calendar_flag), page.zone_offset_at);
-    draw_calendar_page(app.screen(), page);
+        page.daylight_days = zone_change_days(year, calendar_rule_from_flag(s.calendar_flag), page.zone_offset_at);
+    return page;
+}
+
+void draw_calendar_display(App& app) {
+    const ProgramState& s = app.state();
+    draw_calendar_frame(app.screen());
+    draw_calendar_page(app.screen(), calendar_page_request(app, s.calendar_month, s.calendar_year, s.calendar_view));
 }
 
 void draw_date_info_frame(App& app) {

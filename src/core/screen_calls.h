@@ -10,6 +10,7 @@
 #include "astro/rise_set.h"
 #include "location/site.h"
 #include "location/zone_cities.h"
+#include "timekeeping/calendar_page.h"
 #include "timekeeping/time_zones.h"
 
 namespace korvalis {
@@ -93,6 +94,9 @@ void enter_local_conditions(App& app);
 void draw_alarm_area(App& app, int mode);  // 1 alarm shown, 0 cleared
 void draw_interval_timer_line(App& app);
 void draw_calendar_display(App& app);
+// The calendar page of a month as display 6 draws it for the program's
+// state: its zone offset or rules, the calendar rule, the Moon's phases.
+CalendarPageRequest calendar_page_request(App& app, int month, int year, int view);
 void draw_date_info_frame(App& app);
 void draw_date_info_values(App& app);
 void draw_alarm_countdown(App& app);

@@ -1,5 +1,6 @@
 #include "timekeeping/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/sun_of_date.h"
@@ -147,10 +148,20 @@ SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule)
     // The search runs in dynamical time; the calendar shows UT.
     SeasonInstant instant;
     instant.jd_ut = jd - delta_t_seconds(jd, rule) / seconds_per_day;
-    const CalendarDate date = calendar_from_julian_date(instant.jd_ut, rule);
-    instant.day = date.day;
-    instant.text = date.text + " " + time_of_day_text(date.day_fraction * seconds_per_day, 0, 0, "0") + " UT";
+    instant.shown = date_and_minute_of(instant.jd_ut, 0.5, rule);
+    instant.day = instant.shown.date.day;
+    instant.text = instant.shown.date.text + " " + minute_of_day_text(instant.shown.minutes) + " UT";
     return instant;
 }
+
+DateAndMinute date_and_minute_of(double jd, double added_seconds, CalendarRule rule) {
+    constexpr int minutes_per_day = 1440;
+    DateAndMinute shown;
+    shown.date = calendar_from_julian_date(jd + added_seconds / seconds_per_day, rule);
+    shown.minutes = std::min(static_cast<int>(std::floor(shown.date.day_fraction * minutes_per_day)), minutes_per_day - 1);
+    return shown;
+}
+
+std::string minute_of_day_text(int minutes) { return two_digits(minutes / 60) + ":" + two_digits(minutes % 60); }
 
 }  // namespace korvalis

@@ -65,9 +65,21 @@ MonthDay easter_sunday(int year);
 
 enum class SeasonEvent : int { march_equinox = 1, june_solstice = 2, september_equinox = 3, december_solstice = 4 };
 
+// The date and the clock to the minute that the calendar shows for an
+// instant: its seconds are first raised by `added_seconds` (0.5 cuts the
+// minutes, 30.5 rounds them), and the date follows the minute over midnight.
+struct DateAndMinute {
+    CalendarDate date;
+    int minutes = 0;  // of the day, 0-1439
+};
+DateAndMinute date_and_minute_of(double jd, double added_seconds, CalendarRule rule);
+// HH:MM of minutes of a day.
+std::string minute_of_day_text(int minutes);
+
 struct SeasonInstant {
     double jd_ut = 0.0;  // the instant in UT
     int day = 1;         // its day of the month under the rule
+    DateAndMinute shown; // the UT date and minute of the text
     std::string text;    // "DD-MM-YYYY hh:mm UT", cp437
 };
 // The instant of an equinox or solstice of `year` (the year as the calendar

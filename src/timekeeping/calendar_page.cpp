@@ -20,18 +20,15 @@ constexpr int grid_column = 11;
 constexpr int grid_row = 9;
 constexpr int event_row = 15;
 
-struct ReformMonth {
-    bool applies = false;
-    int last_julian_day = 0, first_gregorian_day = 0;
-    const char* caption = "";
+// The weekday of the month's first day and its number of days.
+struct MonthShape {
+    int first_weekday = 1;
+    int days = 31;
 };
 
-ReformMonth reform_month(int month, int year, CalendarRule rule) {
-    if (rule == CalendarRule::gregorian_from_1582 && year == 1582 && month == 10)
-        return {true, 4, 15, "Introduction of Gregorian Calendar"};
-    if (rule == CalendarRule::gregorian_from_1752 && year == 1752 && month == 9)
-        return {true, 2, 14, "GB/US Introduction of Gregorian Calendar"};
-    return {};
+MonthShape month_shape(int month, int year, CalendarRule rule) {
+    return {day_of_week(julian_date_from_calendar(1, month, year, rule), 0).number,
+            month_entry(month).days + (month == 2 ? is_leap_year(year, rule) : 0)};
 }
 
 bool month_after_october_1582(int month, int year) { return year > 1582 || (year == 1582 && month > 10); }
@@ -79,6 +76,40 @@ private:
 
 }  // namespace
 
+ReformMonth reform_month(int month, int year, CalendarRule rule) {
+    if (rule == CalendarRule::gregorian_from_1582 && year == 1582 && month == 10)
+        return {true, 4, 15, "Introduction of Gregorian Calendar"};
+    if (rule == CalendarRule::gregorian_from_1752 && year == 1752 && month == 9)
+        return {true, 2, 14, "GB/US Introduction of Gregorian Calendar"};
+    return {};
+}
+
+MonthEvents page_month_events(const CalendarPageRequest& page) {
+    const CalendarRule rule = calendar_rule_from_flag(page.calendar_flag);
+    MonthEvents events = month_events(page.month, page.year, rule, page.greeting_day, page.greeting_month,
+                                      page.view != calendar_list_view);
+    if (page.daylight_days) events.daylight = *page.daylight_days;
+    if (page.moon_phases && page.zone_offset_at) add_moon_phases(events, page.month, page.year, rule, page.zone_offset_at);
+    else if (page.moon_phases) add_moon_phases(events, page.month, page.year, rule, page.zone_offset_seconds);
+    return events;
+}
+
+std::vector<ListedEvent> listed_events(const CalendarPageRequest& page, const MonthEvents& events) {
+    const CalendarRule rule = calendar_rule_from_flag(page.calendar_flag);
+    std::vector<ListedEvent> listed;
+    if (reform_month(page.month, page.year, rule).applies) return listed;
+    const MonthShape shape = month_shape(page.month, page.year, rule);
+    for (int d = 1; d <= shape.days; ++d) {
+        const DayOfMonth day{d, page.month, page.year, (shape.first_weekday - 1 + d - 1) % 7 + 1};
+        int day_colour = colour::yellow;
+        for (CalendarEvent& event : events_of_day(day, events)) {
+            if (event.colour != keep_day_colour) day_colour = event.colour;
+            listed.push_back({d, day_colour, std::move(event)});
+        }
+    }
+    return listed;
+}
+
 void draw_calendar_frame(Screen& screen) {
     draw_window(screen, colour::brown, " PERPETUAL CALENDAR   ◄►=Month   ↑↓=Year ");
 }
@@ -93,8 +124,7 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
     const bool grid = page.view != calendar_list_view;
     draw_caption(screen, month, year, page.calendar_flag);
 
-    const int first_weekday = day_of_week(julian_date_from_calendar(1, month, year, rule), 0).number;
-    const int days = month_entry(month).days + (month == 2 ? is_leap_year(year, rule) : 0);
+    const MonthShape shape = month_shape(month, year, rule);
     screen.set_colours(colour::yellow, colour::brown);
     print_centred_at(screen, 5, month_heading(month, year));
     if (grid) {
@@ -105,11 +135,11 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
     }
     const auto is_today = [&](int d) { return d == page.today_day && month == page.today_month && year == page.today_year; };
     const int today_colour = colour::bright_white + colour::blink;
-    DayGrid cells(screen, first_weekday);
+    DayGrid cells(screen, shape.first_weekday);
 
     const ReformMonth reform = reform_month(month, year, rule);
     if (reform.applies) {
-        for (int d = 1; d <= days; ++d) {
+        for (int d = 1; d <= shape.days; ++d) {
             if (d > reform.last_julian_day && d < reform.first_gregorian_day) continue;
             const bool seam = d == reform.last_julian_day || d == reform.first_gregorian_day;
             if (grid) cells.place(d, is_today(d) ? today_colour : seam ? colour::light_cyan : colour::yellow);
@@ -119,30 +149,29 @@ void draw_calendar_page(Screen& screen, const CalendarPageRequest& page) {
         return;
     }
 
-    MonthEvents events = month_events(month, year, rule, page.greeting_day, page.greeting_month, grid);
-    if (page.daylight_days) events.daylight = *page.daylight_days;
-    if (page.moon_phases && page.zone_offset_at) add_moon_phases(events, month, year, rule, page.zone_offset_at);
-    else if (page.moon_phases) add_moon_phases(events, month, year, rule, page.zone_offset_seconds);
+    const MonthEvents events = page_month_events(page);
+    const std::vector<ListedEvent> listed = listed_events(page, events);
     const auto mark_of = [&](int d) {
         for (const MoonPhaseOfMonth& phase : events.moon_phases)
             if (phase.day == d) return moon_phase_mark(phase.phase);
         return '\0';
     };
     int list_row = 7;
-    for (int d = 1; d <= days; ++d) {
-        const DayOfMonth day{d, month, year, (first_weekday - 1 + d - 1) % 7 + 1};
+    std::size_t next = 0;
+    for (int d = 1; d <= shape.days; ++d) {
         int day_colour = colour::yellow;
-        for (const CalendarEvent& event : events_of_day(day, events)) {
-            if (event.colour != keep_day_colour) day_colour = event.colour;
+        for (; next < listed.size() && listed[next].day == d; ++next) {
+            const ListedEvent& found = listed[next];
+            day_colour = found.day_colour;
             if (!grid) {
                 if (list_row > event_row) continue;  // the window ends there
                 screen.set_colours(day_colour, colour::brown);
                 screen.move_cursor(list_row++, 4);
-                screen.print_text(format_picture("##   ", d) + event.text);
+                screen.print_text(format_picture("##   ", d) + found.event.text);
             } else if (is_today(d)) {
                 screen.set_colours((month >= 11 ? colour::light_green : colour::light_cyan) + colour::blink,
                                    colour::brown);
-                print_event_line(screen, event.text);
+                print_event_line(screen, found.event.text);
             }
         }
         if (grid) cells.place(d, is_today(d) ? today_colour : day_colour, mark_of(d));

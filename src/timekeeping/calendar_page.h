@@ -1,6 +1,8 @@
 #pragma once
-#include <optional>
 // The perpetual calendar: a month as a grid of days or as a list of its events.
+#include <optional>
+#include <vector>
+
 #include "console/screen.h"
 #include "timekeeping/calendar.h"
 #include "timekeeping/holidays.h"
@@ -26,6 +28,26 @@ struct CalendarPageRequest {
     LocalOffsetAt zone_offset_at = {};
     std::optional<DaylightChangeDays> daylight_days = {};
 };
+
+// The months of the calendar reforms show their days and a caption, no events.
+struct ReformMonth {
+    bool applies = false;
+    int last_julian_day = 0, first_gregorian_day = 0;
+    const char* caption = "";  // UTF-8
+};
+ReformMonth reform_month(int month, int year, CalendarRule rule);
+
+// What the page knows of its month: the holidays and the season, the zone's
+// own change days, and the Moon's phases when asked for.
+MonthEvents page_month_events(const CalendarPageRequest& page);
+
+struct ListedEvent {
+    int day = 1;
+    int day_colour = 0;  // the day's colour once this event is found, as the list prints it
+    CalendarEvent event;
+};
+// Every event of the month, day by day in the page's order; none in a reform month.
+std::vector<ListedEvent> listed_events(const CalendarPageRequest& page, const MonthEvents& events);
 
 // The brown window with its title of the stepping keys.
 void draw_calendar_frame(Screen& screen);

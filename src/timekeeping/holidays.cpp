@@ -6,7 +6,6 @@
 #include "astro/moon_phases.h"
 #include "console/colours.h"
 #include "console/cp437.h"
-#include "console/text_forms.h"
 
 namespace korvalis {
 
@@ -28,7 +27,10 @@ struct HolidayRule {
     bool (*applies)(const DayOfMonth&, const MonthEvents&);
     const char* text;  // UTF-8
     int colour;
+    CalendarEventKind kind = CalendarEventKind::holiday;
 };
+
+constexpr CalendarEventKind daylight_change = CalendarEventKind::daylight;
 
 // Checked in this order; a later event on the same day sets the day's colour last.
 // The season (first) and the greeting (last) are added around these.
@@ -43,7 +45,7 @@ constexpr HolidayRule holiday_rules[] = {
      colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 3, 17); }, "St. Patrick's Day", colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_begins(d, m); }, "Begin Daylight Savings Time",
-     colour::light_green},
+     colour::light_green, daylight_change},
     {[](const DayOfMonth& d, const MonthEvents&) { return on(d, 4, 1); }, "APRIL FOOL'S DAY!", keep_day_colour},
     {[](const DayOfMonth& d, const MonthEvents& m) {
          return d.year > 1582 && d.month == m.easter.month && d.day == m.easter.day;
@@ -61,9 +63,9 @@ constexpr HolidayRule holiday_rules[] = {
     {[](const DayOfMonth& d, const MonthEvents&) { return weekday_in(d, 9, monday, 1, 7); }, "Labor Day",
      colour::light_green},
     {[](const DayOfMonth& d, const MonthEvents& m) { return daylight_ends(d, m) && !on(d, 10, 31); },
-     "End Daylight Savings Time", colour::light_green},
+     "End Daylight Savings Time", colour::light_green, daylight_change},
     {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && daylight_ends(d, m); },
-     "HALLOWEEN; End Daylight Savings Time", keep_day_colour},
+     "HALLOWEEN; End Daylight Savings Time", keep_day_colour, daylight_change},
     {[](const DayOfMonth& d, const MonthEvents& m) { return on(d, 10, 31) && !daylight_ends(d, m); }, "HALLOWEEN!",
      colour::light_green},
     // The Tuesday after the first Monday of November.
@@ -85,12 +87,13 @@ MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_da
     events.daylight = daylight_change_days(year);
     if (month == 3 || month == 4) events.easter = easter_sunday(year);
     else events.easter = {0, 0};
-    static constexpr const char* season_names[] = {"Vernal Equinox: ", "Summer Solstice: ", "Autumnal Equinox: ",
-                                                   "Winter Solstice: "};
+    static constexpr const char* season_names[] = {"Vernal Equinox", "Summer Solstice", "Autumnal Equinox",
+                                                   "Winter Solstice"};
     if (month % 3 == 0) {
         const int kind = month / 4 + 1;
         events.season = equinox_or_solstice(static_cast<SeasonEvent>(kind), year, rule);
-        events.season_text = cp437(season_names[kind - 1]) + events.season->text;
+        events.season_name = season_names[kind - 1];
+        events.season_text = cp437(events.season_name) + ": " + events.season->text;
     }
     return events;
 }
@@ -100,10 +103,16 @@ void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule
     add_moon_phases(events, month, year, rule, [zone_offset_seconds](double) { return zone_offset_seconds; });
 }
 
+std::string_view moon_phase_name(int phase) {
+    static constexpr std::array<std::string_view, 4> names = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    return names[static_cast<std::size_t>(phase & 3)];
+}
+
 void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule,
                      const LocalOffsetAt& offset_at) {
-    static constexpr std::array<const char*, 4> names = {"New Moon: ", "First Quarter: ", "Full Moon: ",
-                                                         "Last Quarter: "};
+    // The clock form rounds to the minute; a phase in the last half minute
+    // of a day is shown at 00:00 of the next.
+    constexpr double rounding_seconds = 30.5;
     const double first = julian_date_from_calendar(1, month, year, rule);
     // December 32 is the next year's first day, whatever the year numbering.
     const double next = month == 12 ? julian_date_from_calendar(32, 12, year, rule)
@@ -112,17 +121,15 @@ void add_moon_phases(MonthEvents& events, int month, int year, CalendarRule rule
     // No zone is more than a day from UT: the local month lies inside this search.
     for (const PhaseInstant& instant : principal_phases_between(first - 1.0, next + 1.0)) {
         const double local_jd = instant.jd + offset_at(instant.jd) / 86400.0;
-        if (local_jd < first || local_jd >= next) continue;
-        const double local_midnight = std::floor(local_jd - 0.5) + 0.5;
-        const double ut_midnight = std::floor(instant.jd - 0.5) + 0.5;
-        // The clock form cuts the minutes: half a minute rounds them.
-        const auto minutes = [](double seconds) { return time_of_day_text(seconds + 30.0, 0, 0, "0").substr(0, 5); };
+        const double shown_jd = local_jd + rounding_seconds / 86400.0;
+        if (shown_jd < first || shown_jd >= next) continue;
         MoonPhaseOfMonth phase;
         phase.phase = static_cast<int>(instant.phase);
-        phase.day = static_cast<int>(std::lround(local_midnight - first)) + 1;
-        phase.text = cp437(names[static_cast<std::size_t>(phase.phase)]) +
-                     minutes((local_jd - local_midnight) * 86400.0) + " (" +
-                     minutes((instant.jd - ut_midnight) * 86400.0) + " UT)";
+        phase.local = date_and_minute_of(local_jd, rounding_seconds, rule);
+        phase.ut = date_and_minute_of(instant.jd, rounding_seconds, rule);
+        phase.day = static_cast<int>(std::lround(std::floor(shown_jd - 0.5) + 0.5 - first)) + 1;
+        phase.text = cp437(moon_phase_name(phase.phase)) + ": " + minute_of_day_text(phase.local.minutes) + " (" +
+                     minute_of_day_text(phase.ut.minutes) + " UT)";
         events.moon_phases.push_back(std::move(phase));
     }
 }
@@ -157,13 +164,19 @@ char moon_phase_mark(int phase) {
 
 std::vector<CalendarEvent> events_of_day(const DayOfMonth& day, const MonthEvents& month) {
     std::vector<CalendarEvent> found;
-    if (month.season && month.season->day == day.day) found.push_back({month.season_text, keep_day_colour});
+    if (month.season && month.season->day == day.day)
+        found.push_back({month.season_text, keep_day_colour, CalendarEventKind::season, month.season_name, std::nullopt,
+                         month.season->shown});
     for (const HolidayRule& rule : holiday_rules)
-        if (rule.applies(day, month)) found.push_back({cp437(rule.text), rule.colour});
+        if (rule.applies(day, month)) found.push_back({cp437(rule.text), rule.colour, rule.kind, rule.text});
     for (const MoonPhaseOfMonth& phase : month.moon_phases)
-        if (phase.day == day.day) found.push_back({phase.text, keep_day_colour});
-    if (month.grid_view && day.day == month.greeting_day && day.month == month.greeting_month)
-        found.push_back({cp437("Hi there! Wish me a Happy Birthday!"), keep_day_colour});
+        if (phase.day == day.day)
+            found.push_back({phase.text, keep_day_colour, CalendarEventKind::moon,
+                             std::string(moon_phase_name(phase.phase)), phase.local, phase.ut});
+    if (month.grid_view && day.day == month.greeting_day && day.month == month.greeting_month) {
+        static constexpr const char* greeting = "Hi there! Wish me a Happy Birthday!";
+        found.push_back({cp437(greeting), keep_day_colour, CalendarEventKind::greeting, greeting});
+    }
     return found;
 }
 

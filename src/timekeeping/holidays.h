@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "timekeeping/calendar.h"
@@ -15,9 +16,17 @@ namespace korvalis {
 // colour as it was.
 inline constexpr int keep_day_colour = -1;
 
+enum class CalendarEventKind { holiday, season, daylight, moon, greeting };
+
 struct CalendarEvent {
     std::string text;  // cp437
     int colour = keep_day_colour;
+    CalendarEventKind kind = CalendarEventKind::holiday;
+    std::string name;  // UTF-8, without a time: "New Moon", "Vernal Equinox", else the text
+    // The local and the UT date and minute of the instant, where the text
+    // shows that time.
+    std::optional<DateAndMinute> local_time = {};
+    std::optional<DateAndMinute> ut_time = {};
 };
 
 struct DayOfMonth {
@@ -30,13 +39,18 @@ struct MoonPhaseOfMonth {
     int day = 1;
     int phase = 0;     // 0 new, 1 first quarter, 2 full, 3 last quarter
     std::string text;  // "Full Moon: 14:27 (03:27 UT)", cp437
+    DateAndMinute local, ut;  // as the text shows them, to the rounded minute
 };
+
+// "New Moon", "First Quarter", "Full Moon", "Last Quarter".
+std::string_view moon_phase_name(int phase);
 
 // What the month page knows once for the whole month.
 struct MonthEvents {
     MonthDay easter;                      // of the year, for March and April
     std::optional<SeasonInstant> season;  // the equinox or solstice of the month
     std::string season_text;              // "Vernal Equinox: ..." etc.
+    std::string season_name;              // "Vernal Equinox", UTF-8
     DaylightChangeDays daylight;          // the clocks' change days of the year
     int greeting_day = 0, greeting_month = 0;
     bool grid_view = true;                // the greeting shows only in the grid

@@ -2,8 +2,10 @@
 // list view with their local and UT times, and marked on the day grid.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "astro/moon_phases.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/holidays.h"
 
@@ -70,6 +72,39 @@ TEST(MoonPhasesOfMonth, StayWithinTheMonthAtEitherEndOfTheYear) {
     }
     EXPECT_EQ(events.moon_phases.front().day, 5);
     EXPECT_EQ(events.moon_phases.front().phase, 2);
+}
+
+// A phase ten seconds before a local midnight is shown at 00:00: it belongs
+// to the next day, and at the end of a month to the next month.
+TEST(MoonPhasesOfMonth, InTheLastHalfMinuteOfADayStandOnTheNextDayAt0000) {
+    constexpr CalendarRule rule = CalendarRule::gregorian_from_1582;
+    // The new moons of 2027 January 7 (20:24 UT) and August 31 (17:41 UT),
+    // placed at 23:59:50 local of their UT days.
+    const struct Case { int month, year, ut_day, listed_month, day; } cases[] = {
+        {1, 2027, 7, 1, 8},
+        {8, 2027, 31, 9, 1},
+    };
+    for (const Case& c : cases) {
+        const PhaseInstant phase =
+            next_principal_phases(julian_date_from_calendar(c.ut_day, c.month, c.year, rule), 1).front();
+        ASSERT_EQ(phase.phase, PrincipalPhase::new_moon);
+        const double ut_midnight = std::floor(phase.jd - 0.5) + 0.5;
+        const double offset = (ut_midnight + 1.0 - phase.jd) * 86400.0 - 10.0;
+        for (int month : {c.month, c.listed_month}) {
+            MonthEvents events;
+            add_moon_phases(events, month, c.year, rule, offset);
+            bool found = false;
+            for (const MoonPhaseOfMonth& listed : events.moon_phases) {
+                if (listed.phase != 0 || listed.local.minutes != 0) continue;
+                found = true;
+                EXPECT_EQ(month, c.listed_month) << "never on the day before, at 00:00";
+                EXPECT_EQ(listed.day, c.day);
+                EXPECT_EQ(listed.local.date.day, c.day);
+                EXPECT_EQ(listed.text.substr(0, 16), "New Moon: 00:00 ");
+            }
+            EXPECT_EQ(found, month == c.listed_month) << month;
+        }
+    }
 }
 
 }  // namespace
