@@ -105,6 +105,10 @@ void hold_instant_at(App& app, double unix_seconds) {
     const double days = std::floor(unix_seconds / 86400.0);
     app.platform().clock.set(civil_from_days(static_cast<long>(days), unix_seconds - days * 86400.0));
     derive_zone_and_instant(app);
+    // A whole second is read from the clock itself, exactly as the running
+    // program reads it; a fraction only through a Julian Date, whose
+    // round trip could move a whole second across its edge.
+    if (unix_seconds == std::floor(unix_seconds)) return;
     apply_entered_julian_date(app, unix_epoch_jd + unix_seconds / 86400.0);
     derive_zone_and_instant(app);
 }
