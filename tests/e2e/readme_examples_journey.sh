@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The worked examples of the README's "Numbers for scripts" are run as
-# written and must print what the README shows ("..." stands for lines left
-# out), so the examples can never drift from the program.
+# The worked examples of the README's "Numbers for scripts" and of the
+# manual page's EXAMPLES are run as written and must print what they show
+# ("..." stands for lines left out), so they can never drift from the program.
 korvalis="$1"
 . "$(dirname "$0")/lib.sh"
 
@@ -9,10 +9,10 @@ readme="$(dirname "$0")/../../README.md"
 mkdir -p "$E2E_SCRATCH/bin"
 ln -s "$(cd "$(dirname "$korvalis")" && pwd)/$(basename "$korvalis")" "$E2E_SCRATCH/bin/korvalis"
 
-python3 - "$readme" "$E2E_SCRATCH" <<'PY' || exit 1
+python3 - "$readme" "$E2E_SCRATCH" "$(dirname "$0")/../../man/korvalis.1" <<'PY' || exit 1
 import os, subprocess, sys
 
-readme, scratch = sys.argv[1], sys.argv[2]
+readme, scratch, manual = sys.argv[1], sys.argv[2], sys.argv[3]
 lines = open(readme, encoding='utf-8').read().split('\n')
 start = lines.index('## Numbers for scripts')
 end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith('## '))
@@ -30,6 +30,23 @@ while i < end:
     else:
         i += 1
 assert len(examples) >= 3, f'only {len(examples)} worked examples found'
+# The manual page's: between .nf and .fi, "$ " starts a command; roff's
+# escapes of "-" and "\\" are undone.
+page = open(manual, encoding='utf-8').read().split('\n')
+section = page[page.index('.SH EXAMPLES'):]
+section = section[:next(i for i in range(1, len(section)) if section[i].startswith('.SH '))]
+manual_examples = []
+inside = False
+for line in section:
+    text = line.replace('\\-', '-').replace('\\\\', '\\')
+    if line == '.nf' or line == '.fi':
+        inside = line == '.nf'
+    elif inside and text.startswith('$ korvalis '):
+        manual_examples.append((text[2:], []))
+    elif inside and manual_examples and not line.startswith('.'):
+        manual_examples[-1][1].append(text)
+assert len(manual_examples) >= 3, f'only {len(manual_examples)} manual page examples found'
+examples += manual_examples
 env = {'HOME': scratch, 'PATH': scratch + '/bin:/usr/bin:/bin', 'TZ': 'UTC', 'ASAN_OPTIONS': 'detect_leaks=0'}
 failed = False
 for command, shown in examples:
