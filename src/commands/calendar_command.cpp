@@ -1,10 +1,9 @@
 #include "commands/calendar_command.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "commands/iso_time_text.h"
 #include "console/cp437.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
@@ -15,12 +14,8 @@ namespace korvalis {
 namespace {
 
 // YYYY-MM-DD of a date of the calendar's rule (Julian before the reform, as
-// the page shows it), the year with its sign before our era.
-std::string iso_date(int day, int month, int year) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%s%04d-%02d-%02d", year < 0 ? "-" : "", std::abs(year), month, day);
-    return text;
-}
+// the page shows it).
+std::string iso_date(int day, int month, int year) { return iso_date_text(year, month, day); }
 
 // The UT date and minute the list shows, as an ISO 8601 instant.
 std::string iso_instant(const DateAndMinute& ut) {

@@ -95,7 +95,6 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
     return CommandOutcome::done();
 }
 
-constexpr double unix_epoch_jd = 2440587.5;
 
 // The clocks stopped at an instant of the computer's clock, to the fraction
 // of a second (the running clock reads whole seconds): the program takes the

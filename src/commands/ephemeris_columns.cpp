@@ -10,8 +10,6 @@ namespace korvalis {
 
 namespace {
 
-constexpr double unix_epoch_jd = 2440587.5;
-
 // The decimals of each number: at least the finest the screens show (F2's
 // six decimals of a Julian Date and hundredths of a magnitude, 0.01 s of
 // right ascension, 0.1" of declination, display 9's distance).
@@ -61,7 +59,7 @@ std::vector<Column> ephemeris_columns(const std::string& epoch_label) {
 
 void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
     const UtcDateTime utc = utc_date_time_of(ut_jd, utc_seconds);
-    const ClockReading date = civil_from_days(std::lround(utc.date_jd - unix_epoch_jd), 0.0);
+    const ClockReading date = civil_date_of_julian_date(utc.date_jd);
     text = iso_utc_text(date.year, date.month, date.day, utc.seconds);
 }
 

@@ -60,8 +60,8 @@ std::string iso_local_text(int year, int month, int day, double seconds, long of
 }
 
 std::string iso_date_text(int year, int month, int day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    char text[24];
+    std::snprintf(text, sizeof text, "%s%04d-%02d-%02d", year < 0 ? "-" : "", std::abs(year), month, day);
     return text;
 }
 
@@ -72,7 +72,6 @@ namespace {
 // proleptic Gregorian, so they come from the Julian Date, never from the
 // date fields, which follow the Julian calendar before the reform.
 double clock_unix_seconds(const CurrentInstant& instant) {
-    constexpr double unix_epoch_jd = 2440587.5;
     return (instant.jd - unix_epoch_jd) * seconds_per_day;
 }
 

@@ -13,7 +13,7 @@ std::string iso_utc_text(int year, int month, int day, double seconds);
 std::string iso_utc_text(int year, int month, int day, double seconds, int decimals);
 // "2027-01-05T22:00:00+01:00": a local date and time with its offset from UTC.
 std::string iso_local_text(int year, int month, int day, double seconds, long offset_seconds);
-// "2027-01-05".
+// "2027-01-05"; a year before our era with its sign, "-0044-03-15".
 std::string iso_date_text(int year, int month, int day);
 
 // The instant as the computer's clock reads it, the clock panel's UTC (the

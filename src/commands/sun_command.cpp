@@ -14,14 +14,11 @@ namespace korvalis {
 
 namespace {
 
-constexpr double unix_epoch_jd = 2440587.5;
 constexpr double local_noon_seconds = 43200.0;
-
-long unix_day_of(double date_jd) { return static_cast<long>(std::floor(date_jd - unix_epoch_jd + 0.5)); }
 
 // ISO 8601 dates are proleptic Gregorian, also before the calendar reform.
 std::string gregorian_date_text(double date_jd) {
-    const ClockReading date = civil_from_days(unix_day_of(date_jd), 0.0);
+    const ClockReading date = civil_date_of_julian_date(date_jd);
     return iso_date_text(date.year, date.month, date.day);
 }
 
@@ -29,7 +26,7 @@ std::string gregorian_date_text(double date_jd) {
 // instant stepped by days as the screen's date entry steps it), so every
 // row is what the two pages show on its date, in that date's own offset.
 void hold_clocks_at_local(App& app, double local_date_jd, double local_seconds) {
-    const ClockReading day = civil_from_days(unix_day_of(local_date_jd), 0.0);
+    const ClockReading day = civil_date_of_julian_date(local_date_jd);
     OneShotRequest moved;
     moved.at = TypedDateTime{day.year, day.month, day.day, local_seconds, true, TypedDateTime::Zone::local, 0};
     (void)place_request(app, moved);
@@ -51,9 +48,8 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
 
     ProgramState& state = app.state();
     const ClockReading session_utc = app.platform().clock.now();
-    // A date typed alone is that date (its midnight, held at the very UTC,
-    // is a fraction of a second of UT before it), with the Moon's phase and
-    // the zone of its noon.
+    // A date typed alone is that whole date: its row takes the Moon's phase
+    // and the zone of its noon, the middle of the day it describes.
     const bool date_alone = request.at && !request.at->has_time;
     const double first_date_jd =
         date_alone ? unix_epoch_jd + static_cast<double>(days_from_civil(request.at->year, request.at->month,

@@ -25,7 +25,6 @@ void draw_clock_panel_values(App& app) {
 
 namespace {
 
-constexpr double unix_epoch_jd = 2440587.5;
 constexpr double seconds_per_day = 86400.0;
 
 double unix_seconds_of(double jd) { return (jd - unix_epoch_jd) * seconds_per_day; }

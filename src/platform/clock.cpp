@@ -59,4 +59,8 @@ void FakeClock::advance(double seconds) {
     now_ = civil_from_days(days_from_civil(now_.year, now_.month, now_.day) + static_cast<long>(whole_days), total);
 }
 
+ClockReading civil_date_of_julian_date(double jd) {
+    return civil_from_days(static_cast<long>(std::floor(jd - unix_epoch_jd)), 0.0);
+}
+
 }  // namespace korvalis

@@ -27,6 +27,11 @@ public:
 long days_from_civil(int year, int month, int day);
 ClockReading civil_from_days(long days, double seconds);
 
+// The Julian Date of 1970-01-01 0h, day 0 of days_from_civil.
+inline constexpr double unix_epoch_jd = 2440587.5;
+// The proleptic Gregorian date of the day a Julian Date falls in (0h of it).
+ClockReading civil_date_of_julian_date(double jd);
+
 class SystemClock : public Clock {
 public:
     ClockReading now() const override;
