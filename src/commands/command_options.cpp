@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/clock.h"
+#include "stars/ephemeris_settings.h"
 
 namespace korvalis {
 
@@ -301,8 +302,10 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 used.emplace_back("--step");
                 break;
             case option_count: {
-                const auto count = whole_number(value, 1, 100000000);
-                if (!count) return refuse("--count wants a whole number from 1 to 100000000; not '" + value + "'");
+                const auto count = whole_number(value, 1, ephemeris_largest_count);
+                if (!count)
+                    return refuse("--count wants a whole number from 1 to " + std::to_string(ephemeris_largest_count) +
+                                  "; not '" + value + "'");
                 request.count = static_cast<int>(*count);
                 used.emplace_back("--count");
                 break;

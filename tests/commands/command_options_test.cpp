@@ -75,6 +75,7 @@ TEST(OneShotOptions, EveryWrongArgumentIsRefusedWithItsReason) {
         {{"--sun", "--count", "3"}, "--count does not go with --sun"},
         {{"--sun", "--days", "0"}, "--days wants a whole number"},
         {{"--sun", "--days", "2x"}, "--days wants a whole number"},
+        {{"--ephemeris", "mars", "--count", "1000001"}, "--count wants a whole number from 1 to 1000000"},
         {{"--now", "--format", "xml"}, "--format is text, csv, tsv or json"},
         {{"--now", "--site", "200,10"}, "--site wants LON,LAT"},
         {{"--now", "--site", "10"}, "--site wants LON,LAT"},
