@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: korvalis [DIR] [/M|/R|/G]\n"
-    "       korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]] [OPTIONS]\n"
+    "       korvalis [DIR] --now | --sun | --ephemeris TARGET\n"
+    "                | --calendar [YEAR [MONTH]] [OPTIONS]\n"
     "\n"
     "  DIR   keep every file of the program in this directory: KORVALIS.INI, the\n"
     "        city file KORVALIS.CTY, the catalogs KORVALIS.CC1 and KORVALIS.MPC,\n"
@@ -40,7 +42,8 @@ constexpr const char* usage_text =
 constexpr const char* files_text =
     "\n"
     "Files (without DIR):\n"
-    "  $XDG_CONFIG_HOME/korvalis/KORVALIS.INI  the settings (default ~/.config/korvalis/)\n"
+    "  $XDG_CONFIG_HOME/korvalis/KORVALIS.INI  the settings (default\n"
+    "        ~/.config/korvalis/; without HOME, the home of the password database)\n"
     "  KORVALIS.CTY, KORVALIS.CC1, KORVALIS.MPC  looked for in that directory, then\n"
     "        beside the program, then in <prefix>/share/korvalis/; cities you append\n"
     "        go to the copy in the configuration directory\n"
@@ -81,6 +84,17 @@ korvalis::LeapSecondTable leap_second_table() {
     return korvalis::choose_leap_second_table(leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
 }
 
+// Text for standard output that must arrive whole: a full disk or a closed
+// pipe is a failure, as it is for the one-shot tables.
+int write_stdout(std::initializer_list<const char*> texts) {
+    for (const char* text : texts) std::fputs(text, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("korvalis: cannot write the output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 // One command for a script: its table on standard output, no terminal.
 int run_one_shot(const korvalis::OneShotRequest& request) {
     std::ios::sync_with_stdio(false);
@@ -117,10 +131,7 @@ int main(int argc, char** argv) {
     switch (one_shot.outcome) {
         case korvalis::OneShotParse::Outcome::run: return run_one_shot(one_shot.request);
         case korvalis::OneShotParse::Outcome::help:
-            std::fputs(usage_text, stdout);
-            std::fputs(korvalis::one_shot_help_text, stdout);
-            std::fputs(files_text, stdout);
-            return 0;
+            return write_stdout({usage_text, korvalis::one_shot_help_text, files_text});
         case korvalis::OneShotParse::Outcome::refuse:
             std::fprintf(stderr, "korvalis: %s\n", one_shot.message.c_str());
             std::fputs(korvalis::one_shot_usage_text, stderr);
@@ -130,13 +141,9 @@ int main(int argc, char** argv) {
     const korvalis::CommandCheck check = korvalis::check_command_line(arguments);
     switch (check.request) {
         case korvalis::CommandRequest::help:
-            std::fputs(usage_text, stdout);
-            std::fputs(korvalis::one_shot_help_text, stdout);
-            std::fputs(files_text, stdout);
-            return 0;
+            return write_stdout({usage_text, korvalis::one_shot_help_text, files_text});
         case korvalis::CommandRequest::version:
-            std::puts("KORVALIS Version 9117");
-            return 0;
+            return write_stdout({"KORVALIS Version 9117\n"});
         case korvalis::CommandRequest::refuse:
             std::fprintf(stderr, "korvalis: %s\n", check.message.c_str());
             std::fputs(usage_text, stderr);

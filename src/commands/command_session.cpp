@@ -8,6 +8,7 @@
 #include "commands/now_command.h"
 #include "commands/sun_command.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "core/app.h"
 #include "core/options_rules.h"
@@ -91,7 +92,8 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
         return CommandOutcome::bad_argument(message);
     }
     const CityRecord& record = matches.front();
-    site = {site_name_for_storage(record.name), record.longitude, record.latitude, record.elevation_m};
+    // The city file is UTF-8; a site's name is kept in cp437, as F6 keeps it.
+    site = {site_name_for_storage(cp437(record.name)), record.longitude, record.latitude, record.elevation_m};
     return CommandOutcome::done();
 }
 
@@ -113,6 +115,20 @@ void hold_instant_at(App& app, double unix_seconds) {
 }
 
 }  // namespace
+
+std::optional<TypedDateTime> local_midnight_of(App& app, double unix_seconds, int days_after) {
+    const ZoneOffsetAt offset_at = zone_offset_at(app);
+    const double offset = offset_at ? std::round(offset_at(unix_epoch_jd + unix_seconds / 86400.0))
+                                    : static_cast<double>(app.state().zone_offset_seconds);
+    const ClockReading date =
+        civil_from_days(static_cast<long>(std::floor((unix_seconds + offset) / 86400.0)) + days_after, 0.0);
+    if (date.year > latest_shown_year) return std::nullopt;
+    TypedDateTime midnight;
+    midnight.year = date.year;
+    midnight.month = date.month;
+    midnight.day = date.day;
+    return midnight;
+}
 
 double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
     const double typed_seconds =
@@ -156,9 +172,16 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
-    hold_instant_at(app, request.at ? utc_unix_seconds_of(app, *request.at)
-                                        : static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 +
-                                              now.seconds);
+    double instant = static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 + now.seconds;
+    if (request.at) {
+        instant = utc_unix_seconds_of(app, *request.at);
+    } else if (request.at_word && *request.at_word != InstantWord::now) {
+        const std::optional<TypedDateTime> midnight =
+            local_midnight_of(app, instant, *request.at_word == InstantWord::tomorrow ? 1 : 0);
+        if (!midnight) return CommandOutcome::bad_argument("--at: tomorrow is past 9999, the last year the program shows");
+        instant = utc_unix_seconds_of(app, *midnight);
+    }
+    hold_instant_at(app, instant);
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
     return CommandOutcome::done();
