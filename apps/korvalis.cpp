@@ -19,6 +19,7 @@
 #include "core/app.h"
 #include "core/command_tail.h"
 #include "core/signals.h"
+#include "platform/file_storage.h"
 #include "platform/platform.h"
 #include "platform/player_sound.h"
 #include "platform/system_leap_seconds.h"
@@ -53,13 +54,13 @@ constexpr const char* files_text =
     "  TERM             the terminal type (must move the cursor; not dumb)\n"
     "  TZ               the zone the computer clock is shown in\n"
     "  XDG_CONFIG_HOME  the configuration folder (default ~/.config)\n"
-    "  HOME             the user's home folder\n"
+    "  HOME             the user's home folder (unset: the password database's)\n"
     "  SHELL            the shell F9 starts and commands run in (default /bin/sh)\n"
     "  ESCDELAY         milliseconds to wait for the rest of a key after ESC\n"
     "\n"
     "Exit status: 0 after ESC; 2 for a wrong command line or an unusable terminal;\n"
     "128 + the signal number after SIGINT, SIGTERM or SIGHUP (the settings are\n"
-    "saved); 1 after a fatal error.\n"
+    "saved); 1 after a fatal error or when the settings could not be saved.\n"
     "\n"
     "Press F1 in the program for help, ESC to quit. See also korvalis(1).\n";
 
@@ -103,9 +104,10 @@ int run_one_shot(const korvalis::OneShotRequest& request) {
         const korvalis::SystemClock clock;
         korvalis::CommandSession session(zones, clock.now(),
                                          {executable_directory(), environment_value("XDG_CONFIG_HOME"),
-                                          environment_value("HOME")});
+                                          korvalis::home_folder(std::getenv("HOME"))});
         session.app().state().leap_seconds = leap_second_table();
         korvalis::CommandOutcome outcome = session.prepare(request);
+        if (!session.warning().empty()) std::fprintf(stderr, "korvalis: %s\n", session.warning().c_str());
         if (outcome.status == 0) outcome = korvalis::run_one_shot_mode(session.app(), request, std::cout);
         std::cout.flush();
         if (outcome.status == 0 && !std::cout) {
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
     korvalis::App app(console, platform, state);
     running = &app;
     app.set_executable_directory(executable_directory());
-    app.set_home_folders(environment_value("XDG_CONFIG_HOME"), environment_value("HOME"));
+    app.set_home_folders(environment_value("XDG_CONFIG_HOME"), korvalis::home_folder(std::getenv("HOME")));
 
     int status = 0;
     try {

@@ -35,6 +35,7 @@ struct CommandSession::Parts {
     Console console{screen, terminal, [] {}};
     App app{console, platform, state};
     SessionFolders folders;
+    std::string warning;
 };
 
 CommandSession::CommandSession(TimeZones& zones, ClockReading now, SessionFolders folders)
@@ -48,13 +49,23 @@ CommandSession::~CommandSession() = default;
 
 App& CommandSession::app() { return parts_->app; }
 
+const std::string& CommandSession::warning() const { return parts_->warning; }
+
 CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     std::vector<std::string> arguments;
     if (!request.directory.empty()) arguments.push_back(request.directory);
-    // A settings file that cannot be read leaves the defaults, as on the screen.
-    (void)parts_->app.start_without_screen(parse_command_tail(arguments));
+    // A settings file that cannot be read leaves the defaults, as on the screen,
+    // and is said: the site it would have given is the command's answer's.
+    const std::string unreadable = parts_->app.start_without_screen(parse_command_tail(arguments));
     // Nobody answers a question: anything that waits for a key ends the command.
     parts_->terminal.end_script();
+    if (!unreadable.empty()) {
+        const std::string said = "the settings file " + parts_->app.state().settings_file + " cannot be read (" +
+                                 unreadable + ")";
+        if (!request.site && !request.city)
+            return CommandOutcome::failure(said + "; give the site with --site or --city");
+        parts_->warning = said + "; its options were not used";
+    }
     return place_request(parts_->app, request);
 }
 

@@ -33,6 +33,10 @@ public:
     // Start-up without the screen, then the request's site, zone and instant.
     CommandOutcome prepare(const OneShotRequest& request);
     App& app();
+    // What standard error should hear though the command goes on (a settings
+    // file that could not be read, with the site given on the command line);
+    // empty when nothing.
+    const std::string& warning() const;
 
 private:
     struct Parts;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "core/screen_calls.h"
 #include "support/app_harness.h"
 #include "support/csv_fields.h"
+#include "support/scratch_directory.h"
+#include "platform/time_zone_rules.h"
 
 namespace korvalis {
 namespace {
@@ -223,6 +227,49 @@ TEST(NowCommand, TodayAndTomorrowAreMidnightOfTheLocalDate) {
         std::getline(lines, values);
         EXPECT_EQ(csv_fields_of(values).at(0), c.utc);
     }
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A settings file that is there but cannot be read: the command says so, and
+// goes on only when the command line names the site.
+TEST(OneShotSession, AnUnreadableSettingsFileIsSaidAndNeedsTheSiteGiven) {
+    testing::ScratchDirectory scratch;
+    std::filesystem::create_directories(scratch.file("korvalis"));
+    const std::string settings = scratch.file("korvalis/KORVALIS.INI");
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);  // unreadable to root too
+    FakeTimeZones zones;
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    {
+        CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+        const CommandOutcome outcome = session.prepare(request);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.message.find(settings + " cannot be read (not a regular file)"), std::string::npos)
+            << outcome.message;
+        EXPECT_NE(outcome.message.find("--site or --city"), std::string::npos) << outcome.message;
+    }
+    request.site = Site{"", 13.4, 52.5, 0.0f};
+    CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+    EXPECT_EQ(session.prepare(request).status, 0);
+    EXPECT_NE(session.warning().find(settings + " cannot be read (not a regular file)"), std::string::npos)
+        << session.warning();
+    EXPECT_TRUE(std::filesystem::is_fifo(settings));
+}
+
+// A readable file says nothing.
+TEST(OneShotSession, AReadableSettingsFileIsSilent) {
+    testing::ScratchDirectory scratch;
+    FakeTimeZones zones;
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+    EXPECT_EQ(session.prepare(request).status, 0);
+    EXPECT_EQ(session.warning(), "");
 }
 
 }  // namespace
