@@ -52,6 +52,8 @@ private:
     void draw_too_small();
     void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
+    // A key as the terminal sends it, before the size is considered.
+    Key read_terminal_key();
     void write_changed_cells(const Screen& screen);
     void move_to(std::string& out, int row, int column);
     void write_gap(std::string& out, const Screen& screen, int row, int column);
