@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/options_rules.h"
 #include "core/screen_calls.h"
 #include "location/city_search.h"
@@ -95,9 +96,9 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
         return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
     }
     if (matches.empty())
-        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " matches '" + name + "'");
+        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " matches " + quoted_value(name));
     if (matches.size() > 1) {
-        std::string message = "'" + name + "' matches " + std::to_string(matches.size()) + " cities; say which:";
+        std::string message = quoted_value(name) + " matches " + std::to_string(matches.size()) + " cities; say which:";
         for (std::size_t i = 0; i < matches.size() && i < listed_candidates; ++i) message += "\n  " + matches[i].name;
         if (matches.size() > listed_candidates) message += "\n  ...";
         return CommandOutcome::bad_argument(message);
@@ -175,7 +176,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     }
     if (request.zone) {
         if (!app.platform().zones.at(*request.zone, 0.0))
-            return CommandOutcome::bad_argument("--zone: the tz database knows no zone '" + *request.zone + "'");
+            return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
         state.site_zone = *request.zone;
         state.daylight_mode = daylight_by_zone;
         state.zone_correction = 0.0;
