@@ -136,7 +136,7 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     read_settings(*this);
     // A site from a settings file of an older version takes its zone from the
     // tz database's zone cities; its daylight mode stays as the file has it.
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(places(*this), state_.local_site);
     if (!tail.option_given) screen.set_scheme(build_colour_scheme(state_.colour_option));
     if (escape_waiting()) {
         end_during_start_up();
@@ -160,7 +160,7 @@ std::string App::start_without_screen(const CommandTail& tail) {
     load_built_in_tables(*this);
     set_defaults(tail);
     const std::string unreadable = read_settings_leaving_file(state_);
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(places(*this), state_.local_site);
     state_.clock_state = clocks_on;
     derive_zone_and_instant(*this);
     state_.calendar_month = state_.instant.local_month;

@@ -9,7 +9,7 @@
 #include "timekeeping/system_clock_shift.h"
 #include "timekeeping/time_zones.h"
 #include "core/options_rules.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
 
 namespace korvalis {
 
@@ -125,13 +125,14 @@ bool daylight_check(App& app) {
     return true;
 }
 
-const std::vector<ZoneCity>& zone_cities(App& app) {
+const Places& places(App& app) {
     ProgramState& s = app.state();
-    if (!s.zone_cities_read) {
-        s.zone_cities = parse_zone_city_table(app.platform().zones.zone_city_table());
-        s.zone_cities_read = true;
+    if (!s.places) {
+        const TimeZones& zones = app.platform().zones;
+        s.places = std::make_shared<const Places>(zones.populated_places(),
+                                                  parse_zone_city_table(zones.zone_city_table()));
     }
-    return s.zone_cities;
+    return *s.places;
 }
 
 bool site_zone_known(App& app) {
@@ -141,7 +142,7 @@ bool site_zone_known(App& app) {
 
 void give_site_its_zone(App& app) {
     ProgramState& s = app.state();
-    s.site_zone = zone_of_site(zone_cities(app), s.local_site);
+    s.site_zone = zone_of_site(places(app), s.local_site);
     if (site_zone_known(app)) {
         s.daylight_mode = daylight_by_zone;
     } else if (s.daylight_mode == daylight_by_zone) {
@@ -152,10 +153,15 @@ void give_site_its_zone(App& app) {
 
 ZoneName name_local_zone(App& app) {
     ProgramState& s = app.state();
-    const ZoneName zone = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty()
-                              ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
-                                                   s.site_zone)
-                              : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    const bool by_rules = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty();
+    ZoneName zone = by_rules ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
+                                                  s.site_zone)
+                             : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    // Far from any town the zone is the longitude's, and the legend says so.
+    if (by_rules && is_nautical_zone(s.site_zone)) {
+        zone.name = "NAUTICAL ZONE";
+        zone.legend = " " + s.zone_rules_abbreviation + " = NAUTICAL ZONE " + zone.letter + ", NO DAYLIGHT TIME ";
+    }
     s.local_zone_abbreviation = zone.abbreviation;
     return zone;
 }

@@ -16,7 +16,8 @@
 #include "location/local_conditions.h"
 #include "platform/file_storage.h"
 #include "location/site.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
+#include <memory>
 #include <vector>
 #include "navigation/navigation_state.h"
 #include "stars/target.h"
@@ -98,8 +99,8 @@ struct ProgramState {
     double zone_hours = 0.0;                  // daylight_flag + zone_correction
     std::string local_zone_abbreviation;      // set with the legend of the local-time display
     std::string zone_rules_abbreviation;      // the tz database's, while the site's zone rules are in force
-    std::vector<ZoneCity> zone_cities;        // zone1970.tab, read once when first needed
-    bool zone_cities_read = false;
+    // The towns and zone cities with their index, built once when first needed.
+    std::shared_ptr<const Places> places;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
     LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly

@@ -9,7 +9,7 @@
 
 #include "astro/rise_set.h"
 #include "location/site.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/time_zones.h"
 
@@ -65,7 +65,8 @@ void keep_local_time_across_daylight_change(App& app, int change_hours);
 // True when the observer's site has a zone the tz database knows.
 bool site_zone_known(App& app);
 // The zone cities of the tz database, read on first use.
-const std::vector<ZoneCity>& zone_cities(App& app);
+// The places and zones of the world, built on the first call.
+const Places& places(App& app);
 // The zone a new observer's site takes, and the daylight mode with it: the
 // zone's rules when it has one, and the hand-set OFF when the rules were in
 // force and the new site has no zone.
