@@ -54,7 +54,12 @@ CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     (void)parts_->app.start_without_screen(parse_command_tail(arguments));
     // Nobody answers a question: anything that waits for a key ends the command.
     parts_->terminal.end_script();
-    return place_request(parts_->app, request);
+    CommandOutcome outcome = place_request(parts_->app, request);
+    // The settings file's unknown zone is told unless the command line set the site or the zone.
+    const std::string& notice = parts_->app.state().zone_notice;
+    if (outcome.status == 0 && !notice.empty() && !request.zone && !request.city && !request.site)
+        outcome.message = "KORVALIS.INI: " + notice;
+    return outcome;
 }
 
 namespace {
@@ -101,7 +106,10 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
             matches.push_back(step.record);
         }
     } catch (const Failure& failure) {
-        return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
+        // Without a city file of the user's the towns of the world still answer.
+        constexpr int file_not_found = 53;
+        if (failure.category() != file_not_found)
+            return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
     }
     if (matches.empty()) return find_town(app, name, site);
     if (matches.size() > 1) {

@@ -151,6 +151,20 @@ void give_site_its_zone(App& app) {
     }
 }
 
+std::string settle_site_zone(App& app) {
+    ProgramState& s = app.state();
+    const std::string kept = s.site_zone;
+    if (!kept.empty() && app.platform().zones.at(kept, 0.0)) return {};
+    const std::string ruled = zone_of_site(places(app), s.local_site);
+    // A database that knows neither has nothing better to offer.
+    if (!kept.empty() && !app.platform().zones.at(ruled, 0.0)) return {};
+    s.site_zone = ruled;
+    if (kept.empty()) return {};
+    const std::string rule = is_nautical_zone(s.site_zone) ? "the nautical zone of the longitude, "
+                                                           : "the zone of the nearest town, ";
+    return "the zone '" + kept + "' is unknown to the tz database; " + rule + s.site_zone + ", is used";
+}
+
 ZoneName name_local_zone(App& app) {
     ProgramState& s = app.state();
     const bool by_rules = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty();

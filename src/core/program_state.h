@@ -101,6 +101,9 @@ struct ProgramState {
     std::string zone_rules_abbreviation;      // the tz database's, while the site's zone rules are in force
     // The towns and zone cities with their index, built once when first needed.
     std::shared_ptr<const Places> places;
+    // What was done about an unknown zone of the settings file, for a
+    // one-shot command to tell; empty when nothing was.
+    std::string zone_notice;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
     LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly
