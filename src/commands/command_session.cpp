@@ -176,14 +176,8 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
         state.zone_correction = 0.0;
         give_site_its_zone(app);
     }
-    if (request.zone) {
-        const std::string zone = app.platform().zones.zone_spelling(*request.zone);
-        if (zone.empty() || !app.platform().zones.at(zone, 0.0))
-            return CommandOutcome::bad_argument("--zone: the tz database knows no zone '" + *request.zone + "'");
-        state.site_zone = zone;
-        state.daylight_mode = daylight_by_zone;
-        state.zone_correction = 0.0;
-    }
+    if (request.zone && !choose_site_zone(app, *request.zone))
+        return CommandOutcome::bad_argument("--zone: the tz database knows no zone '" + *request.zone + "'");
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();

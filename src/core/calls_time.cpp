@@ -165,6 +165,17 @@ std::string settle_site_zone(App& app) {
     return "the zone '" + kept + "' is unknown to the tz database; " + rule + s.site_zone + ", is used";
 }
 
+bool choose_site_zone(App& app, std::string_view name) {
+    ProgramState& s = app.state();
+    const std::string zone =
+        name == "*" ? zone_of_site(places(app), s.local_site) : app.platform().zones.zone_spelling(name);
+    if (zone.empty() || !app.platform().zones.at(zone, 0.0)) return false;
+    s.site_zone = zone;
+    s.daylight_mode = daylight_by_zone;
+    s.zone_correction = 0.0;
+    return true;
+}
+
 ZoneName name_local_zone(App& app) {
     ProgramState& s = app.state();
     const bool by_rules = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty();

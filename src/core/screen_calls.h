@@ -75,6 +75,11 @@ void give_site_its_zone(App& app);
 // gives. Returns what was done about an unknown zone, to be told; empty
 // when there was none.
 std::string settle_site_zone(App& app);
+// The site's zone chosen by its tz name in any case ("europe/paris"), for a
+// border town the rule of places puts in the neighbour's zone; "*" gives the
+// zone back to the rule. False, with nothing changed, for a name the tz
+// database does not know.
+bool choose_site_zone(App& app, std::string_view name);
 // The labels of precision time page 1 or 2 (display 8).
 void draw_precision_time_labels(App& app, int page);
 

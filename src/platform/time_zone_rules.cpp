@@ -140,6 +140,12 @@ std::string SystemTimeZones::link_target(std::string_view name) const {
 
 std::vector<PopulatedPlace> SystemTimeZones::populated_places() const { return read_geonames_places(); }
 
+std::string FakeTimeZones::zone_spelling(std::string_view name) const {
+    for (const auto& [zone, state] : states)
+        if (upper_ascii(zone) == upper_ascii(name)) return zone;
+    return {};
+}
+
 std::string FakeTimeZones::link_target(std::string_view name) const {
     const auto found = links.find(name);
     return found == links.end() ? std::string{} : found->second;

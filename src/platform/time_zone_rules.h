@@ -77,6 +77,7 @@ public:
     std::optional<ZoneState> at(std::string_view zone, double unix_seconds) const override;
     std::string host_zone() const override { return host; }
     std::string zone_city_table() const override { return table; }
+    std::string zone_spelling(std::string_view name) const override;
     std::string link_target(std::string_view name) const override;
     std::vector<PopulatedPlace> populated_places() const override { return places; }
 
