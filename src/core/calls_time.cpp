@@ -9,6 +9,7 @@
 #include "timekeeping/system_clock_shift.h"
 #include "timekeeping/time_zones.h"
 #include "core/options_rules.h"
+#include "location/great_circle.h"
 #include "location/places.h"
 
 namespace korvalis {
@@ -174,6 +175,18 @@ bool choose_site_zone(App& app, std::string_view name) {
     s.daylight_mode = daylight_by_zone;
     s.zone_correction = 0.0;
     return true;
+}
+
+std::optional<long> zone_offset_near_town(App& app, double longitude, double latitude, double jd) {
+    ReckonedZone& kept = app.state().reckoned_zone;
+    constexpr double lookup_step_km = 1.0;
+    if (!kept.looked_up || great_circle_km(longitude, latitude, kept.longitude, kept.latitude) > lookup_step_km) {
+        kept = {longitude, latitude, places(app).zone_of_nearest_city(longitude, latitude), true};
+    }
+    if (kept.zone.empty()) return std::nullopt;
+    const auto zone = app.platform().zones.at(kept.zone, unix_seconds_of(jd));
+    if (!zone) return std::nullopt;
+    return zone->offset_seconds;
 }
 
 ZoneName name_local_zone(App& app) {

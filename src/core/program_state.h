@@ -46,6 +46,13 @@ struct IntervalTimer {
     bool running() const { return state == 1; }
 };
 
+// The zone of the town nearest a reckoned position when it was last looked up.
+struct ReckonedZone {
+    double longitude = 0, latitude = 0;  // degrees
+    std::string zone;                    // empty at sea
+    bool looked_up = false;
+};
+
 struct ProgramState {
     int display_mode = local_time;
     int previous_display_mode = local_time;
@@ -104,6 +111,7 @@ struct ProgramState {
     // What was done about an unknown zone of the settings file, for a
     // one-shot command to tell; empty when nothing was.
     std::string zone_notice;
+    ReckonedZone reckoned_zone;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
     LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly

@@ -80,6 +80,10 @@ std::string settle_site_zone(App& app);
 // zone back to the rule. False, with nothing changed, for a name the tz
 // database does not know.
 bool choose_site_zone(App& app, std::string_view name);
+// The offset of the zone of the nearest town within reach of a reckoned
+// position, at a Julian Date; nothing at sea. The town is looked up again
+// only once the position has moved a kilometre.
+std::optional<long> zone_offset_near_town(App& app, double longitude, double latitude, double jd);
 // The labels of precision time page 1 or 2 (display 8).
 void draw_precision_time_labels(App& app, int page);
 
