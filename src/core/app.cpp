@@ -135,8 +135,13 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     set_defaults(tail);
     read_settings(*this);
     // A site from a settings file of an older version takes its zone from the
-    // tz database's zone cities; its daylight mode stays as the file has it.
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    // rule of places; its daylight mode stays as the file has it.
+    if (const std::string notice = settle_site_zone(*this); !notice.empty()) {
+        screen.set_colours(colour::light_red, colour::black);
+        screen.move_cursor(25, 1);
+        screen.print(("KORVALIS.INI: " + notice).substr(0, 79));
+        add_farewell_line(state_.settings_file + ": " + notice + ".");
+    }
     if (!tail.option_given) screen.set_scheme(build_colour_scheme(state_.colour_option));
     if (escape_waiting()) {
         end_during_start_up();
@@ -160,7 +165,7 @@ std::string App::start_without_screen(const CommandTail& tail) {
     load_built_in_tables(*this);
     set_defaults(tail);
     const std::string unreadable = read_settings_leaving_file(state_);
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    state_.zone_notice = settle_site_zone(*this);
     state_.clock_state = clocks_on;
     derive_zone_and_instant(*this);
     state_.calendar_month = state_.instant.local_month;

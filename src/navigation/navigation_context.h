@@ -21,6 +21,10 @@ struct NavigationContext {
     // or was one that `other_entry` took (true) for the caller.
     using OtherEntry = std::function<bool(std::string_view entry)>;
     std::function<std::optional<int>(const OtherEntry& other_entry)> select_star;
+    // The offset (seconds) of the zone of the nearest town within reach of a
+    // position (degrees), at the instant's Julian Date; nothing at sea, where
+    // the nautical zone of the longitude holds.
+    std::function<std::optional<long>(double longitude, double latitude, double jd)> zone_offset_near_town = {};
 };
 
 // Every navigation screen is drawn in this window, on magenta.

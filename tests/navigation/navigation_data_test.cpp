@@ -321,5 +321,24 @@ TEST_F(NavigationData, TheZoneFollowsTheNewLongitude) {
     EXPECT_EQ(n.state.zone_offset_seconds, -14400);
 }
 
+// At sea the zone is the longitude's; within reach of a town its zone's.
+TEST_F(NavigationData, NearATownTheReckonedPositionTakesTheTownsZone) {
+    std::vector<std::pair<double, double>> asked;
+    n.context.zone_offset_near_town = [&](double longitude, double latitude, double) -> std::optional<long> {
+        asked.emplace_back(longitude, latitude);
+        if (longitude > -71.0) return 19800;  // a town's zone, half an hour off the longitude's
+        return std::nullopt;
+    };
+    n.set_fix(-82.0, 0.0, 90.0, 60.0f);
+    n.state.instant.jd = evening_jd + 1.0 / 24.0;  // to 81 W, at sea: zone -5
+    dead_reckoning_step(n.context);
+    EXPECT_EQ(n.state.zone_offset_seconds, -18000);
+    n.state.instant.jd = evening_jd + 12.0 / 24.0;  // to 70 W, "near a town"
+    dead_reckoning_step(n.context);
+    EXPECT_EQ(n.state.zone_offset_seconds, 19800);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NEAR(asked.back().first, -70.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace korvalis
