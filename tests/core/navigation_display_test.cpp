@@ -175,6 +175,7 @@ TEST_F(NavigationInTheProgram, StarSightsAskForTheirStarsInTheNavigationWindow) 
     h.terminal.push_scan(scan::f4);
     h.terminal.push_char(key_return);       // begin
     h.terminal.push_char(key_return);       // no index error
+    h.terminal.push_char(key_return);       // the site's elevation for the height of eye
     h.terminal.push_text("NOSUCHSTAR\r");   // caution 12 ...
     h.terminal.push_char(key_return);       // ... closed
     h.terminal.push_text("49\r");           // Vega
@@ -195,6 +196,7 @@ TEST_F(NavigationInTheProgram, TheSunNamedAtTheStarPromptIsASightOfTheSunNotAMis
     h.terminal.push_scan(scan::f4);
     h.terminal.push_char(key_return);         // begin
     h.terminal.push_char(key_return);         // no index error
+    h.terminal.push_char(key_return);         // the site's elevation for the height of eye
     h.terminal.push_text("sun\r");            // no caution 12: the Sun ...
     h.terminal.push_char('u');                // ... by its upper limb
     h.terminal.push_text("20\r30\r");        // time and altitude
