@@ -2,7 +2,7 @@
 """Recomputes the sight tests' reference values (the tests hold them as data
 and never run this). Debian's python3-numpy, python3-scipy and python3-ephem.
 
-    /usr/bin/python3 tools/sight-reference/sight_reference.py points|deleted|sights
+    /usr/bin/python3 tools/sight-reference/sight_reference.py points|deleted|sights|survey|moonlow
 
 points   the blunder test's critical values: Student's t at 1 - 0.005 / n with
          12 + n - 3 degrees of freedom (n = 4 to 7 lines).
@@ -11,6 +11,9 @@ deleted  studentized deleted residuals of the fixtures in the fix quality test,
          largest |t| of the threshold fixture at 99.5 % of its critical value.
 sights   sextant altitudes of every sight body from PyEphem's apparent places
          with The Nautical Almanac's corrections worked in reverse.
+survey   what stands above 10 degrees at the sights' times, to choose them.
+moonlow  sextant altitudes of the Moon's limbs with its centre at 5 to 15
+         degrees, from the Almanac's corrections (Bennett's refraction).
 """
 import math
 import sys
@@ -209,5 +212,16 @@ def survey():
             print(name, hours, '; '.join(seen))
 
 
+def moonlow():
+    """The Moon low in the sky: sextant altitudes (no index error) of a centre
+    at 5 to 15 degrees (geocentric), both limbs, in three airs."""
+    for true_alt in (5.5, 7.0, 10.0, 12.5, 13.0, 15.0):
+        for limb, hp, sd, eye, celsius, mb in ((1, 54.2, 14.77, 0.0, 10.0, 1010.0), (-1, 61.3, 16.70, 12.0, -10.0, 1030.0),
+                                              (1, 58.0, 15.80, 4.0, 30.0, 990.0)):
+            hs = sextant_altitude(true_alt, sd / 60, hp / 60, limb, eye, celsius, mb, 0.0)
+            print('        {%.1f, %.2f, %.2f, Limb::%s, %.1f, %.1f, %.1f, %.8f},' % (
+                true_alt, hp, sd, LIMB[limb], eye, celsius, mb, hs))
+
+
 if __name__ == '__main__':
-    {'points': points, 'deleted': deleted, 'sights': sights, 'survey': survey}[sys.argv[1]]()
+    {'points': points, 'deleted': deleted, 'sights': sights, 'survey': survey, 'moonlow': moonlow}[sys.argv[1]]()
