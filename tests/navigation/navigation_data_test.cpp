@@ -342,3 +342,60 @@ TEST_F(NavigationData, NearATownTheReckonedPositionTakesTheTownsZone) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A dead reckoning from 1988 to 2026 at 60 knots runs some twenty million
+// miles: wider than any picture of the window. The screen around the window
+// is filled first; the window's screens must leave every cell of it as it
+// was and keep their own text inside the frame.
+class LongDeadReckoning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        n.set_fix(-70.5, 41.25, 90.0, 60.0f);
+        n.state.navigation.fix_jd = 2447161.5;  // 1988 January 1, 0h UT
+        n.state.instant.jd = 2461041.5;         // 2026 January 1, 0h UT
+        n.state.navigation.drift_speed_knots = 1.0f;
+        n.state.navigation.drift_direction = 45.0;
+        n.state.destination = {"FAR AWAY", 100.0, -40.0, 0.0f};
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                n.screen.move_cursor(row, column);
+                n.screen.set_colours(colour::green, colour::black);
+                n.screen.print_text(std::string(1, static_cast<char>('a' + (row * 80 + column) % 26)));
+            }
+        before = n.screen;
+    }
+    static bool inside_the_window(int row, int column) { return row >= 3 && row <= 16 && column <= 50; }
+    void expect_nothing_outside_changed(const Screen& s) const {
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                if (inside_the_window(row, column)) continue;
+                EXPECT_EQ(s.row_text(row, column, 1), before.row_text(row, column, 1)) << row << "," << column;
+            }
+        for (int row = 4; row <= 15; ++row) EXPECT_EQ(s.row_text(row, 50, 1), "║") << row;
+    }
+    NavigationScreens n;
+    Screen before;
+};
+
+TEST_F(LongDeadReckoning, TheDataScreenShowsTheOverflowFormInsideTheWindow) {
+    n.then_return();
+    show_navigation_data(n.context, false);
+    const Screen& s = n.waits.front();
+    expect_nothing_outside_changed(s);
+    // 333 120 hours at 60 knots: the miles in the overflow form, alone.
+    EXPECT_EQ(s.row_text(11, 5, 45), "DISTANCE Traveled:%19987200.00 nm            ");
+    EXPECT_EQ(s.row_text(12, 5, 31), "ELAPSED TIME:     13880d  0:00:");
+}
+
+TEST_F(LongDeadReckoning, TheNavigationDisplayKeepsItsValuesInsideTheWindow) {
+    draw_navigation_labels(n.context);
+    draw_navigation_values(n.context);
+    expect_nothing_outside_changed(n.screen);
+    EXPECT_EQ(n.screen.row_text(7, 23, 27), "%19987200.00 nm            ");
+}
+
+}  // namespace
+}  // namespace korvalis
