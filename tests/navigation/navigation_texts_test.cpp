@@ -3,6 +3,7 @@
 
 #include "console/text_forms.h"
 #include "navigation/navigation_texts.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{1.5, format_decimal_minutes, "      1:30.00 hrs:mins"},
         ElapsedCase{1.5, format_decimal_units, "      1.5000 hrs"},
         ElapsedCase{24.0 * 12 + 10.25, format_sexagesimal, " 12d 10:15:00"},
-        ElapsedCase{24.0 * 123 + 1.0, format_sexagesimal, " 123d  1:00:00"}));
+        ElapsedCase{24.0 * 123 + 1.0, format_sexagesimal, " 123d  1:00:00"}),
+    [](const auto& tested) { return testing::case_name(tested.param.text); });
 
 TEST(FixTexts, DateAndTimeOfDayOfTheFix) {
     // 1991 December 20, 18h UT.
