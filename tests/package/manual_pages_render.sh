@@ -4,7 +4,9 @@
 # Skipped (status 77) where man is not installed.
 # Usage: manual_pages_render.sh PAGE...
 set -u
-command -v man > /dev/null 2>&1 || { echo "man is not installed: the pages are not rendered"; exit 77; }
+for tool in man col; do
+    command -v "$tool" > /dev/null 2>&1 || { echo "$tool is not installed: the pages are not rendered"; exit 77; }
+done
 scratch="$(mktemp -d /tmp/korvalis-man.XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= MANPAGER=cat PAGER=cat
