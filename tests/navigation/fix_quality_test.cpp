@@ -12,6 +12,7 @@
 #include "navigation/fix_quality.h"
 #include "navigation/visible_stars.h"
 #include "sight_voyage.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -314,7 +315,12 @@ TEST_P(NoisySights, TheStandardDeviationAndTheEllipseAreOfTheErrorsSize) {
 INSTANTIATE_TEST_SUITE_P(HalfAMinuteAndAMinute, NoisySights,
                          ::testing::Values(NoiseCase{3, 0.5, true}, NoiseCase{4, 1.0, true},
                                            NoiseCase{6, 0.5, true}, NoiseCase{6, 1.0, false},
-                                           NoiseCase{7, 0.5, false}));
+                                           NoiseCase{7, 0.5, false}),
+                         [](const auto& tested) {
+                             return testing::case_name(std::to_string(tested.param.sights) + " sights of " +
+                                                       (tested.param.size == 0.5 ? "half a" : "one") + " arcminute" +
+                                                       (tested.param.normal ? " normal" : " either way"));
+                         });
 
 TEST(NoisySightsWithABlunder, TenMinutesOffInOneOfFiveIsFlagged) {
     const Voyage voyage = dusk_off_the_azores();

@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "navigation_screen_harness.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeDateCase{"nothing typed keeps the fix", "", "", evening_jd},
                       TimeDateCase{"a time alone stays on the fix's UT date", "6", "", 2448610.5 + 0.25},
                       TimeDateCase{"a date alone keeps the fix's time", "", "1,1,1992", 2448622.5 + 0.75},
-                      TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}));
+                      TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}),
+    [](const auto& tested) { return testing::case_name(tested.param.what); });
 
 // No date can be given to an instant before JD 0, so such a fix is refused
 // the way the clock refuses it: caution 1, and the fix is not set.

@@ -4,6 +4,7 @@
 
 #include "console/text_forms.h"
 #include "navigation/navigation_texts.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{-1.5, format_sexagesimal, "     -1:30:00"},
         ElapsedCase{-1.5, format_decimal_units, "     -1.5000 hrs"},
         ElapsedCase{-50.0, format_sexagesimal, " -2d  2:00:00"},
-        ElapsedCase{-(24.0 * 123 + 1.0), format_sexagesimal, "-123d  1:00:00"}));
+        ElapsedCase{-(24.0 * 123 + 1.0), format_sexagesimal, "-123d  1:00:00"}),
+    [](const auto& tested) { return testing::case_name(tested.param.text); });
 
 struct DistanceCase {
     double nm;
