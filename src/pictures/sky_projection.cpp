@@ -8,8 +8,11 @@
 namespace korvalis {
 
 DotAndCell dot_and_cell(DotPoint point) {
-    const int x = static_cast<int>(std::floor(point.x));
-    const int y = static_cast<int>(std::floor(point.y));
+    // A point on a dot's edge (the east point, cos 90 degrees = 6e-17) goes
+    // to the dot right of or below the edge, whatever the rounding.
+    constexpr double edge = 1e-9;
+    const int x = static_cast<int>(std::floor(point.x + edge));
+    const int y = static_cast<int>(std::floor(point.y + edge));
     // Floor division, so a point left of or above the canvas has a negative cell.
     const auto cell_of = [](int dot, int size) { return dot >= 0 ? dot / size : -((-dot + size - 1) / size); };
     return {x, y, cell_of(x, 2), cell_of(y, 4)};
