@@ -74,8 +74,10 @@ void draw_day_graph(Screen& screen, const DayGraphView& view) {
         const int x = dot_and_cell(project_day(axes, *view.now_hours, 0)).dot_x;
         canvas.line(x, 0, x, axes.dot_height - 1, colour::light_red, 2, 2);
     }
+    // The first curve (the Sun) is drawn last, on top where curves meet.
     int layer = 3;
-    for (const DayCurve& curve : view.curves) {
+    for (auto each = view.curves.rbegin(); each != view.curves.rend(); ++each) {
+        const DayCurve& curve = *each;
         for (int x = 0; x < axes.dot_width && static_cast<std::size_t>(x) < curve.altitude.size(); ++x) {
             const double altitude = curve.altitude[static_cast<std::size_t>(x)];
             if (altitude < axes.bottom || altitude > axes.top) continue;
@@ -94,7 +96,8 @@ void draw_day_graph(Screen& screen, const DayGraphView& view) {
     if (!view.braille) {
         // Without braille each curve's cells take the body's own glyph.
         layer = 3;
-        for (const DayCurve& curve : view.curves) {
+        for (auto each = view.curves.rbegin(); each != view.curves.rend(); ++each) {
+            const DayCurve& curve = *each;
             for (int x = 0; x < axes.dot_width && static_cast<std::size_t>(x) < curve.altitude.size(); x += 2) {
                 const double altitude = curve.altitude[static_cast<std::size_t>(x)];
                 if (altitude < axes.bottom || altitude > axes.top) continue;

@@ -42,7 +42,7 @@ struct DayCurve {
 
 struct DayGraphView {
     std::string date_text;             // the local date, as the title shows it
-    std::vector<DayCurve> curves;      // drawn in order, the later on top
+    std::vector<DayCurve> curves;      // listed in this order, the first drawn on top where they meet
     std::vector<double> sun_true_altitude;  // day_graph_samples, for the bands
     std::optional<double> now_hours;   // the present moment when it is on this date
     bool braille = true;
