@@ -52,7 +52,7 @@ int day_graph_column_of(double local_hours) {
 }
 
 void draw_day_graph(Screen& screen, const DayGraphView& view) {
-    draw_window(screen, colour::black, "G \xe2\x99\xa6 " + view.date_text + " \xe2\x99\xa6 Altitudes");
+    draw_window(screen, colour::black, " G \xe2\x99\xa6 " + view.date_text + " \xe2\x99\xa6 Altitudes ");
     const DayAxes axes = day_graph_axes();
     DotCanvas canvas(day_graph_columns, day_graph_rows);
     // Each cell column takes the band of the darker of its two dot columns' Sun.
