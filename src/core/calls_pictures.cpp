@@ -117,7 +117,7 @@ std::string target_name(const ProgramState& s) {
 
 bool braille_shown(App& app) { return app.console().terminal().shows_braille(); }
 
-SkyView sky_view_of(App& app) {
+SkyView sky_view_of(App& app, double magnitude_limit) {
     ProgramState& s = app.state();
     update_solar_data(app);
     SkyView view;
@@ -125,7 +125,7 @@ SkyView sky_view_of(App& app) {
     SkyPlaces* places = nullptr;
     const SkyCatalog& catalog = sky_catalog(app, places);
     places->to_horizon(catalog, s.instant.jd, s.instant.delta_t, s.solar.last, s.local_site.latitude, conditions_of(s),
-                       sky_map_magnitude_limit, view.scene.stars);
+                       magnitude_limit, view.scene.stars);
     view.scene.lines = catalog.lines;
     view.note = s.pictures.sky_note;
 
@@ -267,12 +267,13 @@ void fill_day_curves(App& app, const RiseSetKey& key, const SkyEventTarget& targ
 void draw_sky_display(App& app) {
     ProgramState& s = app.state();
     if (s.pictures.sky_view == sky_view_target) s.pictures.last_counts = draw_target_chart(app.screen(), chart_view_of(app));
-    else s.pictures.last_counts = draw_sky_now(app.screen(), sky_view_of(app));
+    else s.pictures.last_counts = draw_sky_now(app.screen(), sky_view_of(app, sky_now_magnitude_limit()));
 }
 
 void draw_full_sky(App& app, CellGrid& grid) {
     ProgramState& s = app.state();
-    s.pictures.last_counts = draw_full_sky(grid, app.screen().scheme(), sky_view_of(app));
+    const double limit = full_sky_magnitude_limit(grid.rows(), grid.columns());
+    s.pictures.last_counts = draw_full_sky(grid, app.screen().scheme(), sky_view_of(app, limit));
 }
 
 void draw_day_graph_display(App& app) {

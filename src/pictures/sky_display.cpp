@@ -60,11 +60,28 @@ int planet_colour(int body) {
     return body >= 1 && body <= 8 ? colours[body] : colour::white;
 }
 
+namespace {
+SkyDisc window_disc() { return sky_disc_of(canvas_columns * 2, canvas_rows * 4); }
+
+// The disc leaves a row above and below for N and S.
+SkyDisc full_screen_disc(int rows, int columns) {
+    SkyDisc disc = sky_disc_of(columns * 2, rows * 4 - 8);
+    disc.centre_y += 4;
+    return disc;
+}
+}  // namespace
+
+double sky_now_magnitude_limit() { return sky_map_magnitude_limit_for(window_disc()); }
+
+double full_sky_magnitude_limit(int rows, int columns) {
+    return sky_map_magnitude_limit_for(full_screen_disc(rows, columns));
+}
+
 SkyMapCounts draw_sky_now(Screen& screen, const SkyView& view) {
     // A short title: the N of the horizon stands on the frame at column 15.
     draw_window(screen, colour::black, " V \xe2\x99\xa6 Sky ");
     DotCanvas canvas(canvas_columns, canvas_rows);
-    const SkyDisc disc = sky_disc_of(canvas.dot_width(), canvas.dot_height());
+    const SkyDisc disc = window_disc();
     const SkyMapCounts counts = compose_sky_map(canvas, disc, view.scene, view.braille);
     draw_canvas(screen, canvas, canvas_top, canvas_left, view.braille);
     // The horizon's points on the frame and the margin: the circle fills the window's height.
@@ -88,9 +105,7 @@ SkyMapCounts draw_sky_now(Screen& screen, const SkyView& view) {
 
 SkyMapCounts draw_full_sky(CellGrid& grid, const ColourScheme& scheme, const SkyView& view) {
     DotCanvas canvas(grid.columns(), grid.rows());
-    // The disc leaves a row above and below for N and S.
-    SkyDisc disc = sky_disc_of(canvas.dot_width(), canvas.dot_height() - 8);
-    disc.centre_y += 4;
+    const SkyDisc disc = full_screen_disc(grid.rows(), grid.columns());
     const SkyMapCounts counts = compose_sky_map(canvas, disc, view.scene, view.braille);
     mark_cardinal_points(canvas, disc);
     draw_canvas(grid, canvas, scheme, view.braille);

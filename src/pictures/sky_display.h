@@ -27,6 +27,11 @@ struct SkyView {
     bool braille = true;
 };
 
+// The faintest stars each map draws (its disc's size decides): the scene
+// needs no fainter ones.
+double sky_now_magnitude_limit();
+double full_sky_magnitude_limit(int rows, int columns);
+
 // The window rows 3-16, columns 1-50. Returns what was drawn.
 SkyMapCounts draw_sky_now(Screen& screen, const SkyView& view);
 
