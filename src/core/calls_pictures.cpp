@@ -1,6 +1,7 @@
 // Display V (the sky now, and the chart round the target) and display G (the
 // day's altitudes): the places of the tracking display handed to the pictures.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "astro/angles.h"
@@ -16,6 +17,7 @@
 #include "core/screen_calls.h"
 #include "pictures/day_graph.h"
 #include "pictures/sky_display.h"
+#include "stars/catalog_file.h"
 #include "stars/hour_angles.h"
 #include "timekeeping/holidays.h"
 
@@ -156,6 +158,43 @@ SkyView sky_view_of(App& app, double magnitude_limit) {
     return view;
 }
 
+// The catalog's records (mean places of J2000.0) within 25 degrees of the
+// target's mean place, read again only for another target or catalog file.
+FieldStars& catalog_field(App& app) {
+    ProgramState& s = app.state();
+    FieldStars& field = s.pictures.field;
+    const std::string path = resolve_file_path(s.file_places, s.star_catalog_file, FileUse::read_only);
+    std::error_code error;
+    const auto length = std::filesystem::file_size(path, error);
+    const std::uint64_t file_length = error ? 0 : static_cast<std::uint64_t>(length);
+    const Target& target = s.targets.target;
+    if (field.read && field.file == path && field.file_length == file_length && field.ra_hours == target.ra_hours &&
+        field.dec_degrees == target.dec_degrees)
+        return field;
+    field.read = true;
+    field.file = path;
+    field.file_length = file_length;
+    field.ra_hours = target.ra_hours;
+    field.dec_degrees = target.dec_degrees;
+    field.stars = SkyCatalog{};
+    CatalogOpening opening = open_catalog(path);
+    if (opening.status != CatalogOpenStatus::opened) return field;
+    const double cos_field = std::cos(25.0 * degrees_to_radians);
+    const double d0 = target.dec_degrees * degrees_to_radians;
+    for (std::int64_t n = 1; n <= opening.file->record_count(); ++n) {
+        const std::optional<CatalogRecord> record = opening.file->read_record(n);
+        if (!record) continue;
+        const double ra = catalog_ra_hours(*record), dec = catalog_dec_degrees(*record);
+        if (!(ra >= 0 && ra < 24 && dec >= -90 && dec <= 90) || !std::isfinite(record->pm_ra) || !std::isfinite(record->pm_dec))
+            continue;
+        const double d = dec * degrees_to_radians;
+        const double da = (ra - target.ra_hours) * hours_to_radians;
+        if (std::sin(d0) * std::sin(d) + std::cos(d0) * std::cos(d) * std::cos(da) < cos_field) continue;
+        field.stars.stars.push_back({ra, dec, record->pm_ra, record->pm_dec, catalog_magnitude(*record), {}});
+    }
+    return field;
+}
+
 ChartView chart_view_of(App& app) {
     ProgramState& s = app.state();
     update_solar_data(app);
@@ -184,6 +223,16 @@ ChartView chart_view_of(App& app) {
     }
     view.lines = catalog.lines;
     view.note = s.pictures.sky_note;
+    // The external catalog's stars, to its own faintest.
+    FieldStars& field = catalog_field(app);
+    if (!field.stars.stars.empty()) {
+        const std::vector<EquatorialPlace>& seen = field.places.apparent(field.stars, s.instant.jd, s.instant.delta_t);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const double magnitude = field.stars.stars[i].magnitude;
+            view.stars.push_back({seen[i].right_ascension, seen[i].declination, magnitude, -1});
+            view.magnitude_limit = std::max(view.magnitude_limit, magnitude);
+        }
+    }
     return view;
 }
 

@@ -2,6 +2,7 @@
 // What the pictures keep between passes: the sky file once read (or why it
 // could not be), the apparent places of its stars, which view of display V
 // is shown, and the day graph's curves of the date they were drawn for.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ struct DayCurvesCache {
     std::vector<double> sun_true_altitude;
 };
 
+// The external catalog's stars round the target, read once for each target
+// and catalog file.
+struct FieldStars {
+    std::string file;            // the catalog's path, empty when none could be read
+    std::uint64_t file_length = 0;
+    double ra_hours = -1;        // the target's mean place they were chosen round
+    double dec_degrees = 0;
+    bool read = false;
+    SkyCatalog stars;
+    SkyPlaces places;
+};
+
 struct PictureState {
     bool sky_file_tried = false;
     std::optional<SkyCatalog> sky_file;   // the bright stars and lines
@@ -42,6 +55,7 @@ struct PictureState {
     int sky_view = sky_view_whole;
     SkyMapCounts last_counts;             // of the last picture drawn
     DayCurvesCache day;
+    FieldStars field;
 };
 
 }  // namespace korvalis

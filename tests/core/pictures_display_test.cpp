@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "bodies/mean_elements.h"
@@ -14,6 +15,7 @@
 #include "pictures/day_graph.h"
 #include "pictures/sky_display.h"
 #include "pictures/sky_projection.h"
+#include "stars/catalog_writer.h"
 #include "support/app_harness.h"
 #include "timekeeping/holidays.h"
 
@@ -167,6 +169,26 @@ TEST_F(PicturesDisplay, VAgainChartsTheTargetsNeighbourhood) {
     EXPECT_EQ(h.screen.row_text(sky_top + 6, sky_left + 12, 1), "\u2295");
     EXPECT_EQ(h.app.dispatch_key(Key::character('v')), Continuation::area);
     EXPECT_EQ(h.state.pictures.sky_view, sky_view_whole);
+}
+
+TEST_F(PicturesDisplay, TheChartTakesTheExternalCatalogToItsLimit) {
+    make_table_star_target(h.app, 0);  // Polaris, J2000 2h31.8m +89 15.8
+    h.state.display_mode = sky_display;
+    h.state.pictures.sky_view = sky_view_target;
+    draw_sky_display(h.app);
+    const int without = h.state.pictures.last_counts.stars;
+    // Two faint stars in the field, one far outside it.
+    testing::ScratchDirectory folder;
+    {
+        CatalogFileWriter writer(folder.file("FIELD.CC1"));
+        for (const auto& [ra, dec, mag] : {std::tuple{2.5, 88.0, 9.1}, std::tuple{14.0, 85.0, 8.4}, std::tuple{2.5, 10.0, 7.0}})
+            writer.add(*catalog_record_from({"", "", "", ra, dec, 0, 0, mag}).record);
+        writer.commit();
+    }
+    h.state.star_catalog_file = folder.file("FIELD.CC1");
+    draw_sky_display(h.app);
+    EXPECT_EQ(h.state.pictures.last_counts.stars, without + 2);
+    EXPECT_NE(h.screen.row_text(10, 29, 20).find("to 9.1"), std::string::npos) << h.screen.row_text(10, 29, 20);
 }
 
 TEST_F(PicturesDisplay, ShiftVInAnOrdinaryTerminalIsDisplayV) {
