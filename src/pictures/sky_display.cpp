@@ -150,15 +150,7 @@ SkyMapCounts draw_target_chart(Screen& screen, const ChartView& view) {
         inside[i] = true;
         if (star.index >= 0) by_index[static_cast<std::size_t>(star.index)] = static_cast<int>(i);
     }
-    for (const SkyLine& line : view.lines) {
-        if (line.from > highest || line.to > highest) continue;
-        const int a = by_index[static_cast<std::size_t>(line.from)], b = by_index[static_cast<std::size_t>(line.to)];
-        if (a < 0 || b < 0) continue;
-        const DotAndCell& p = at[static_cast<std::size_t>(a)];
-        const DotAndCell& q = at[static_cast<std::size_t>(b)];
-        canvas.line(p.dot_x, p.dot_y, q.dot_x, q.dot_y, colour::blue, sky_layer::lines, 2);
-        ++counts.lines;
-    }
+    counts.lines = draw_star_lines(canvas, view.lines, by_index, at);
     for (std::size_t i = 0; i < view.stars.size(); ++i) {
         if (!inside[i]) continue;
         const double magnitude = view.stars[i].magnitude;

@@ -53,6 +53,24 @@ void plot_star(DotCanvas& canvas, DotAndCell where, double magnitude, int colour
     canvas.plot(partner, above, colour, layer);
 }
 
+int draw_star_lines(DotCanvas& canvas, const std::vector<SkyLine>& lines, const std::vector<int>& at_index,
+                    const std::vector<DotAndCell>& dots) {
+    const auto place = [&](int star) -> const DotAndCell* {
+        if (star < 0 || static_cast<std::size_t>(star) >= at_index.size()) return nullptr;
+        const int at = at_index[static_cast<std::size_t>(star)];
+        return at < 0 || static_cast<std::size_t>(at) >= dots.size() ? nullptr : &dots[static_cast<std::size_t>(at)];
+    };
+    int drawn = 0;
+    for (const SkyLine& line : lines) {
+        const DotAndCell* p = place(line.from);
+        const DotAndCell* q = place(line.to);
+        if (p == nullptr || q == nullptr) continue;
+        canvas.line(p->dot_x, p->dot_y, q->dot_x, q->dot_y, line_colour, sky_layer::lines, 2);
+        ++drawn;
+    }
+    return drawn;
+}
+
 void mark_cardinal_points(DotCanvas& canvas, const SkyDisc& disc) {
     struct Point { double azimuth; std::uint8_t letter; };
     for (const Point p : {Point{0, 'N'}, Point{90, 'E'}, Point{180, 'S'}, Point{270, 'W'}}) {
@@ -86,15 +104,7 @@ SkyMapCounts compose_sky_map(DotCanvas& canvas, const SkyDisc& disc, const SkyMa
         shown_at[static_cast<std::size_t>(star.index)] = static_cast<int>(dots.size());
         dots.push_back(at);
     }
-    for (const SkyLine& line : scene.lines) {
-        if (line.from > highest || line.to > highest) continue;
-        const int a = shown_at[static_cast<std::size_t>(line.from)], b = shown_at[static_cast<std::size_t>(line.to)];
-        if (a < 0 || b < 0) continue;
-        const DotAndCell& p = dots[static_cast<std::size_t>(a)];
-        const DotAndCell& q = dots[static_cast<std::size_t>(b)];
-        canvas.line(p.dot_x, p.dot_y, q.dot_x, q.dot_y, line_colour, sky_layer::lines, 2);
-        ++counts.lines;
-    }
+    counts.lines = draw_star_lines(canvas, scene.lines, shown_at, dots);
     for (const HorizonStar& star : scene.stars) {
         if (!drawn(star)) continue;
         const DotAndCell at = dots[static_cast<std::size_t>(shown_at[static_cast<std::size_t>(star.index)])];

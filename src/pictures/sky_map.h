@@ -55,6 +55,12 @@ SkyMapCounts compose_sky_map(DotCanvas& canvas, const SkyDisc& disc, const SkyMa
 // has room for them (the window's frame holds them otherwise).
 void mark_cardinal_points(DotCanvas& canvas, const SkyDisc& disc);
 
+// The constellation lines between the stars drawn: `at_index` gives each
+// catalog star's place in `dots` (-1 or past its end: not drawn). Both ends
+// must be drawn for a line to be. Returns the segments drawn.
+int draw_star_lines(DotCanvas& canvas, const std::vector<SkyLine>& lines, const std::vector<int>& at_index,
+                    const std::vector<DotAndCell>& dots);
+
 // A star's dots around its dot: more for a brighter star (one dot fainter
 // than 3.5, two to 2.5, a square of four to 1.5, a cross of five brighter).
 void plot_star(DotCanvas& canvas, DotAndCell where, double magnitude, int colour, int layer);
