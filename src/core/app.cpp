@@ -288,6 +288,14 @@ void App::draw_display_fixed_part() {
             update_instant();
             break;
         case planet_data: draw_planet_data_frame(*this); break;
+        case sky_display:
+            update_instant();
+            draw_sky_display(*this);
+            break;
+        case day_graph_display:
+            update_instant();
+            draw_day_graph_display(*this);
+            break;
         case navigation_display: {
             const int kept = state_.navigation_state;
             state_.navigation_state = state_.big_position_view ? 9 : 10;
@@ -321,6 +329,8 @@ void App::draw_display_values() {
         case solar_data: draw_solar_page_values(*this); break;
         case planet_data: draw_planet_data_values(*this); break;
         case alarm_countdown: draw_alarm_countdown(*this); break;
+        case sky_display: draw_sky_display(*this); break;
+        case day_graph_display: draw_day_graph_display(*this); break;
         case navigation_display:
             if (state_.big_position_view) {
                 draw_big_position(*this);
