@@ -101,6 +101,7 @@ struct ProgramState {
     int location_choice = 0;         // 0 observer, 1 destination
     int expected_failure = 0;
     bool old_settings_deleted = false;
+    bool settings_save_failed = false;  // the end's save failed: the run ends with status 1
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
 
