@@ -107,6 +107,8 @@ int run_one_shot(const korvalis::OneShotRequest& request) {
                                           korvalis::home_folder(std::getenv("HOME"))});
         session.app().state().leap_seconds = leap_second_table();
         korvalis::CommandOutcome outcome = session.prepare(request);
+        // A site found among the towns of the world is named, on stderr.
+        if (outcome.status == 0 && !outcome.message.empty()) std::fprintf(stderr, "korvalis: %s\n", outcome.message.c_str());
         if (!session.warning().empty()) std::fprintf(stderr, "korvalis: %s\n", session.warning().c_str());
         if (outcome.status == 0) outcome = korvalis::run_one_shot_mode(session.app(), request, std::cout);
         std::cout.flush();

@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "location/places.h"
 #include "timekeeping/calendar_page.h"
 
 namespace korvalis {
@@ -89,18 +90,18 @@ private:
 };
 
 // The calendar's holidays are those of the United States: a site whose zone
-// lies only in other countries (zone1970.tab's codes) is abroad. A site
-// without a known zone is not known to be.
+// holds towns of other countries only is abroad. A site without a known
+// zone, or a nautical one, is not known to be.
 bool site_is_abroad(App& app) {
     const std::string& zone = app.state().site_zone;
     if (zone.empty()) return false;
-    for (const ZoneCity& city : zone_cities(app)) {
-        if (city.zone != zone) continue;
-        for (std::size_t at = 0; at + 2 <= city.countries.size(); at += 3)
-            if (city.countries.compare(at, 2, "US") == 0) return false;
-        return !city.countries.empty();
+    bool known = false;
+    for (const PopulatedPlace& town : places(app).towns()) {
+        if (town.zone != zone) continue;
+        if (town.country == "US") return false;
+        known = true;
     }
-    return false;
+    return known;
 }
 
 }  // namespace

@@ -67,10 +67,36 @@ CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
             return CommandOutcome::failure(said + "; give the site with --site or --city");
         parts_->warning = said + "; its options were not used";
     }
-    return place_request(parts_->app, request);
+    CommandOutcome outcome = place_request(parts_->app, request);
+    // The settings file's unknown zone is told unless the command line set the site or the zone.
+    const std::string& notice = parts_->app.state().zone_notice;
+    if (outcome.status == 0 && !notice.empty() && !request.zone && !request.city && !request.site)
+        outcome.message = "KORVALIS.INI: " + notice;
+    return outcome;
 }
 
 namespace {
+
+// The observer from the towns of the world, when the city file has none:
+// the most populous that fits, named on stderr with its state and country.
+CommandOutcome find_town(App& app, const std::string& name, Site& site) {
+    constexpr std::size_t listed_others = 10;
+    const TownChoice choice = choose_town(places(app), name);
+    if (choice.town == nullptr)
+        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches " +
+                                            quoted_value(name));
+    const PopulatedPlace& town = *choice.town;
+    site = {site_name_for_storage(town_site_name(town)), town.longitude, town.latitude, 0.0f};
+    CommandOutcome outcome = CommandOutcome::done();
+    outcome.message = "the site is " + town_full_name(town) + " (" + town.zone + ")";
+    if (!choice.others.empty()) {
+        outcome.message += "; also " + quoted_value(name) + ":";
+        for (std::size_t i = 0; i < choice.others.size() && i < listed_others; ++i)
+            outcome.message += "\n  " + town_full_name(*choice.others[i]);
+        if (choice.others.size() > listed_others) outcome.message += "\n  ...";
+    }
+    return outcome;
+}
 
 // The observer from the city file: the first city whose name (or its part
 // before the first comma) is the whole text, else the one city whose name
@@ -93,10 +119,12 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
             matches.push_back(step.record);
         }
     } catch (const Failure& failure) {
-        return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
+        // Without a city file of the user's the towns of the world still answer.
+        constexpr int file_not_found = 53;
+        if (failure.category() != file_not_found)
+            return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
     }
-    if (matches.empty())
-        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " matches " + quoted_value(name));
+    if (matches.empty()) return find_town(app, name, site);
     if (matches.size() > 1) {
         std::string message = quoted_value(name) + " matches " + std::to_string(matches.size()) + " cities; say which:";
         for (std::size_t i = 0; i < matches.size() && i < listed_candidates; ++i) message += "\n  " + matches[i].name;
@@ -163,24 +191,21 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
 
 CommandOutcome place_request(App& app, const OneShotRequest& request) {
     ProgramState& state = app.state();
+    CommandOutcome found = CommandOutcome::done();
     if (request.city || request.site) {
         Site site;
         if (request.site) {
             site = *request.site;
-        } else if (const CommandOutcome found = find_city(app, *request.city, site); found.status != 0) {
-            return found;
+        } else {
+            found = find_city(app, *request.city, site);
+            if (found.status != 0) return found;
         }
         state.local_site = site;
         state.zone_correction = 0.0;
         give_site_its_zone(app);
     }
-    if (request.zone) {
-        if (!app.platform().zones.at(*request.zone, 0.0))
-            return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
-        state.site_zone = *request.zone;
-        state.daylight_mode = daylight_by_zone;
-        state.zone_correction = 0.0;
-    }
+    if (request.zone && !choose_site_zone(app, *request.zone))
+        return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
@@ -196,7 +221,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     hold_instant_at(app, instant);
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
-    return CommandOutcome::done();
+    return found;  // with the town taken, where one was
 }
 
 CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out) {

@@ -105,6 +105,8 @@ private:
     Continuation run_preset_command();
     Continuation time_and_date_entry();
     Continuation target_selection();
+    // SHIFT-V: the whole sky on every cell of the terminal until ESC or Home.
+    Continuation full_sky_view();
     void step_table_star(int new_index);
     void step_body(int direction, bool in_tracking_display);
 

@@ -207,3 +207,43 @@ TEST_F(CursesTerminalOnAPty, AMovedCursorAloneIsStillShown) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// Braille patterns and picture signs go out as their Unicode characters; a
+// full-screen grid fills a larger window, costs nothing when unchanged, and
+// the Screen after it is drawn whole again.
+TEST_F(CursesTerminalOnAPty, PictureCellsAndAFullScreenGrid) {
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    EXPECT_TRUE(terminal.shows_braille());
+    screen.put_glyph(5, 5, 0xFF, glyphs_braille);
+    screen.put_glyph(5, 6, 0, glyphs_sign);
+    terminal.present(screen);
+    const std::string first = pty.take_output();
+    EXPECT_NE(first.find("\u28ff\u2295"), std::string::npos);
+    EXPECT_EQ(terminal.size(), (TerminalSize{25, 80}));
+
+    pty.resize(120, 40);
+    EXPECT_EQ(terminal.size(), (TerminalSize{40, 120}));
+    CellGrid grid(40, 120);
+    for (int column = 1; column <= 12; ++column) grid.set(40, column, Cell{static_cast<std::uint8_t>("BOTTOM RIGHT"[column - 1]), 7, 0});
+    grid.set(1, 120, Cell{0x01, 7, 0, glyphs_braille});
+    terminal.present_grid(grid);
+    const std::string shown = pty.take_output();
+    EXPECT_NE(shown.find("BOTTOM RIGHT"), std::string::npos);
+    EXPECT_NE(shown.find("\u2801"), std::string::npos);
+    EXPECT_EQ(shown.find("MARKER"), std::string::npos);
+    terminal.present_grid(grid);
+    EXPECT_EQ(pty.take_output().size(), 0u);
+
+    terminal.present(screen);
+    EXPECT_NE(pty.take_output().find("MARKER TEXT"), std::string::npos);
+    terminal.stop();
+    ::unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace korvalis

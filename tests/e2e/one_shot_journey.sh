@@ -76,7 +76,7 @@ expect_refused "--at wants an ISO 8601" --now --at 2027-13-01
 expect_refused "--zone: the tz database knows no zone 'Mars/Olympus'" "$dir" --now --zone Mars/Olympus
 expect_refused "'Ber' matches 2 cities; say which:" "$dir" --now --city Ber
 grep -q '^  Bermuda, BM$' "$E2E_SCRATCH/err" || fail "the candidates are not listed: $(cat "$E2E_SCRATCH/err")"
-expect_refused "no city of" "$dir" --now --city Atlantis
+expect_refused "no city of" "$dir" --now --city Qqxyzzy
 
 # Output that cannot be written is a failure, not a success.
 env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 "$korvalis" "$dir" --now > /dev/full 2> "$E2E_SCRATCH/err"
