@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "console/cp437.h"
 #include "core/app.h"
 #include "core/screen_calls.h"

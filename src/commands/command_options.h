@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/table_output.h"
+#include "output/table_output.h"
 #include "location/site.h"
 
 namespace korvalis {

@@ -5,7 +5,7 @@
 
 #include "bodies/minor_planet_choice.h"
 #include "commands/command_session.h"
-#include "commands/ephemeris_columns.h"
+#include "output/ephemeris_columns.h"
 #include "commands/ephemeris_target.h"
 #include "core/app.h"
 #include "core/ephemeris_steps.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"

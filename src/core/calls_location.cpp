@@ -6,6 +6,8 @@
 #include "location/location_entry.h"
 #include "timekeeping/time_zones.h"
 #include "location/places.h"
+#include "navigation/navigation_context.h"
+#include "navigation/navigation_state.h"
 
 namespace korvalis {
 
@@ -61,6 +63,20 @@ void enter_location(App& app, bool destination) {
         reset_zone_correction(s);
         give_site_its_zone(app);
     }
+}
+
+bool navigation_may_stop(App& app) {
+    const int mode = app.state().navigation_state;
+    if (mode != navigation_mode::first_running_pass && mode != navigation_mode::running) return true;
+    Screen& screen = app.screen();
+    draw_navigation_window(screen);
+    print_at(screen, 5, 3, colour::yellow, "The dead reckoning is running from your fix.");
+    print_at(screen, 7, 3, colour::bright_white, "New LOCAL coordinates stop the navigation.");
+    screen.show_cursor();
+    print_at(screen, 9, 3, colour::yellow, "Press Y to set them and stop navigating,");
+    print_at(screen, 10, 3, colour::yellow, "or any other key to keep navigating: ");
+    const Key key = app.console().wait_key();
+    return key.is_character() && key.upper() == 'Y';
 }
 
 void enter_local_conditions(App& app) {

@@ -102,6 +102,9 @@ long zone_offset_from_site(App& app);
 ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
+// F6 while the dead reckoning runs: whether the user lets new coordinates
+// stop it (always, when it is not running).
+bool navigation_may_stop(App& app);
 void enter_local_conditions(App& app);
 
 // ---- calls_calendar.cpp: calendar and date displays, alarm, timer ----

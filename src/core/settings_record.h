@@ -59,6 +59,15 @@ struct StoredSettings {
     // Line 12, optional: an alarm tied to a sky event (a file without it
     // has none, and is complete).
     std::optional<SkyAlarmSpec> sky_alarm;
+    // A line tagged "AIR", optional, after the others: the air's temperature
+    // and pressure for refraction. A reader that counts lines finds it where
+    // it looks for nothing, or for a sky alarm it is not.
+    struct Air {
+        float temperature_c = 20;
+        int pressure_mb = 1010;
+        bool operator==(const Air&) const = default;
+    };
+    std::optional<Air> air;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -84,8 +93,8 @@ inline constexpr std::size_t settings_text_limit = 1024;
 // own when present; a file without it is still complete.
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
 
-// The eleven lines, each ended by a line feed, and line 12 when a sky
-// alarm is set. Texts are quoted (a quote inside
+// The eleven lines, each ended by a line feed, line 12 when a sky alarm is
+// set, and the air line when the air is known. Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

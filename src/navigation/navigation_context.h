@@ -30,9 +30,14 @@ struct NavigationContext {
 // Every navigation screen is drawn in this window, on magenta.
 inline constexpr std::string_view navigation_window_title = " KORVALIS NAVIGATION INFORMATION ";
 
+// The window's inside: rows 4 to 15, columns 2 to 49.
+inline constexpr int navigation_window_last_column = 49;
+
 // Text at a place in a foreground colour on the window's magenta.
 void print_at(Screen& screen, int row, int column, int foreground, std::string_view utf8_text);
 // The same for code page 437 bytes (angles with their degree sign).
+// A value, cut at the window's right edge: however wide a number comes out,
+// nothing of it lands on the frame or the panels beside the window.
 void print_cp437_at(Screen& screen, int row, int column, int foreground, std::string_view cp437_text);
 
 void draw_navigation_window(Screen& screen);

@@ -18,8 +18,9 @@ void print_value(Screen& screen, int row, int column, const std::string& cp437) 
     print_cp437_at(screen, row, column, colour::yellow, cp437);
 }
 
+// At column 23 of the display, to the window's edge.
 std::string miles_and_kilometres(double nm) {
-    return format_picture("######.## nm", nm) + format_picture("  ######.## km", nm * kilometres_per_nautical_mile);
+    return distance_text(nm, "######.## nm", "  ######.## km", navigation_window_last_column - 23 + 1);
 }
 
 }  // namespace

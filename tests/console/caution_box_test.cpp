@@ -3,6 +3,7 @@
 #include "console/caution_box.h"
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -161,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, FailureCategories,
                                            CategoryCase{2, "Syntax error"}, CategoryCase{76, "Path not found"},
                                            CategoryCase{70, "Permission denied"}, CategoryCase{11, "Division by zero"},
                                            CategoryCase{1, "UNSPECIFIED ERROR NUMBER!"},
-                                           CategoryCase{77, "UNSPECIFIED ERROR NUMBER!"}));
+                                           CategoryCase{77, "UNSPECIFIED ERROR NUMBER!"}),
+                         [](const auto& tested) {
+                             return testing::case_name(std::to_string(tested.param.number) + " " + tested.param.text);
+                         });
 
 TEST(CautionKinds, CautionsAreTheEightListed) {
     for (int number = 1; number <= 99; ++number) {

@@ -74,13 +74,14 @@ TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
     EXPECT_FALSE(run.h.state.old_settings_deleted);
 }
 
-TEST(SettingsFile, TheEndWritesElevenLinesWithTheUtcStampOfTheSave) {
+TEST(SettingsFile, TheEndWritesElevenLinesAndTheAirWithTheUtcStampOfTheSave) {
     ScratchDirectory directory;
     AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
     h.char_at(6.0, key_escape);
     h.run({directory.str() + "/"});
     const std::string text = file_text(directory.file("KORVALIS.INI"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    EXPECT_NE(text.find("\n\"AIR\",20,1010\n"), std::string::npos) << text;
     const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
     ASSERT_NE(line3, std::string::npos) << text;
     EXPECT_EQ(line3, text.find('\n', text.find('\n') + 1));
@@ -123,6 +124,7 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
         s.navigation.speed_knots = 7.5f;
         s.navigation.drift_direction = 45.0;
         s.navigation.drift_speed_knots = 1.25f;
+        s.local_conditions = {-4.5f, 1022};
         written = s;
         run.h.app.end_program();
     }
@@ -131,6 +133,7 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
     const ProgramState& r = next.h.state;
     EXPECT_TRUE(next.cautions.empty());
     EXPECT_EQ(r.local_site, written.local_site);
+    EXPECT_EQ(r.local_conditions, written.local_conditions);
     EXPECT_EQ(r.zone_correction, written.zone_correction);
     EXPECT_EQ(r.daylight_flag, written.daylight_flag);
     EXPECT_EQ(r.second_clock_selector, written.second_clock_selector);
