@@ -8,6 +8,7 @@
 #include "commands/now_command.h"
 #include "commands/sun_command.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "core/app.h"
 #include "core/options_rules.h"
@@ -34,6 +35,7 @@ struct CommandSession::Parts {
     Console console{screen, terminal, [] {}};
     App app{console, platform, state};
     SessionFolders folders;
+    std::string warning;
 };
 
 CommandSession::CommandSession(TimeZones& zones, ClockReading now, SessionFolders folders)
@@ -47,13 +49,23 @@ CommandSession::~CommandSession() = default;
 
 App& CommandSession::app() { return parts_->app; }
 
+const std::string& CommandSession::warning() const { return parts_->warning; }
+
 CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     std::vector<std::string> arguments;
     if (!request.directory.empty()) arguments.push_back(request.directory);
-    // A settings file that cannot be read leaves the defaults, as on the screen.
-    (void)parts_->app.start_without_screen(parse_command_tail(arguments));
+    // A settings file that cannot be read leaves the defaults, as on the screen,
+    // and is said: the site it would have given is the command's answer's.
+    const std::string unreadable = parts_->app.start_without_screen(parse_command_tail(arguments));
     // Nobody answers a question: anything that waits for a key ends the command.
     parts_->terminal.end_script();
+    if (!unreadable.empty()) {
+        const std::string said = "the settings file " + parts_->app.state().settings_file + " cannot be read (" +
+                                 unreadable + ")";
+        if (!request.site && !request.city)
+            return CommandOutcome::failure(said + "; give the site with --site or --city");
+        parts_->warning = said + "; its options were not used";
+    }
     CommandOutcome outcome = place_request(parts_->app, request);
     // The settings file's unknown zone is told unless the command line set the site or the zone.
     const std::string& notice = parts_->app.state().zone_notice;
@@ -119,7 +131,8 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
         return CommandOutcome::bad_argument(message);
     }
     const CityRecord& record = matches.front();
-    site = {site_name_for_storage(record.name), record.longitude, record.latitude, record.elevation_m};
+    // The city file is UTF-8; a site's name is kept in cp437, as F6 keeps it.
+    site = {site_name_for_storage(cp437(record.name)), record.longitude, record.latitude, record.elevation_m};
     return CommandOutcome::done();
 }
 
@@ -141,6 +154,20 @@ void hold_instant_at(App& app, double unix_seconds) {
 }
 
 }  // namespace
+
+std::optional<TypedDateTime> local_midnight_of(App& app, double unix_seconds, int days_after) {
+    const ZoneOffsetAt offset_at = zone_offset_at(app);
+    const double offset = offset_at ? std::round(offset_at(unix_epoch_jd + unix_seconds / 86400.0))
+                                    : static_cast<double>(app.state().zone_offset_seconds);
+    const ClockReading date =
+        civil_from_days(static_cast<long>(std::floor((unix_seconds + offset) / 86400.0)) + days_after, 0.0);
+    if (date.year > latest_shown_year) return std::nullopt;
+    TypedDateTime midnight;
+    midnight.year = date.year;
+    midnight.month = date.month;
+    midnight.day = date.day;
+    return midnight;
+}
 
 double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
     const double typed_seconds =
@@ -181,9 +208,16 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
-    hold_instant_at(app, request.at ? utc_unix_seconds_of(app, *request.at)
-                                        : static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 +
-                                              now.seconds);
+    double instant = static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 + now.seconds;
+    if (request.at) {
+        instant = utc_unix_seconds_of(app, *request.at);
+    } else if (request.at_word && *request.at_word != InstantWord::now) {
+        const std::optional<TypedDateTime> midnight =
+            local_midnight_of(app, instant, *request.at_word == InstantWord::tomorrow ? 1 : 0);
+        if (!midnight) return CommandOutcome::bad_argument("--at: tomorrow is past 9999, the last year the program shows");
+        instant = utc_unix_seconds_of(app, *midnight);
+    }
+    hold_instant_at(app, instant);
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
     return found;  // with the town taken, where one was

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 #include "navigation/navigation_state.h"
+#include "pictures/picture_state.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
@@ -32,7 +33,9 @@ namespace korvalis {
 enum DisplayMode : int {
     tracking = 0, local_time = 1, utc_time = 2, local_sidereal = 3, greenwich_sidereal = 4,
     dynamical_time = 5, calendar_display = 6, date_info = 7, solar_data = 8, planet_data = 9,
-    alarm_countdown = 10, interval_timer_display = 11, navigation_display = 12
+    alarm_countdown = 10, interval_timer_display = 11, navigation_display = 12,
+    // The pictures: V the sky now (V again round the target), G the day's altitudes.
+    sky_display = 13, day_graph_display = 14
 };
 
 enum ClockState : int { clocks_off = 0, clocks_on = 1, simulation = -1 };
@@ -98,6 +101,7 @@ struct ProgramState {
     int location_choice = 0;         // 0 observer, 1 destination
     int expected_failure = 0;
     bool old_settings_deleted = false;
+    bool settings_save_failed = false;  // the end's save failed: the run ends with status 1
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
 
@@ -153,6 +157,9 @@ struct ProgramState {
     RiseSetTable rise_set;
     RiseSetPageState rise_set_page;
     MoonData moon;  // the lunar data page's
+
+    // ---- Pictures ----
+    PictureState pictures;
 
     // ---- Settings file and program options ----
 };

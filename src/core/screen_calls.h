@@ -23,6 +23,10 @@ struct ParsedSkyAlarm;
 struct SkyAlarmSpec;
 struct SkyEventTarget;
 struct TrackingDisplay;
+struct BodyState;
+struct SolarData;
+struct TargetState;
+class CellGrid;
 
 // ---- calls_time.cpp: the instant, the clock panel, big clocks, zones ----
 void draw_clock_panel_labels(App& app);
@@ -149,6 +153,8 @@ void update_target_display(App& app);
 // `display` (a body's apparent place handed to it first), without drawing;
 // the solar record must be of the same instant (update_solar_data).
 void reduce_target_at_instant(App& app, TrackingDisplay& display);
+// The same reduction of another target state (a body's place for the pictures).
+void reduce_target_at_instant(App& app, const TargetState& targets, TrackingDisplay& display);
 void target_selection_menu(App& app);
 void enter_star_table_epoch(App& app);
 int current_target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
@@ -173,6 +179,10 @@ void update_planet_target(App& app);
 // The current body's place of the instant as the tracking display follows it
 // (the Moon as seen from the site), from the body's place already computed.
 void hand_body_place_to(ProgramState& state, TrackingDisplay& tracking);
+// The same for any body (1-8 planets, 9 the comet slot, 10 the Moon) whose
+// place `bodies` holds.
+void hand_body_place_to(int body, BodyState& bodies, const Site& site, const SolarData& solar,
+                        TrackingDisplay& tracking);
 void draw_planet_data_frame(App& app);
 void draw_planet_data_values(App& app);
 void planet_selection(App& app);
@@ -180,6 +190,12 @@ void describe_body_target(App& app);
 int current_body(App& app);  // 1-9
 void select_body(App& app, int body);
 void reset_comet_epoch(App& app);
+
+// ---- calls_pictures.cpp: display V (the sky now, round the target) and G ----
+void draw_sky_display(App& app);
+// The whole sky into a full-screen grid of the terminal's size (SHIFT-V).
+void draw_full_sky(App& app, CellGrid& grid);
+void draw_day_graph_display(App& app);
 
 // ---- calls_navigation.cpp: F10, dead reckoning, display 12 ----
 void advance_navigation(App& app);

@@ -10,13 +10,16 @@ namespace korvalis {
 
 namespace {
 
-bool is_storable_text(const std::string& text) {
-    if (text.size() > settings_text_limit) return false;
+bool has_control_byte(std::string_view text) {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) return false;
+        if (byte < 0x20 || byte == 0x7f) return true;
     }
-    return true;
+    return false;
+}
+
+bool is_storable_text(const std::string& text) {
+    return text.size() <= settings_text_limit && !has_control_byte(text);
 }
 
 // Reads fields in order until the first one that is missing or unreadable;
@@ -137,9 +140,20 @@ std::optional<StoredSettings::Air> air_of_settings(std::string_view text) {
 
 }  // namespace
 
-ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
+ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults, std::size_t read_limit) {
     ParsedSettings parsed{defaults, SettingsOutcome::unreadable};
     StoredSettings& s = parsed.values;
+    if (text.size() >= read_limit && text.find('\n') == std::string_view::npos) {
+        parsed.outcome = SettingsOutcome::damaged;
+        return parsed;
+    }
+    // The name and the coordinates after it are one place: a damaged name
+    // leaves the whole line out.
+    if (const std::optional<std::string> name = SettingsFieldReader(text).next_text();
+        name && has_control_byte(*name)) {
+        parsed.outcome = SettingsOutcome::damaged;
+        return parsed;
+    }
     FieldSequence f(text);
 
     f.text(s.site_name);

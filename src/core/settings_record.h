@@ -74,6 +74,10 @@ struct StoredSettings {
 
 enum class SettingsOutcome {
     unreadable,   // line 1 could not be read: nothing is reported
+    // Line 1 is there but damaged: its name holds a control byte or a NUL
+    // (its coordinates may be another place's), or it runs past the read
+    // limit. Nothing is taken; the file is kept aside as an old one is.
+    damaged,
     old_version,  // a field of lines 2-10 was missing or unreadable
     complete,
 };
@@ -86,12 +90,15 @@ struct ParsedSettings {
 // Longest text field taken from the file; a longer one keeps its default.
 inline constexpr std::size_t settings_text_limit = 1024;
 
-// Reads the fields in their order over `defaults`. Fields read before a
+// Reads the fields in their order over `defaults`. A first line that holds
+// no line end, read to `read_limit` bytes, is damaged (it ran past what was
+// read). Fields read before a
 // failure keep their new values. A value outside its field's range (a clock
 // selector of 99, a colour option of 7, a NaN longitude, a text with control
 // characters) keeps the default, and reading goes on. Line 11 is read on its
 // own when present; a file without it is still complete.
-ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
+ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults,
+                              std::size_t read_limit = std::string_view::npos);
 
 // The eleven lines, each ended by a line feed, line 12 when a sky alarm is
 // set, and the air line when the air is known. Texts are quoted (a quote inside

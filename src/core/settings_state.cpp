@@ -60,6 +60,7 @@ StoredSettings settings_of(const ProgramState& state) {
 }
 
 void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
+    if (parsed.outcome == SettingsOutcome::damaged) return;
     const StoredSettings& s = parsed.values;
     state.local_site.name = site_name_for_storage(s.site_name);
     state.local_site.longitude = s.longitude;

@@ -242,6 +242,31 @@ TEST(SettingsText, AnIncompleteLineOneIsUnreadable) {
         EXPECT_EQ(parse_settings(text, StoredSettings{}).outcome, SettingsOutcome::unreadable) << text;
 }
 
+// The name and its coordinates are one place: a control byte or a NUL in
+// the name damages the line, which is not taken in part.
+TEST(SettingsText, AControlByteInTheNameDamagesTheFirstLine) {
+    for (const std::string& name : {std::string("\" Lon\x01" "don \""), std::string("\" Lon\0don \"", 12),
+                                    std::string("\" Lon\x7f" "don \""), std::string("\" Lon\tdon \"")}) {
+        std::string text = default_file;
+        text.replace(0, text.find("\",") + 1, name);
+        const ParsedSettings read = parse_settings(text, every_field_set());
+        EXPECT_EQ(read.outcome, SettingsOutcome::damaged) << name;
+        EXPECT_EQ(read.values, every_field_set()) << name;
+    }
+    // Beyond ASCII is a name's own (cp437 letters).
+    std::string text = default_file;
+    text.replace(0, text.find("\",") + 1, "\" Z\x81rich \"");
+    EXPECT_EQ(parse_settings(text, every_field_set()).outcome, SettingsOutcome::complete);
+}
+
+TEST(SettingsText, AFirstLineThatRunsPastTheReadLimitIsDamaged) {
+    const std::string text = "\"" + std::string(100, 'x');
+    EXPECT_EQ(parse_settings(text, StoredSettings{}, text.size()).outcome, SettingsOutcome::damaged);
+    EXPECT_EQ(parse_settings(text, StoredSettings{}).outcome, SettingsOutcome::unreadable);
+    const std::string file = default_file;
+    EXPECT_EQ(parse_settings(file, StoredSettings{}, file.size()).outcome, SettingsOutcome::complete);
+}
+
 TEST(SettingsText, TextInANumericFieldEndsTheReading) {
     std::string text = default_file;
     text.replace(text.find("1,2,3,4,5,0"), 11, "1,2,X,4,5,0");

@@ -66,7 +66,7 @@ PY
 
 # The text form: one titled line a value.
 expect_done "$dir" --now --site 0,51.5 --at 2000-01-01T12:00Z
-grep -q '^UTC  *2000-01-01T12:00:00Z$' "$E2E_SCRATCH/out" || fail "the text form: $(cat "$E2E_SCRATCH/out")"
+grep -q '^UTC date and time  *2000-01-01T12:00:00Z$' "$E2E_SCRATCH/out" || fail "the text form: $(cat "$E2E_SCRATCH/out")"
 grep -q '^GMST  *18:41:' "$E2E_SCRATCH/out" || fail "the text form's GMST: $(cat "$E2E_SCRATCH/out")"
 
 # Wrong arguments: the reason, the usage, status 2, nothing on standard output.

@@ -92,10 +92,9 @@ e2e_wait_for 'The current NAVIGATIONAL DATA are:' 3
 e2e_wait_for 'Nav POSITION DATE: +01-01-2000' 2
 e2e_keys Enter
 e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
-# The observer now stands on the fix, in eastern Turkey within reach of its
-# towns: their zone, Europe/Istanbul, which was two hours ahead of UTC in
-# 2000 (the longitude's zone would be +3); the local-coordinates window
-# shows the new place.
+# The observer now stands on the fix, in eastern Turkey: the zone of its
+# towns (Europe/Istanbul, UTC+2 in January 2000, not the +3 of the
+# longitude), and the local-coordinates window shows the new place.
 e2e_wait_for 'UTC \+2\.0' 3
 e2e_wait_for '40.00.00\.00" E Longitude' 3
 e2e_wait_for '40.00.00\.00" N Latitude' 2
