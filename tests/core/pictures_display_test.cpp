@@ -230,6 +230,16 @@ TEST_F(PicturesDisplay, GsSunCrossesTheHorizonAtTheRiseAndSetTimes) {
     EXPECT_EQ(h.screen.row_text(5, 42, 7), rise_text);
 }
 
+TEST_F(PicturesDisplay, TheMoonAsTheTargetFollowsTheMoonsOwnCurve) {
+    select_body(h.app, moon_body);
+    update_planet_target(h.app);
+    h.state.display_mode = day_graph_display;
+    draw_day_graph_display(h.app);
+    const std::vector<DayCurve>& curves = h.state.pictures.day.curves;
+    ASSERT_EQ(curves.size(), 3u);
+    EXPECT_EQ(curves[2].altitude, curves[1].altitude);
+}
+
 TEST_F(PicturesDisplay, UpAndDownMoveGADayWithTheClocksOff) {
     h.state.display_mode = day_graph_display;
     const std::string today = h.state.instant.local_date_text;
