@@ -249,6 +249,12 @@ TEST_F(PicturesDisplay, UpAndDownMoveGADayWithTheClocksOff) {
     EXPECT_NE(h.screen.row_text(3, 1, 30).find(h.state.instant.local_date_text), std::string::npos);
     EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::down)), Continuation::pass);
     EXPECT_EQ(h.state.instant.local_date_text, today);
+    // With the clocks on the date is the clock's; Home goes to display 1 as elsewhere.
+    h.state.clock_state = clocks_on;
+    EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::up)), Continuation::poll);
+    EXPECT_EQ(h.state.instant.local_date_text, today);
+    EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::home)), Continuation::area);
+    EXPECT_EQ(h.state.display_mode, local_time);
 }
 
 // SHIFT-V in a 40 x 120 terminal, a resize to 30 x 100 while shown, then ESC:
