@@ -1,6 +1,8 @@
 #include "console/curses_terminal.h"
 
 #include <algorithm>
+#include "console/terminal_check.h"
+
 #include <array>
 #include <atomic>
 #include <clocale>
@@ -202,9 +204,9 @@ void CursesTerminal::draw_too_small() {
     clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     attrset(A_NORMAL);
-    const std::string message = "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(COLS) + " x " +
-                                std::to_string(LINES) + ")";
-    mvaddnstr(0, 0, message.c_str(), COLS > 0 ? COLS : 1);
+    int row = 0;
+    for (const std::string& line : enlarge_message_lines(COLS, LINES))
+        mvaddnstr(row++, 0, line.c_str(), COLS > 0 ? COLS : 1);
     refresh();
 }
 
@@ -413,6 +415,14 @@ std::optional<Key> CursesTerminal::decode_escape_sequence() {
 
 Key CursesTerminal::read_key() {
     if (!started_) return {};
+    const Key key = read_terminal_key();
+    // While the request to enlarge shows, the screen the keys would act on
+    // cannot be seen: only ESC gets through.
+    if (!large_enough_ && !key.is(key_escape)) return {};
+    return key;
+}
+
+Key CursesTerminal::read_terminal_key() {
     const int first = wgetch(stdscr);
     if (first == ERR) return {};
     if (first == KEY_RESIZE) {

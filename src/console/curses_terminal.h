@@ -56,6 +56,8 @@ private:
     void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
     bool take_resize();
+    // A key as the terminal sends it, before the size is considered.
+    Key read_terminal_key();
     void write_changed_cells(const Screen& screen);
     // The cells of `now` that differ from `before` (all of them without one),
     // then the cursor.

@@ -292,6 +292,10 @@ Continuation App::simulation_on_off() {
 Continuation App::location_entry(bool destination) {
     save_clocks();
     screen().show_cursor();
+    if (!destination && !navigation_may_stop(*this)) {
+        restore_clocks();
+        return Continuation::area;
+    }
     state_.location_choice = destination ? 1 : 0;
     state_.expected_failure = 13;
     run_trapped_step(state_, [&] { enter_location(*this, destination); });

@@ -9,7 +9,7 @@
 
 #include "astro/rise_set.h"
 #include "location/site.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/time_zones.h"
 
@@ -68,12 +68,26 @@ void shift_system_clock(App& app, int hours);
 void keep_local_time_across_daylight_change(App& app, int change_hours);
 // True when the observer's site has a zone the tz database knows.
 bool site_zone_known(App& app);
-// The zone cities of the tz database, read on first use.
-const std::vector<ZoneCity>& zone_cities(App& app);
+// The places and zones of the world, built on the first call.
+const Places& places(App& app);
 // The zone a new observer's site takes, and the daylight mode with it: the
 // zone's rules when it has one, and the hand-set OFF when the rules were in
 // force and the new site has no zone.
 void give_site_its_zone(App& app);
+// A site without a zone, or with one the tz database does not know (a
+// settings file from another system), takes the zone the rule of places
+// gives. Returns what was done about an unknown zone, to be told; empty
+// when there was none.
+std::string settle_site_zone(App& app);
+// The site's zone chosen by its tz name in any case ("europe/paris"), for a
+// border town the rule of places puts in the neighbour's zone; "*" gives the
+// zone back to the rule. False, with nothing changed, for a name the tz
+// database does not know.
+bool choose_site_zone(App& app, std::string_view name);
+// The offset of the zone of the nearest town within reach of a reckoned
+// position, at a Julian Date; nothing at sea. The town is looked up again
+// only once the position has moved a kilometre.
+std::optional<long> zone_offset_near_town(App& app, double longitude, double latitude, double jd);
 // The labels of precision time page 1 or 2 (display 8).
 void draw_precision_time_labels(App& app, int page);
 
@@ -92,6 +106,9 @@ long zone_offset_from_site(App& app);
 ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
+// F6 while the dead reckoning runs: whether the user lets new coordinates
+// stop it (always, when it is not running).
+bool navigation_may_stop(App& app);
 void enter_local_conditions(App& app);
 
 // ---- calls_calendar.cpp: calendar and date displays, alarm, timer ----

@@ -49,6 +49,8 @@ public:
         // What the kernel sends the terminal's foreground programs.
         std::raise(SIGWINCH);
     }
+    // Bytes as if typed at the terminal.
+    void type(const std::string& bytes) { (void)!::write(master_, bytes.data(), bytes.size()); }
     // Everything written so far: reads until nothing more comes for a while.
     std::string take_output() {
         std::string text;
@@ -114,6 +116,39 @@ TEST_F(CursesTerminalOnAPty, ShrinkingAsksForRoomAndGrowingBackRepaintsTheWholeS
     terminal.present(screen);
     EXPECT_NE(pty.take_output().find("MARKER TEXT"), std::string::npos);
     EXPECT_TRUE(terminal.large_enough());
+    terminal.stop();
+}
+
+// A key read until one comes (or a second has passed).
+Key key_within_a_second(CursesTerminal& terminal) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const Key key = terminal.read_key();
+        if (!key.none()) return key;
+        ::usleep(10000);
+    }
+    return {};
+}
+
+// While the request to enlarge shows, the screen the keys would act on is
+// not seen: every key but ESC is dropped; at 80 x 25 they count again.
+TEST_F(CursesTerminalOnAPty, WhileTooSmallOnlyEscGetsThrough) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    pty.resize(30, 8);
+    terminal.present(screen);
+    const std::string small = pty.take_output();
+    EXPECT_NE(small.find("Please enlarge the"), std::string::npos) << small;
+    EXPECT_NE(small.find("(it is 30 x 8)"), std::string::npos) << small;
+    pty.type("3");
+    EXPECT_TRUE(key_within_a_second(terminal).none());
+    pty.type("\x1b[13~");  // F3
+    EXPECT_TRUE(key_within_a_second(terminal).none());
+    pty.type("\x1b");
+    EXPECT_TRUE(key_within_a_second(terminal).is(key_escape));
+    pty.resize(80, 25);
+    terminal.present(screen);
+    pty.type("3");
+    EXPECT_TRUE(key_within_a_second(terminal).is('3'));
     terminal.stop();
 }
 
