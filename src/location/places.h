@@ -40,6 +40,8 @@ public:
 
     // The towns, most populous first.
     const std::vector<PopulatedPlace>& towns() const { return towns_; }
+    // The zone cities, as the tz database's table lists them.
+    const std::vector<ZoneCity>& zone_cities() const { return zone_cities_; }
     // The towns whose names match, most populous first.
     std::vector<const PopulatedPlace*> towns_matching(const CityQuery& query) const;
     // The tz zone of the point by the rule above (a nautical zone beyond reach).

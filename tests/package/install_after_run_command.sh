@@ -24,7 +24,12 @@ for installed in bin/korvalis bin/korvaman share/korvalis/KORVALIS.CTY share/doc
     [ -f "$scratch/prefix/$installed" ] || fail "not installed: $installed"
 done
 "$scratch/prefix/bin/korvalis" --version > /dev/null || fail "the installed korvalis does not run"
-tools=(korvalis-catalog korvalis-mpc make-city-file)
+# Every folder of tools/ with C++ sources is a tool (as tools/CMakeLists.txt has it).
+tools=()
+for dir in "$source_dir"/tools/*/; do
+    compgen -G "$dir*.cpp" > /dev/null && tools+=("$(basename "$dir")")
+done
+[ "${#tools[@]}" -ge 3 ] || fail "the tools were not found: ${tools[*]}"
 for tool in "${tools[@]}"; do
     [ ! -e "$scratch/prefix/bin/$tool" ] || fail "$tool installed though it was never built"
     grep -q "Not built, not installed: $tool" "$scratch/install.log" \
