@@ -40,9 +40,9 @@ const char* kind_word(CalendarEventKind kind) {
 std::vector<Column> calendar_columns(OutputFormat format, bool holidays_abroad) {
     if (format == OutputFormat::text)
         return {{"date", "DATE"},
-                {"local_time_h", "LOCAL"},
-                {"utc", "UTC"},
-                {"kind", "KIND"},
+                {"local_time_h", "LOCAL", 5},  // "HH:MM"
+                {"utc", "UTC", 17},            // "2027-03-08T09:30Z"
+                {"kind", "KIND", 8},           // "daylight", "greeting"
                 {"text", holidays_abroad ? "EVENT (holidays of the United States)" : "EVENT"}};
     return {{"date", ""}, {"local_time_h", ""}, {"utc", ""}, {"kind", ""}, {"event", ""}, {"text", ""}};
 }
@@ -90,18 +90,27 @@ private:
 };
 
 // The calendar's holidays are those of the United States: a site whose zone
-// holds towns of other countries only is abroad. A site without a known
-// zone, or a nautical one, is not known to be.
+// holds towns of other countries only (the towns of the world, else the
+// countries the tz table gives the zone) is abroad. A site without a known
+// zone, or with a nautical one, is not known to be.
 bool site_is_abroad(App& app) {
     const std::string& zone = app.state().site_zone;
     if (zone.empty()) return false;
-    bool known = false;
-    for (const PopulatedPlace& town : places(app).towns()) {
+    const Places& known = places(app);
+    bool abroad = false;
+    for (const PopulatedPlace& town : known.towns()) {
         if (town.zone != zone) continue;
         if (town.country == "US") return false;
-        known = true;
+        abroad = true;
     }
-    return known;
+    if (abroad) return true;
+    for (const ZoneCity& city : known.zone_cities()) {
+        if (city.zone != zone) continue;
+        for (std::size_t at = 0; at + 2 <= city.countries.size(); at += 3)
+            if (city.countries.compare(at, 2, "US") == 0) return false;
+        return !city.countries.empty();
+    }
+    return false;
 }
 
 }  // namespace

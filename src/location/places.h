@@ -40,12 +40,17 @@ public:
 
     // The towns, most populous first.
     const std::vector<PopulatedPlace>& towns() const { return towns_; }
+    // The zone cities, as the tz database's table lists them.
+    const std::vector<ZoneCity>& zone_cities() const { return zone_cities_; }
     // The towns whose names match, most populous first.
     std::vector<const PopulatedPlace*> towns_matching(const CityQuery& query) const;
     // The tz zone of the point by the rule above (a nautical zone beyond reach).
     std::string zone_at(double longitude, double latitude) const;
     // The zone of the nearest town or zone city within reach; empty beyond.
     std::string zone_of_nearest_city(double longitude, double latitude) const;
+    // The zone the rule gives at towns()[index] without that town itself:
+    // what a site there would get were the town not in the table.
+    std::string zone_without_town(std::size_t index) const;
     // The most populous town whose zone is named so, else the zone city of
     // that name as a town; nothing where neither is known.
     std::optional<PopulatedPlace> town_of_zone(std::string_view zone) const;
