@@ -101,8 +101,8 @@ void refresh_instant_texts(App& app);
 
 // ---- calls_location.cpp: the observer, the destination, local conditions ----
 long zone_offset_from_site(App& app);
-// The observer's place with no settings file: the city of the host's zone
-// when the zone cities list it, else the first preset site.
+// The observer's place with no settings file: the most populous town of the
+// host's zone (a link name counting as its own), else the first preset site.
 ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative

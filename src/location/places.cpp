@@ -82,13 +82,14 @@ Places::Places(std::vector<PopulatedPlace> towns, std::vector<ZoneCity> zone_cit
 
 std::vector<const PopulatedPlace*> Places::towns_matching(const CityQuery& query) const {
     std::vector<const PopulatedPlace*> found;
-    if (query.text.empty() || query.rule == CityMatchRule::after_comma_in_name) {
+    if (query.rule == CityMatchRule::after_comma_in_name) {
         // ", STATE" or ", CC" after the name, as the city file's names carry them.
-        if (query.rule != CityMatchRule::after_comma_in_name) return found;
         for (const PopulatedPlace& town : towns_)
             if (folded_place_name(town_full_name(town)).find(query.text) != std::string::npos) found.push_back(&town);
         return found;
     }
+    // A bare "/" walks the city file; the towns are too many to page through.
+    if (query.text.empty()) return found;
     for (std::size_t i = 0; i < towns_.size(); ++i)
         if (folded_name_matches(query, folded_names_[i])) found.push_back(&towns_[i]);
     return found;
@@ -97,6 +98,12 @@ std::vector<const PopulatedPlace*> Places::towns_matching(const CityQuery& query
 std::string Places::zone_of_nearest_city(double longitude, double latitude) const {
     const auto nearest = grid_.nearest(longitude, latitude, zone_city_reach_km);
     return nearest ? point_zones_[nearest->index] : std::string{};
+}
+
+std::string Places::zone_without_town(std::size_t index) const {
+    const PopulatedPlace& town = towns_.at(index);
+    const auto nearest = grid_.nearest(town.longitude, town.latitude, zone_city_reach_km, index);
+    return nearest ? point_zones_[nearest->index] : nautical_zone_of_longitude(town.longitude);
 }
 
 std::string Places::zone_at(double longitude, double latitude) const {
