@@ -5,6 +5,7 @@
 // dip of the horizon as sunrise is. The Moon moves fast, so the events are
 // bracketed by stepping through the local day and refined on the full
 // theory: each belongs to the local date on which it happens.
+#include "astro/moon_rise_set_sky.h"
 #include "astro/rise_set.h"
 
 namespace korvalis {
@@ -37,6 +38,9 @@ inline constexpr int moon_rise_set_refinement_steps = 40;
 // The same inputs as the Sun's table: the date's 0h as a Julian Date, the
 // site and the zone offset on that date. delta_t_seconds: TDT - UT.
 MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds);
+// The same reading the Moon's place for its steps from series kept in
+// `windows` between calls (dates searched one after another share them).
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, MoonSkyWindows& windows);
 // The same with Delta T of the date from the time scales.
 MoonRiseSet moon_rise_set(const RiseSetKey& inputs);
 
