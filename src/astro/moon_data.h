@@ -31,6 +31,9 @@ struct MoonData {
 
 // jd: Julian Date of UT of the instant; delta_t_seconds: TDT - UT; `site`
 // gives the local date (its 0h), the place and the zone offset.
-void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site);
+// zone_offset_at: while a zone's rules are in force, the offset at each
+// rising, transit and setting.
+void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site,
+                      const ZoneOffsetAt& zone_offset_at = {});
 
 }  // namespace korvalis

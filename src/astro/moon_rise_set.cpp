@@ -155,6 +155,32 @@ double bracketed_root(F f, double a, double fa, double b, double fb) {
     return (a + b) / 2;
 }
 
+// The local date as UT: from its midnight to the next, each in the offset in
+// force then (a date on which the clocks change is 23 or 25 hours long).
+struct LocalDay {
+    double midnight = 0, next_midnight = 0;  // Julian Dates of UT
+    double midnight_offset = 0;              // seconds
+};
+
+LocalDay local_day_of(const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at) {
+    LocalDay day;
+    day.midnight_offset = inputs.zone_offset_seconds;
+    day.midnight = inputs.date_jd - day.midnight_offset / 86400.0;
+    day.next_midnight = day.midnight + 1.0;
+    if (!zone_offset_at) return day;
+    // Midnight in the offset in force at it: found from the date's own
+    // offset, then once more from the offset at that first guess.
+    const auto midnight_of = [&](double date_jd, double& offset) {
+        offset = zone_offset_at(date_jd - inputs.zone_offset_seconds / 86400.0);
+        offset = zone_offset_at(date_jd - offset / 86400.0);
+        return date_jd - offset / 86400.0;
+    };
+    double next_offset = 0;
+    day.midnight = midnight_of(inputs.date_jd, day.midnight_offset);
+    day.next_midnight = midnight_of(inputs.date_jd + 1.0, next_offset);
+    return day;
+}
+
 }  // namespace
 
 double moon_rising_altitude(double horizontal_parallax, double elevation_m) {
@@ -167,14 +193,21 @@ MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds) {
     return moon_rise_set(inputs, delta_t_seconds, windows);
 }
 
-MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, MoonSkyWindows& windows) {
-    const double midnight = inputs.date_jd - inputs.zone_offset_seconds / 86400.0;
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, MoonSkyWindows& windows,
+                          const ZoneOffsetAt& zone_offset_at) {
+    const LocalDay day = local_day_of(inputs, zone_offset_at);
     const double step = moon_rise_set_step_hours / 24.0;
-    const int steps = static_cast<int>(std::lround(24.0 / moon_rise_set_step_hours));
+    const int steps = static_cast<int>(std::lround((day.next_midnight - day.midnight) / step));
     MoonSky sky(inputs, delta_t_seconds, windows);
+    const auto event_at = [&](double jd) {
+        MoonEvent event = sky.event_at(jd, day.midnight);
+        // The clock time of the event, in the offset in force then.
+        if (zone_offset_at) event.local_seconds += zone_offset_at(jd) - day.midnight_offset;
+        return event;
+    };
 
     MoonRiseSet out;
-    SearchSteps search(sky, midnight, step, steps);
+    SearchSteps search(sky, day.midnight, step, steps);
     const Sky& at_midnight = std::fabs(search.estimate(0).above_rising) < series_margin_degrees
                                  ? search.exact(0)
                                  : search.estimate(0);
@@ -188,10 +221,15 @@ MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, Moon
             const double jd = bracketed_root(
                 [&](double t) { return sky.at(t).above_rising; }, t0, s0.above_rising, t1,
                 s1.above_rising);
-            MoonEvent& event = s1.above_rising > 0 ? out.rise : out.set;
-            // A second rising on one date is a rare polar grazing; the first
-            // one stands.
-            if (!event.happens && jd < midnight + 1.0) event = sky.event_at(jd, midnight);
+            // A second rising or setting on one date (the Moon grazing the
+            // horizon near the polar circles) is kept beside the first.
+            const bool rising = s1.above_rising > 0;
+            MoonEvent& first = rising ? out.rise : out.set;
+            MoonEvent& second = rising ? out.second_rise : out.second_set;
+            if (jd < day.next_midnight) {
+                if (!first.happens) first = event_at(jd);
+                else if (!second.happens) second = event_at(jd);
+            }
         }
         if (may_pass_meridian(search.estimate(i - 1), search.estimate(i)) &&
             passes_meridian(search.exact(i - 1), search.exact(i))) {
@@ -199,9 +237,7 @@ MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, Moon
             const Sky& s1 = search.exact(i);
             const double jd = bracketed_root([&](double t) { return sky.at(t).hour_angle; }, t0,
                                              s0.hour_angle, t1, s1.hour_angle);
-            if (!out.transit.happens && jd < midnight + 1.0) {
-                out.transit = sky.event_at(jd, midnight);
-            }
+            if (!out.transit.happens && jd < day.next_midnight) out.transit = event_at(jd);
         }
     }
     if (!out.rise.happens && !out.set.happens) {
