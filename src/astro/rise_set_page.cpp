@@ -62,15 +62,23 @@ std::vector<std::string> rise_set_state_lines(const RiseSetTable& table, const S
     // row of a low run says the most. A row whose missing event happens on
     // the date from a table beside it says when, and stands alone.
     std::vector<std::string> lines;
+    // A row the table leaves starred while the date has an event of it
+    // (from the night before, or its other event) says what the date has,
+    // never "all day".
     const auto told_by_neighbours = [&](int r) {
         std::vector<std::string> told;
         if (!date_events) return told;
-        for (const int index : {rise_set::sunrise - r, rise_set::sunset + r}) {
-            const std::vector<double>& times = date_events->times[static_cast<std::size_t>(index)];
-            if (!table.missing[index] || times.empty()) continue;
-            for (const double time : times)
-                told.push_back(std::string(event_names[index]) +
-                               (index < rise_set::sunset ? " of the next morning: " : " of the night before: ") +
+        const int morning = rise_set::sunrise - r, evening = rise_set::sunset + r;
+        const auto& times = date_events->times;
+        if (times[static_cast<std::size_t>(morning)].empty() && times[static_cast<std::size_t>(evening)].empty())
+            return told;
+        for (const int index : {morning, evening}) {
+            if (!table.missing[index]) continue;
+            const std::string name(event_names[index]);
+            const std::vector<double>& on_date = times[static_cast<std::size_t>(index)];
+            if (on_date.empty()) told.push_back(name + ": " + std::string(no_event_this_date));
+            for (const double time : on_date)
+                told.push_back(name + (index < rise_set::sunset ? " of the next morning: " : " of the night before: ") +
                                rise_set_clock_text(time));
         }
         return told;
