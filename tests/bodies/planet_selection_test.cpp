@@ -165,7 +165,8 @@ TEST_F(Selection, ACorruptCatalogIsReported) {
     h.first = 1;
     raw_catalog(h, {usable_record("CERES")}, {}, "KORVALIS.MPC");
     keys("x");
-    then_caution("not BINARY or is CORRUPT!", file.string() + " is");
+    // The path gives up its start to fit the box; its end names the file.
+    then_caution("not BINARY or is CORRUPT!", "/KORVALIS.MPC is");
     then_keys("3");  // 3 is not a key of the selection
     then_caution("number requested!");
     then_keys("4");

@@ -2,6 +2,7 @@
 // hold the times, states and phase that page 5 of display 8 and the lunar
 // data page show for that date, in that date's own zone offset.
 #include "commands/sun_session.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // New South Wales leaves daylight time on 2027 April 4 (first Sunday of April).
         ScreenCase{"Sydney across the autumn change", sydney, "2027-04-03T18:00", 3},
         ScreenCase{"Longyearbyen in the polar night", longyearbyen, "2027-01-05T09:00", 14}),
-    [](const auto& test) { return "case" + std::to_string(test.index); });
+    [](const auto& test) { return testing::case_name(test.param.what); });
 
 }  // namespace
 }  // namespace korvalis

@@ -177,3 +177,19 @@ TEST(ZoneRules, F1OffersTheZonesRulesAfterTheUnitedStatesRule) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A reckoned position takes the zone of a town within reach, and none at sea.
+TEST(ZoneRules, AReckonedPositionNearATownTakesItsZone) {
+    ZonedProgram run;
+    run.h.state.places.reset();
+    run.h.fake.zones.places = {{"Kolkata", "West Bengal", "IN", "Asia/Kolkata", 88.36, 22.57, 14850066}};
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36 + 2.0, 22.57, 2461406.5), 5 * 3600 + 1800);  // 205 km east
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36 + 4.0, 22.57, 2461406.5), std::nullopt);      // 411 km east
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36, 19.0, 2461406.5), std::nullopt);             // in the Bay of Bengal
+}
+
+}  // namespace
+}  // namespace korvalis

@@ -1,9 +1,9 @@
-#include "commands/ephemeris_columns.h"
+#include "output/ephemeris_columns.h"
 
 #include <cmath>
 
 #include "astro/epoch_label.h"
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "platform/clock.h"
 
 namespace korvalis {

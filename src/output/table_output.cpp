@@ -1,4 +1,4 @@
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 namespace {
