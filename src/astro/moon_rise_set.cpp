@@ -45,7 +45,7 @@ public:
     // On the series.
     // The altitude alone, from the spherical triangle.
     Sky estimate_at(double jd) {
-        const MoonDaySky& series = windows_.at(jd);
+        const MoonSkySpan& series = windows_.at(jd);
         const MoonPlace moon = series.place_at(jd);
         const double hour_angle = hour_angle_of(moon, series.greenwich_sidereal_hours(jd));
         const double altitude = std::asin(sin_latitude_ * std::sin(moon.declination) +
@@ -56,7 +56,7 @@ public:
     }
 
     MoonEvent event_at(double jd, double midnight_jd) {
-        const MoonDaySky& series = windows_.at(jd);
+        const MoonSkySpan& series = windows_.at(jd);
         const TopocentricMoon seen = moon_topocentric(series.place_at(jd), series.greenwich_sidereal_hours(jd),
                                                       {inputs_.latitude, inputs_.longitude, inputs_.elevation_m});
         MoonEvent event;

@@ -75,7 +75,7 @@ MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds) {
             normalize_hours(gmst_seconds_of(jd) / 3600.0 + equation_of_equinoxes_hours), obliquity};
 }
 
-MoonDaySky::MoonDaySky(double jd_from, double jd_to, double delta_t_seconds) {
+MoonSkySpan::MoonSkySpan(double jd_from, double jd_to, double delta_t_seconds) {
     const std::array<double, moon_sky_nodes> times = ChebyshevSeries::nodes(jd_from, jd_to);
     std::array<double, moon_sky_nodes> ra{}, dec{}, distance{}, parallax{}, equinoxes{};
     for (std::size_t k = 0; k < times.size(); ++k) {
@@ -96,18 +96,18 @@ MoonDaySky::MoonDaySky(double jd_from, double jd_to, double delta_t_seconds) {
     equation_of_equinoxes_.fit(jd_from, jd_to, equinoxes);
 }
 
-const MoonDaySky& MoonSkyWindows::at(double jd) {
+const MoonSkySpan& MoonSkyWindows::at(double jd) {
     const double from = 2451545.0 + std::floor((jd - 2451545.0) / moon_sky_window_days) * moon_sky_window_days;
     for (const std::optional<Window>& window : kept_)
         if (window && window->from == from) return window->sky;
     const double to = from + moon_sky_window_days;
     std::optional<Window>& slot = kept_[next_];
     next_ = (next_ + 1) % kept_.size();
-    slot.emplace(Window{from, MoonDaySky(from, to, delta_t_seconds((from + to) / 2))});
+    slot.emplace(Window{from, MoonSkySpan(from, to, delta_t_seconds((from + to) / 2))});
     return slot->sky;
 }
 
-MoonPlace MoonDaySky::place_at(double jd) const {
+MoonPlace MoonSkySpan::place_at(double jd) const {
     MoonPlace place;
     place.right_ascension = normalize_hours(right_ascension_.at(jd));
     place.declination = declination_.at(jd);
@@ -116,7 +116,7 @@ MoonPlace MoonDaySky::place_at(double jd) const {
     return place;
 }
 
-double MoonDaySky::greenwich_sidereal_hours(double jd) const {
+double MoonSkySpan::greenwich_sidereal_hours(double jd) const {
     return normalize_hours(gmst_seconds_of(jd) / 3600.0 + equation_of_equinoxes_.at(jd));
 }
 

@@ -39,10 +39,10 @@ private:
     std::array<double, moon_sky_nodes> coefficients_{};
 };
 
-class MoonDaySky {
+class MoonSkySpan {
 public:
     // jd_from, jd_to: the span, Julian Dates of UT; delta_t_seconds: TDT - UT.
-    MoonDaySky(double jd_from, double jd_to, double delta_t_seconds);
+    MoonSkySpan(double jd_from, double jd_to, double delta_t_seconds);
 
     // The place at a Julian Date of UT in the span: right ascension (hours,
     // [0, 24)), declination, distance and horizontal parallax; the other
@@ -65,12 +65,12 @@ private:
 // searched before.
 class MoonSkyWindows {
 public:
-    const MoonDaySky& at(double jd);
+    const MoonSkySpan& at(double jd);
 
 private:
     struct Window {
         double from;
-        MoonDaySky sky;
+        MoonSkySpan sky;
     };
     std::array<std::optional<Window>, 2> kept_;
     std::size_t next_ = 0;

@@ -20,7 +20,7 @@ TEST(MoonSkySeries, FollowTheFullTheoryAcrossWholeWindows) {
     // 40 windows spread over 1950-2100, read at 97 instants each, ends included.
     for (int w = 0; w < 40; ++w) {
         const double from = 2433282.5 + w * 1369.7;
-        const MoonDaySky series(from, from + moon_sky_window_days, delta_t);
+        const MoonSkySpan series(from, from + moon_sky_window_days, delta_t);
         for (int i = 0; i <= 96; ++i) {
             const double jd = from + i * moon_sky_window_days / 96.0;
             const MoonPlace full = moon_apparent_place(jd, delta_t);
