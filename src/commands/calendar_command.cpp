@@ -40,9 +40,9 @@ const char* kind_word(CalendarEventKind kind) {
 std::vector<Column> calendar_columns(OutputFormat format, bool holidays_abroad) {
     if (format == OutputFormat::text)
         return {{"date", "DATE"},
-                {"local_time_h", "LOCAL"},
-                {"utc", "UTC"},
-                {"kind", "KIND"},
+                {"local_time_h", "LOCAL", 5},  // "HH:MM"
+                {"utc", "UTC", 17},            // "2027-03-08T09:30Z"
+                {"kind", "KIND", 8},           // "daylight", "greeting"
                 {"text", holidays_abroad ? "EVENT (holidays of the United States)" : "EVENT"}};
     return {{"date", ""}, {"local_time_h", ""}, {"utc", ""}, {"kind", ""}, {"event", ""}, {"text", ""}};
 }

@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/options_rules.h"
 #include "core/screen_calls.h"
 #include "location/city_search.h"
@@ -82,14 +83,14 @@ CommandOutcome find_town(App& app, const std::string& name, Site& site) {
     constexpr std::size_t listed_others = 10;
     const TownChoice choice = choose_town(places(app), name);
     if (choice.town == nullptr)
-        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches '" + name +
-                                            "'");
+        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches " +
+                                            quoted_value(name));
     const PopulatedPlace& town = *choice.town;
     site = {site_name_for_storage(town_site_name(town)), town.longitude, town.latitude, 0.0f};
     CommandOutcome outcome = CommandOutcome::done();
     outcome.message = "the site is " + town_full_name(town) + " (" + town.zone + ")";
     if (!choice.others.empty()) {
-        outcome.message += "; also '" + name + "':";
+        outcome.message += "; also " + quoted_value(name) + ":";
         for (std::size_t i = 0; i < choice.others.size() && i < listed_others; ++i)
             outcome.message += "\n  " + town_full_name(*choice.others[i]);
         if (choice.others.size() > listed_others) outcome.message += "\n  ...";
@@ -125,7 +126,7 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
     }
     if (matches.empty()) return find_town(app, name, site);
     if (matches.size() > 1) {
-        std::string message = "'" + name + "' matches " + std::to_string(matches.size()) + " cities; say which:";
+        std::string message = quoted_value(name) + " matches " + std::to_string(matches.size()) + " cities; say which:";
         for (std::size_t i = 0; i < matches.size() && i < listed_candidates; ++i) message += "\n  " + matches[i].name;
         if (matches.size() > listed_candidates) message += "\n  ...";
         return CommandOutcome::bad_argument(message);
@@ -204,7 +205,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
         give_site_its_zone(app);
     }
     if (request.zone && !choose_site_zone(app, *request.zone))
-        return CommandOutcome::bad_argument("--zone: the tz database knows no zone '" + *request.zone + "'");
+        return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();

@@ -299,8 +299,9 @@ void fill_day_curves(App& app, const RiseSetKey& key, const SkyEventTarget& targ
         sun.altitude.push_back(correct_altitude(sun_true, AltitudeSense::true_to_observed, conditions));
         const double moon_true = moon_topocentric_place(jd, delta_t, moon_observer).altitude;
         moon.altitude.push_back(correct_altitude(moon_true, AltitudeSense::true_to_observed, conditions));
-        // The target's place is held for the day, as its rising and setting take it.
-        const double star_true = seen(target.ra_hours, target.dec_degrees);
+        // The target's place is held for the day, as its rising and setting
+        // take it; the Moon as the target moves too fast for that and is the Moon's curve.
+        const double star_true = target.is_moon ? moon_true : seen(target.ra_hours, target.dec_degrees);
         star.altitude.push_back(correct_altitude(star_true, AltitudeSense::true_to_observed, conditions));
     }
     sun.events = sun_events(update_rise_set_table(app), key);

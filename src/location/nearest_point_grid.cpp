@@ -27,8 +27,21 @@ NearestPointGrid::NearestPointGrid(const std::vector<GlobePoint>& points)
 }
 
 std::optional<NearestPointGrid::Nearest> NearestPointGrid::nearest(double longitude, double latitude,
-                                                                   double reach_km) const {
+                                                                   double reach_km,
+                                                                   std::optional<std::size_t> skipped) const {
     if (!std::isfinite(longitude) || !std::isfinite(latitude) || points_.empty()) return std::nullopt;
+    // Most places lie near a town: the few cells around them answer first,
+    // and only a point with none near reads the cells of the whole reach.
+    constexpr double near_km = 40.0;
+    if (reach_km > near_km) {
+        if (const auto near = nearest_in_box(longitude, latitude, near_km, skipped)) return near;
+    }
+    return nearest_in_box(longitude, latitude, reach_km, skipped);
+}
+
+std::optional<NearestPointGrid::Nearest> NearestPointGrid::nearest_in_box(double longitude, double latitude,
+                                                                          double reach_km,
+                                                                          std::optional<std::size_t> skipped) const {
     constexpr double radians_per_degree = 3.14159265358979323846 / 180.0;
     // Every point within reach lies in this band of latitude and, east and
     // west, within the span a degree of longitude has at the band's edge
@@ -50,6 +63,7 @@ std::optional<NearestPointGrid::Nearest> NearestPointGrid::nearest(double longit
         for (int k = 0; k < column_count; ++k) {
             const std::size_t cell = static_cast<std::size_t>(row * columns + (first_column + k) % columns);
             for (std::uint32_t m = cell_start_[cell]; m < cell_start_[cell + 1]; ++m) {
+                if (skipped && members_[m] == *skipped) continue;
                 const GlobePoint& p = points_[members_[m]];
                 const double d = great_circle_km(longitude, latitude, p.longitude, p.latitude);
                 if (d <= best_km) {

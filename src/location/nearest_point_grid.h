@@ -20,11 +20,15 @@ public:
         std::size_t index = 0;  // into the points the grid was built from
         double distance_km = 0;
     };
-    // The nearest point no farther than `reach_km`; nothing where none is.
-    std::optional<Nearest> nearest(double longitude, double latitude, double reach_km) const;
+    // The nearest point no farther than `reach_km`, passing over the point
+    // `skipped` (one held out to measure the rule); nothing where none is.
+    std::optional<Nearest> nearest(double longitude, double latitude, double reach_km,
+                                   std::optional<std::size_t> skipped = std::nullopt) const;
 
 private:
     static constexpr int columns = 360, rows = 180;
+    std::optional<Nearest> nearest_in_box(double longitude, double latitude, double reach_km,
+                                          std::optional<std::size_t> skipped) const;
     static int row_of(double latitude);
     static int column_of(double longitude);
 

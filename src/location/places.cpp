@@ -99,6 +99,12 @@ std::string Places::zone_of_nearest_city(double longitude, double latitude) cons
     return nearest ? point_zones_[nearest->index] : std::string{};
 }
 
+std::string Places::zone_without_town(std::size_t index) const {
+    const PopulatedPlace& town = towns_.at(index);
+    const auto nearest = grid_.nearest(town.longitude, town.latitude, zone_city_reach_km, index);
+    return nearest ? point_zones_[nearest->index] : nautical_zone_of_longitude(town.longitude);
+}
+
 std::string Places::zone_at(double longitude, double latitude) const {
     std::string zone = zone_of_nearest_city(longitude, latitude);
     return zone.empty() ? nautical_zone_of_longitude(longitude) : zone;

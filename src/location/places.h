@@ -48,6 +48,9 @@ public:
     std::string zone_at(double longitude, double latitude) const;
     // The zone of the nearest town or zone city within reach; empty beyond.
     std::string zone_of_nearest_city(double longitude, double latitude) const;
+    // The zone the rule gives at towns()[index] without that town itself:
+    // what a site there would get were the town not in the table.
+    std::string zone_without_town(std::size_t index) const;
     // The most populous town whose zone is named so, else the zone city of
     // that name as a town; nothing where neither is known.
     std::optional<PopulatedPlace> town_of_zone(std::string_view zone) const;

@@ -18,6 +18,9 @@ std::optional<OutputFormat> output_format_named(std::string_view name);
 struct Column {
     std::string name;   // the CSV header and the JSON key, with its unit: "ra_of_date_h"
     std::string title;  // the text table's heading; empty: the name
+    // The widest value the column can hold, in characters, known before any
+    // row; 0: none known, the heading's and the first row's width serve.
+    std::size_t width = 0;
 };
 
 // One value: a number stated to a number of decimals, a text, or nothing.
@@ -42,7 +45,10 @@ std::string number_text(double value, int decimals);
 void append_number_text(std::string& line, double value, int decimals);
 
 // How the text table lays out its rows: one line per row under a heading,
-// or, for a table of one row, one "title  value" line per column.
+// written as each row comes (the columns are as wide as their headings,
+// their known widths and the first row's values; a wider value later moves
+// only the rest of its own line), or, for a table of one row, one
+// "title  value" line per column.
 enum class TextLayout { rows, record };
 
 class TableWriter {
@@ -51,7 +57,7 @@ public:
     virtual void begin(std::vector<Column> columns) = 0;
     // As many cells as columns.
     virtual void row(const std::vector<TableCell>& cells) = 0;
-    // Writes what is still held (the text table aligns its columns at the end).
+    // Writes what is still held (a heading without rows, the record layout).
     virtual void end() = 0;
 };
 

@@ -65,8 +65,9 @@ public:
         return std::nullopt;
     }
     std::string host_zone() const override { return {}; }
-    std::string zone_city_table() const override { return cities; }
-    std::string cities;  // zone1970.tab's lines, none unless a test gives them
+    std::string zone_city_table() const override { return {}; }
+    std::vector<PopulatedPlace> populated_places() const override { return towns; }
+    std::vector<PopulatedPlace> towns;  // none unless a test gives them
 };
 
 // RFC 4180 lines as the table writer makes them (no line ends inside a field).
@@ -402,8 +403,9 @@ TEST_F(CalendarCommand, TheTextTableShowsTheListsLinesAndJsonGivesNumbers) {
 // The holidays are the United States': abroad the text table's heading says
 // so; --no-holidays leaves them out, in every format.
 TEST_F(CalendarCommand, AbroadTheHeadingSaysWhoseHolidaysTheyAre) {
-    zones.cities = "DE,DK\t+5230+01322\tEurope/Berlin\nUS\t+404251-0740023\tAmerica/New_York\n"
-                   "JP\t+353916+1394441\tAsia/Tokyo\n";
+    zones.towns = {{"Berlin", "", "DE", "Europe/Berlin", 13.40, 52.52, 3426354},
+                   {"New York City", "New York", "US", "America/New_York", -74.01, 40.71, 8175133},
+                   {"Tokyo", "", "JP", "Asia/Tokyo", 139.69, 35.69, 8336599}};
     struct Case {
         const char* zone;
         const char* heading_end;

@@ -261,6 +261,26 @@ TEST(OneShotSession, AnUnreadableSettingsFileIsSaidAndNeedsTheSiteGiven) {
     EXPECT_TRUE(std::filesystem::is_fifo(settings));
 }
 
+// A city or a zone the program does not know is quoted to 80 characters.
+TEST(OneShotSession, AnUnknownCityOrZoneIsQuotedToEightyCharacters) {
+    testing::ScratchDirectory scratch;
+    std::filesystem::create_directories(scratch.file("korvalis"));
+    testing::write_text(scratch.file("korvalis/KORVALIS.CTY"), "\"Accra, GH\",-.216667,5.55,0\r\n");
+    FakeTimeZones zones;
+    const std::string huge(100000, 'q');
+    for (const bool city : {true, false}) {
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        if (city) request.city = huge;
+        else request.zone = huge;
+        CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+        const CommandOutcome outcome = session.prepare(request);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_LT(outcome.message.size(), 300u) << outcome.message.substr(0, 300);
+        EXPECT_NE(outcome.message.find(std::string(80, 'q') + "...'"), std::string::npos) << city;
+    }
+}
+
 // A readable file says nothing.
 TEST(OneShotSession, AReadableSettingsFileIsSilent) {
     testing::ScratchDirectory scratch;

@@ -230,6 +230,16 @@ TEST_F(PicturesDisplay, GsSunCrossesTheHorizonAtTheRiseAndSetTimes) {
     EXPECT_EQ(h.screen.row_text(5, 42, 7), rise_text);
 }
 
+TEST_F(PicturesDisplay, TheMoonAsTheTargetFollowsTheMoonsOwnCurve) {
+    select_body(h.app, moon_body);
+    update_planet_target(h.app);
+    h.state.display_mode = day_graph_display;
+    draw_day_graph_display(h.app);
+    const std::vector<DayCurve>& curves = h.state.pictures.day.curves;
+    ASSERT_EQ(curves.size(), 3u);
+    EXPECT_EQ(curves[2].altitude, curves[1].altitude);
+}
+
 TEST_F(PicturesDisplay, UpAndDownMoveGADayWithTheClocksOff) {
     h.state.display_mode = day_graph_display;
     const std::string today = h.state.instant.local_date_text;
@@ -239,6 +249,12 @@ TEST_F(PicturesDisplay, UpAndDownMoveGADayWithTheClocksOff) {
     EXPECT_NE(h.screen.row_text(3, 1, 30).find(h.state.instant.local_date_text), std::string::npos);
     EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::down)), Continuation::pass);
     EXPECT_EQ(h.state.instant.local_date_text, today);
+    // With the clocks on the date is the clock's; Home goes to display 1 as elsewhere.
+    h.state.clock_state = clocks_on;
+    EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::up)), Continuation::poll);
+    EXPECT_EQ(h.state.instant.local_date_text, today);
+    EXPECT_EQ(h.app.dispatch_key(Key::extended(scan::home)), Continuation::area);
+    EXPECT_EQ(h.state.display_mode, local_time);
 }
 
 // SHIFT-V in a 40 x 120 terminal, a resize to 30 x 100 while shown, then ESC:

@@ -193,3 +193,22 @@ TEST(ZoneRules, AReckonedPositionNearATownTakesItsZone) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// Far from any town the site keeps the longitude's whole hours, and the
+// legend says it is a nautical zone without daylight time.
+TEST(ZoneRules, AtSeaTheLegendNamesTheNauticalZone) {
+    ZonedProgram run;
+    run.h.fake.zones.states["Etc/GMT+2"] = {-2 * 3600, false, "-02"};
+    run.h.state.local_site = Site{" MID ATLANTIC ", -35.0, 35.0, 0.0f};
+    give_site_its_zone(run.h.app);
+    EXPECT_EQ(run.h.state.site_zone, "Etc/GMT+2");
+    derive_zone_and_instant(run.h.app);
+    EXPECT_EQ(run.h.state.zone_offset_seconds, -2 * 3600);
+    EXPECT_EQ(name_local_zone(run.h.app).legend, " -02 = NAUTICAL ZONE O, NO DAYLIGHT TIME ");
+}
+
+}  // namespace
+}  // namespace korvalis
