@@ -171,6 +171,9 @@ SolarInstant solar_instant_of(const ProgramState& state);
 // The rise and set table of the instant's local date (page 5 of display 8),
 // computed unless it already holds this date, site and zone.
 const RiseSetTable& update_rise_set_table(App& app);
+// The same table for another local date (Julian Date of its 0h) at the
+// instant's site and zone: the dates beside the page's own.
+RiseSetTable rise_set_table_of_date(App& app, double date_jd);
 // The lunar data of the instant (the lunar data page).
 const MoonData& update_lunar_data(App& app);
 
