@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Recomputes the reference tables of the precise theory's tests (the tests
+hold the values as data and never run this).
+
+    /usr/bin/python3 tools/precise-reference/precise_reference.py bodies > tests/precise/reference_bodies.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py stars > tests/precise/reference_stars.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py sight
+
+bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
+ELP 2000-82, its Pluto a separate fit) apparent geocentric places of date
+at 25 instants 1900-2100 for each body, with PyEphem's own Delta T.
+stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
+apparent places of catalogue stars for given sites, weather and instants.
+sight: Saturn's observed altitude and azimuth in 2046 for a ship's position,
+from PyEphem, for the sight reduction built backwards.
+"""
+import math
+import sys
+
+import ephem
+
+BODIES = [('sun', ephem.Sun), ('mercury', ephem.Mercury), ('venus', ephem.Venus), ('mars', ephem.Mars),
+          ('jupiter', ephem.Jupiter), ('saturn', ephem.Saturn), ('uranus', ephem.Uranus),
+          ('neptune', ephem.Neptune), ('pluto', ephem.Pluto), ('moon', ephem.Moon)]
+
+
+def instants():
+    # 25 instants 1900-2100, the fractional offsets spread over the orbits
+    # and the hours instead of repeating one configuration.
+    for i in range(25):
+        days = i * 200.0 * 365.25 / 24.5 + ((i * 0.6180339887) % 1) * 40.0 + (i * 0.3819660113) % 1
+        yield ephem.Date(ephem.Date('1900/1/2') + days)
+
+
+def bodies():
+    for name, make in BODIES:
+        print('// %s' % name)
+        for d in instants():
+            b = make()
+            b.compute(d, epoch=d)
+            print('    {PreciseBody::%s, %.6f, %.3f, %.9f, %.8f},  // %s UT' % (
+                name, float(d) + 2415020.0, ephem.delta_t(d), float(b.g_ra) * 12 / math.pi,
+                math.degrees(float(b.g_dec)), str(d)))
+
+
+def stars():
+    import erfa
+    # name, ra hours, dec degrees, pm ra cos dec "/yr, pm dec "/yr, parallax ", rv km/s (Hipparcos)
+    catalogue = [('Sirius', 6.752477, -16.716116, -0.54601, -1.22307, 0.37921, -5.5),
+                 ('Polaris', 2.530301, 89.264109, 0.04422, -0.01175, 0.00754, -17.4),
+                 ('Vega', 18.615649, 38.783690, 0.20094, 0.28623, 0.13023, -13.9),
+                 ('Barnard', 17.963472, 4.693391, -0.79838, 10.32812, 0.54901, -110.5),
+                 ('Canopus', 6.399195, -52.695661, 0.01999, 0.02367, 0.01043, 20.3)]
+    # longitude, latitude, height m, pressure hPa, temperature C, humidity
+    sites = [(-77.066667, 38.921667, 92, 1010, 15, 0.6), (-70.806389, -30.169722, 2207, 780, 5, 0.2),
+             (18.9553, 69.6492, 10, 1000, -10, 0.8), (151.2093, -33.8688, 58, 1015, 25, 0.5)]
+    years = [1905, 1950, 1988, 2024, 2061, 2099]
+    n = 0
+    for y in years:
+        for s in range(len(sites)):
+            star = catalogue[n % len(catalogue)]
+            site = sites[(n + s) % len(sites)]
+            n += 1
+            utc1, utc2 = erfa.dtf2d('UTC', y, 1 + (n * 5) % 12, 1 + (n * 7) % 28, (n * 5) % 24, (n * 13) % 60, 7.5)
+            dut1 = 0.0
+            tai1, tai2 = erfa.utctai(utc1, utc2)
+            tt1, tt2 = erfa.taitt(tai1, tai2)
+            ut11, ut12 = erfa.utcut1(utc1, utc2, dut1)
+            delta_t = ((tt1 - ut11) + (tt2 - ut12)) * 86400.0
+            rc = math.radians(star[1] * 15.0)
+            dc = math.radians(star[2])
+            pr = math.radians(star[3] / 3600.0) / math.cos(dc)
+            pd = math.radians(star[4] / 3600.0)
+            elong, phi = math.radians(site[0]), math.radians(site[1])
+            aob, zob, hob, dob, rob, eo = erfa.atco13(rc, dc, pr, pd, star[5], star[6], utc1, utc2, dut1,
+                                                      elong, phi, site[2], 0, 0, site[3], site[4], site[5], 0.55)
+            ri, di, eo2 = erfa.atci13(rc, dc, pr, pd, star[5], star[6], tt1, tt2)
+            ra = (ri - eo2) % (2 * math.pi)
+            print('    {{%.6f, %.6f, %.5f, %.5f, %.5f, %.1f}, {%.6f, %.6f, %.0f, %.0f, %.0f, %.1f}, %.9f, %.4f, '
+                  '%.9f, %.8f, %.8f, %.8f},  // %s %d' % (
+                      star[1], star[2], star[3], star[4], star[5], star[6], site[0], site[1], site[2], site[3],
+                      site[4], site[5], ut11 + ut12, delta_t, math.degrees(ra) / 15.0, math.degrees(di),
+                      math.degrees(aob), 90.0 - math.degrees(zob), star[0], y))
+
+
+def sight():
+    # A ship at a known position observes Saturn; the reference altitude is
+    # the topocentric one without refraction (the sextant's after the
+    # corrections), the azimuth for the line of position.
+    for lat, lon, date in [('35.5', '-40.25', '2046/3/14 06:12:30'), ('-20.0', '75.0', '2046/9/2 17:40:00')]:
+        o = ephem.Observer()
+        o.lat, o.lon, o.elevation, o.pressure, o.date = lat, lon, 0, 0, date
+        s = ephem.Saturn()
+        s.compute(o)
+        d = ephem.Date(date)
+        print('    {%s, %s, %.6f, %.3f, %.6f, %.6f},  // %s UT' % (
+            lat, lon, float(d) + 2415020, ephem.delta_t(d), math.degrees(float(s.alt)),
+            math.degrees(float(s.az)), date))
+
+
+if __name__ == '__main__':
+    {'bodies': bodies, 'stars': stars, 'sight': sight}[sys.argv[1]]()
