@@ -4,13 +4,18 @@ hold the values as data and never run this).
 
     /usr/bin/python3 tools/precise-reference/precise_reference.py bodies > tests/precise/reference_bodies.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py stars > tests/precise/reference_stars.inc
-    /usr/bin/python3 tools/precise-reference/precise_reference.py sight
+    /usr/bin/python3 tools/precise-reference/precise_reference.py clock > tests/precise/reference_clock.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py seasons > tests/precise/reference_seasons.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
 
 bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
 ELP 2000-82, its Pluto a separate fit) apparent geocentric places of date
 at 25 instants 1900-2100 for each body, with PyEphem's own Delta T.
 stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
 apparent places of catalogue stars for given sites, weather and instants.
+clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
+of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
+solstices (UT).
 sight: Saturn's observed altitude and azimuth in 2046 for a ship's position,
 from PyEphem, for the sight reduction built backwards.
 """
@@ -83,6 +88,31 @@ def stars():
                       math.degrees(aob), 90.0 - math.degrees(zob), star[0], y))
 
 
+def clock():
+    import erfa
+    for d in instants():
+        # The instant as the table prints it, to the microday.
+        jd = round(float(d) + 2415020.0, 6)
+        d = ephem.Date(jd - 2415020.0)
+        dt = ephem.delta_t(d)
+        ut1, ut2 = math.floor(jd - 0.5) + 0.5, jd - (math.floor(jd - 0.5) + 0.5)
+        gast = erfa.gst06a(ut1, ut2, ut1, ut2 + dt / 86400.0)
+        s = ephem.Sun()
+        s.compute(d, epoch=d)
+        eot = ((gast - float(s.g_ra)) / (2 * math.pi) * 86400.0 - (ut2 - 0.5) * 86400.0) % 86400.0
+        if eot > 43200:
+            eot -= 86400
+        print('    {%.6f, %.3f, %.5f, %.3f},  // %s UT' % (jd, dt, gast / (2 * math.pi) * 86400.0, eot, str(d)))
+
+
+def seasons():
+    for year in (1900, 1955, 2000, 2027, 2075, 2099):
+        start = ephem.Date('%d/1/1' % year)
+        events = [ephem.next_vernal_equinox(start), ephem.next_summer_solstice(start),
+                  ephem.next_autumnal_equinox(start), ephem.next_winter_solstice(start)]
+        print('    {%d, {%s}},' % (year, ', '.join('%.6f' % (float(e) + 2415020.0) for e in events)))
+
+
 def sight():
     # A ship at a known position observes Saturn; the reference altitude is
     # the topocentric one without refraction (the sextant's after the
@@ -99,4 +129,4 @@ def sight():
 
 
 if __name__ == '__main__':
-    {'bodies': bodies, 'stars': stars, 'sight': sight}[sys.argv[1]]()
+    {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'sight': sight}[sys.argv[1]]()

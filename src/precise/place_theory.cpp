@@ -1,0 +1,114 @@
+#include "precise/place_theory.h"
+
+#include <erfam.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon_position.h"
+#include "astro/nutation.h"
+#include "astro/obliquity.h"
+#include "astro/precise_sun.h"
+#include "astro/solar_data.h"
+#include "astro/sun_of_date.h"
+#include "bodies/mean_elements.h"
+#include "bodies/planet_place_of_instant.h"
+#include "precise/precise_place.h"
+#include "timekeeping/seconds_of_day.h"
+#include "timekeeping/sidereal_time.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr double seconds_per_day = 86400.0;
+
+double within_half_a_day(double seconds) {
+    seconds = std::fmod(seconds, seconds_per_day);
+    if (seconds > seconds_per_day / 2) seconds -= seconds_per_day;
+    if (seconds < -seconds_per_day / 2) seconds += seconds_per_day;
+    return seconds;
+}
+
+// The program's first theory: mean elements with perturbations, the 50-term
+// Sun, the short nutation series.
+class ClassicTheory final : public PlaceTheory {
+public:
+    Theory theory() const override { return Theory::classic; }
+
+    PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const override {
+        if (body == moon_body) {
+            const MoonPlace m = moon_apparent_place(jd, delta_t_seconds);
+            return {normalize_hours(m.right_ascension), m.declination * radians_to_degrees,
+                    m.distance_km / 149597870.7};
+        }
+        const PlanetPlaceOfInstant p = planet_place_of_instant(body, jd, delta_t_seconds);
+        return {p.right_ascension, p.declination, p.distance_au};
+    }
+
+    PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
+        const PreciseSun s = precise_sun(jd, delta_t_seconds);
+        return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
+    }
+
+    double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
+        const double t_1900 = (jd + delta_t_seconds / seconds_per_day - 2451545.0) / 36525.0 + 1.0;
+        const Nutation n = nutation(sun_of_date(t_1900), t_1900);
+        const double eps = (mean_obliquity(t_1900 - 1.0) + n.in_obliquity) * degrees_to_radians;
+        return normalize_seconds(gmst_seconds_of(jd) + std::cos(eps) * n.in_longitude * 240.0);
+    }
+
+    // The classic screens' form: the Sun's mean longitude less its apparent
+    // right ascension (no aberration or nutation in the mean longitude).
+    double equation_of_time_seconds(double jd, double delta_t_seconds) const override {
+        SolarData solar;
+        SunOfDate sun;
+        PrecessionAngles angles;
+        update_solar_data({jd, 0.0, delta_t_seconds, gmst_seconds_of(jd)}, 0.0, jd, solar, sun, angles);
+        return solar.equation_of_time;
+    }
+};
+
+// VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
+class PreciseTheory final : public PlaceTheory {
+public:
+    Theory theory() const override { return Theory::precise; }
+
+    PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const override {
+        PreciseBody b = PreciseBody::sun;
+        if (!precise_body_of(body, b)) return place_theory(Theory::classic).body_place(body, jd, delta_t_seconds);
+        return of(precise_place(b, precise_frame(jd, delta_t_seconds)));
+    }
+
+    PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
+        return of(precise_place(PreciseBody::sun, precise_frame(jd, delta_t_seconds)));
+    }
+
+    double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
+        return precise_frame(jd, delta_t_seconds).gast / ERFA_D2PI * seconds_per_day;
+    }
+
+    // From the true Sun: its Greenwich hour angle less the mean Sun's
+    // (UT1 - 12 h), every term of the apparent place included.
+    double equation_of_time_seconds(double jd, double delta_t_seconds) const override {
+        const PreciseFrame frame = precise_frame(jd, delta_t_seconds);
+        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
+        const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
+        const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
+        return within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle);
+    }
+
+private:
+    static PlaceOfDate of(const PrecisePlace& p) { return {p.right_ascension, p.declination, p.distance_au}; }
+};
+
+}  // namespace
+
+const PlaceTheory& place_theory(Theory theory) {
+    static const ClassicTheory classic;
+    static const PreciseTheory precise;
+    if (theory == Theory::precise) return precise;
+    return classic;
+}
+
+}  // namespace korvalis
