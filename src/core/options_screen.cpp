@@ -49,6 +49,7 @@ void draw_options(App& app) {
     print_at(screen, 12, 9, colour::bright_white, colour::magenta,
              s.preset_command.empty() ? "(no command has been entered)" : s.preset_command);
     setting_line(screen, 13, "RETURN = Resume program operation", "");
+    setting_line(screen, 14, "F7 = THEORY:            ", theory_setting_text(s.theory));
     print_at(screen, 15, 3, colour::bright_white, colour::magenta, "Press Function Key or RETURN when done: ");
     screen.show_cursor();
 }
@@ -199,6 +200,7 @@ void program_options_screen(App& app) {
             case scan::f4: s.ice_fa_flag = next_of_three(s.ice_fa_flag); break;
             case scan::f5: s.calendar_flag = next_of_three(s.calendar_flag); break;
             case scan::f6: enter_file_names(app); break;
+            case scan::f7: s.theory = next_theory(s.theory); break;
             case scan::f9: enter_preset_command(app); break;
             default: app.screen().bell(); break;
         }

@@ -19,6 +19,7 @@
 #include "location/zone_cities.h"
 #include <vector>
 #include "navigation/navigation_state.h"
+#include "precise/theory_choice.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
@@ -92,6 +93,9 @@ struct ProgramState {
     bool old_settings_deleted = false;
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
+
+    // The theory of places every screen and one-shot mode computes with.
+    Theory theory = Theory::precise;
 
     // ---- Time scales, zones and the entry of times and dates ----
     CurrentInstant instant;

@@ -91,6 +91,24 @@ std::string_view line_of(std::string_view text, int index) {
     return text;
 }
 
+constexpr std::string_view theory_key_word = "THEORY,";
+
+// The theory line may follow any number of other lines; the last one counts.
+Theory theory_of_settings(std::string_view text) {
+    Theory theory = Theory::classic;
+    for (int index = 0; !text.empty(); ++index) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (index >= 11 && line.substr(0, theory_key_word.size()) == theory_key_word) {
+            if (const auto named = theory_of_name(line.substr(theory_key_word.size()))) theory = *named;
+        }
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return theory;
+}
+
 // A zone name is the tz database's: letters, digits and "/_-+", no "..".
 bool is_zone_name(const std::string& name) {
     if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos) return false;
@@ -178,6 +196,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     s.zone_rules = 0;
     if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
     if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
+    if (parsed.outcome == SettingsOutcome::complete) s.theory = theory_of_settings(text);
     return parsed;
 }
 
@@ -246,6 +265,7 @@ std::string format_settings(const StoredSettings& s) {
     if (s.sky_alarm) {
         file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
     }
+    file += std::string(theory_key_word) + std::string(theory_name(s.theory)) + "\n";
     return file;
 }
 

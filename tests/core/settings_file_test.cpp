@@ -74,13 +74,14 @@ TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
     EXPECT_FALSE(run.h.state.old_settings_deleted);
 }
 
-TEST(SettingsFile, TheEndWritesElevenLinesWithTheUtcStampOfTheSave) {
+TEST(SettingsFile, TheEndWritesElevenLinesAndTheTheoryWithTheUtcStampOfTheSave) {
     ScratchDirectory directory;
     AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
     h.char_at(6.0, key_escape);
     h.run({directory.str() + "/"});
     const std::string text = file_text(directory.file("KORVALIS.INI"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    EXPECT_NE(text.find("\nTHEORY,PRECISE\n"), std::string::npos) << "a new file starts precise";
     const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
     ASSERT_NE(line3, std::string::npos) << text;
     EXPECT_EQ(line3, text.find('\n', text.find('\n') + 1));

@@ -26,7 +26,8 @@ e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5
 
 [ -f "$settings" ] || e2e_fail "no KORVALIS.INI written"
-[ "$(wc -l < "$settings")" -eq 11 ] || e2e_fail "KORVALIS.INI has not eleven lines: $(cat "$settings")"
+[ "$(wc -l < "$settings")" -eq 12 ] || e2e_fail "KORVALIS.INI has not eleven lines and the theory: $(cat "$settings")"
+[ "$(sed -n 12p "$settings")" = "THEORY,PRECISE" ] || e2e_fail "a new settings file does not start precise: $(cat "$settings")"
 sed -n 3p "$settings" | grep -Eq '^9117,[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
     || e2e_fail "line 3 is not the version and the UTC stamp: $(sed -n 3p "$settings")"
 sed -n 4p "$settings" | grep -q ',1$' || e2e_fail "the ICE flag was not written: $(sed -n 4p "$settings")"
