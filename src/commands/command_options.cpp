@@ -15,7 +15,8 @@ namespace korvalis {
 const char* const one_shot_usage_text =
     "Usage: korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]]\n"
     "                [--site LON,LAT[,ELEV] | --city NAME] [--zone ZONE] [--at DATE-TIME]\n"
-    "                [--format text|csv|tsv|json] (korvalis --help tells more)\n";
+    "                [--format text|csv|tsv|json] [--theory precise|classic]\n"
+    "                (korvalis --help tells more)\n";
 
 const char* const one_shot_help_text =
     "\n"
@@ -42,6 +43,8 @@ const char* const one_shot_help_text =
     "                       offset, no suffix the local time of the site's zone\n"
     "  --format FORMAT      text (an aligned table, the default), csv or tsv (one header\n"
     "                       row, decimal hours and degrees), json (one object a line)\n"
+    "  --theory THEORY      precise (VSOP87 and ERFA) or classic (the mean elements),\n"
+    "                       over the settings file's THEORY; json names it in \"theory\"\n"
     "Without them the site and options of the settings file are used (never written)\n"
     "and the instant is now. Exit status: 0 done, 1 a failure (a missing catalog),\n"
     "2 a wrong argument.\n";
@@ -51,6 +54,7 @@ namespace {
 enum OptionCode : int {
     option_now = 1000, option_sun, option_ephemeris, option_calendar, option_site, option_city, option_at,
     option_zone, option_format, option_days, option_start, option_step, option_count, option_epoch, option_help,
+    option_theory,
 };
 
 const option long_options[] = {
@@ -68,6 +72,7 @@ const option long_options[] = {
     {"step", required_argument, nullptr, option_step},
     {"count", required_argument, nullptr, option_count},
     {"epoch", required_argument, nullptr, option_epoch},
+    {"theory", required_argument, nullptr, option_theory},
     {"help", no_argument, nullptr, option_help},
     {nullptr, 0, nullptr, 0},
 };
@@ -314,6 +319,10 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 if (value.empty()) return refuse("--epoch needs an epoch (2000, J2000, B1950)");
                 request.epoch = value;
                 used.emplace_back("--epoch");
+                break;
+            case option_theory:
+                if (!(request.theory = theory_of_name(value)))
+                    return refuse("--theory is precise or classic; not '" + value + "'");
                 break;
             case 'h':
             case option_help: help = true; break;

@@ -8,6 +8,7 @@
 
 #include "commands/table_output.h"
 #include "location/site.h"
+#include "precise/theory_choice.h"
 
 namespace korvalis {
 
@@ -44,6 +45,7 @@ struct OneShotRequest {
     std::optional<std::string> epoch;    // --epoch (--ephemeris), checked by the mode
     std::optional<int> year;             // --calendar YEAR
     std::optional<int> month;            // --calendar YEAR MONTH
+    std::optional<Theory> theory;        // --theory precise|classic; nothing: the settings file's
 };
 
 struct OneShotParse {

@@ -46,6 +46,10 @@ public:
         return {p.right_ascension, p.declination, p.distance_au};
     }
 
+    PlaceOfDate body_place_after_chain(int, double, double, const PlaceOfDate& from_chain) const override {
+        return from_chain;
+    }
+
     PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
         const PreciseSun s = precise_sun(jd, delta_t_seconds);
         return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
@@ -77,6 +81,13 @@ public:
     PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const override {
         PreciseBody b = PreciseBody::sun;
         if (!precise_body_of(body, b)) return place_theory(Theory::classic).body_place(body, jd, delta_t_seconds);
+        return of(precise_place(b, precise_frame(jd, delta_t_seconds)));
+    }
+
+    PlaceOfDate body_place_after_chain(int body, double jd, double delta_t_seconds,
+                                       const PlaceOfDate& from_chain) const override {
+        PreciseBody b = PreciseBody::sun;
+        if (!precise_body_of(body, b)) return from_chain;
         return of(precise_place(b, precise_frame(jd, delta_t_seconds)));
     }
 

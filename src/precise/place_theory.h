@@ -26,6 +26,12 @@ public:
     // jd: Julian Date of UT1; delta_t_seconds: TT - UT1.
     // body: 1 Mercury ... 8 Pluto (the Earth not counted), 10 the Moon.
     virtual PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const = 0;
+    // The place of a body whose classic chain the caller has already run
+    // (the tracking display keeps that chain for the magnitude and the data
+    // views): the classic theory gives `from_chain` back as it is rather than
+    // work it twice; bodies outside the theory (the comet slot) keep it too.
+    virtual PlaceOfDate body_place_after_chain(int body, double jd, double delta_t_seconds,
+                                               const PlaceOfDate& from_chain) const = 0;
     virtual PlaceOfDate sun_place(double jd, double delta_t_seconds) const = 0;
     // Greenwich apparent sidereal time, seconds [0, 86400).
     virtual double apparent_sidereal_seconds(double jd, double delta_t_seconds) const = 0;

@@ -392,7 +392,7 @@ TEST_F(CalendarCommand, TheTextTableShowsTheListsLinesAndJsonGivesNumbers) {
     EXPECT_NE(text.find("2026-03-17                            holiday   St. Patrick's Day\n"), std::string::npos);
     const std::string json = command_output(2026, 3, OutputFormat::json);
     EXPECT_NE(json.find(R"j({"date":"2026-03-11","local_time_h":10.65,"utc":"2026-03-11T09:39Z","kind":"moon",)j"
-                        R"j("event":"Last Quarter","text":"Last Quarter: 10:39 (09:39 UT)"})j"),
+                        R"j("event":"Last Quarter","text":"Last Quarter: 10:39 (09:39 UT)","theory":"precise"})j"),
               std::string::npos)
         << json;
     EXPECT_NE(json.find(R"({"date":"2026-03-17","local_time_h":null,"utc":null,"kind":"holiday",)"), std::string::npos);
