@@ -85,12 +85,13 @@ PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const doubl
     std::copy(std::begin(frame.earth_position), std::end(frame.earth_position), earth);
     eraPpp(earth, offset, observer);
     const double jd_tt = frame.tt1 + frame.tt2;
-    double helio[3], seen[3], distance = 0, tau = 0;
+    double helio[3], seen[3], distance = 0, tau = 0, geometric_distance = 0;
     // Light time: the body where it was when the light left it.
     for (int i = 0; i < 3; ++i) {
         heliocentric_gcrs(body, frame, jd_tt - tau, helio);
         eraPmp(helio, observer, seen);
         distance = eraPm(seen);
+        if (i == 0) geometric_distance = distance;
         tau = distance / light_au_per_day;
     }
     double p[3], sun_to_observer[3], observer_sun_distance = 0;
@@ -109,7 +110,7 @@ PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const doubl
     const double bm1 = std::sqrt(1.0 - eraPdp(v, v));
     double aberrated[3];
     eraAb(deflected, v, observer_sun_distance, bm1, aberrated);
-    return finish(aberrated, distance, frame);
+    return finish(aberrated, geometric_distance, frame);
 }
 
 ObservedPlace observed_from_cirs(double ri, double di, const PreciseFrame& frame, const PreciseObserver& observer,

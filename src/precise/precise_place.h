@@ -19,7 +19,7 @@ bool precise_body_of(int body, PreciseBody& out);
 struct PrecisePlace {
     double right_ascension = 0;  // hours, true equator and equinox of date, [0, 24)
     double declination = 0;      // degrees
-    double distance_au = 0;      // from the observer (the Earth's centre unless topocentric)
+    double distance_au = 0;      // geometric, at the instant, from the observer (the Earth's centre unless topocentric)
     double cirs[3] = {};         // the same direction in the celestial intermediate system, unit vector
 };
 
