@@ -16,8 +16,8 @@ apparent places of catalogue stars for given sites, weather and instants.
 clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
 of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
 solstices (UT).
-sight: Saturn's observed altitude and azimuth in 2046 for a ship's position,
-from PyEphem, for the sight reduction built backwards.
+sight: Saturn's sextant altitudes in 2046 from a ship's known position,
+from PyEphem, for a sight reduction built backwards.
 """
 import math
 import sys
@@ -114,18 +114,18 @@ def seasons():
 
 
 def sight():
-    # A ship at a known position observes Saturn; the reference altitude is
-    # the topocentric one without refraction (the sextant's after the
-    # corrections), the azimuth for the line of position.
-    for lat, lon, date in [('35.5', '-40.25', '2046/3/14 06:12:30'), ('-20.0', '75.0', '2046/9/2 17:40:00')]:
+    # A ship lying still at a known position observes Saturn three times in a
+    # night of 2046; the sextant reads the apparent altitude (refraction for
+    # 10 C and 1010 hPa, the eye at the sea, no index error).
+    lat, lon, day = '35.5', '-40.25', '2046/3/14'
+    for hours in (5.0, 7.0, 9.5):
         o = ephem.Observer()
-        o.lat, o.lon, o.elevation, o.pressure, o.date = lat, lon, 0, 0, date
+        o.lat, o.lon, o.elevation, o.temp, o.pressure = lat, lon, 0, 10, 1010
+        o.date = ephem.Date(ephem.Date(day) + hours / 24.0)
         s = ephem.Saturn()
         s.compute(o)
-        d = ephem.Date(date)
-        print('    {%s, %s, %.6f, %.3f, %.6f, %.6f},  // %s UT' % (
-            lat, lon, float(d) + 2415020, ephem.delta_t(d), math.degrees(float(s.alt)),
-            math.degrees(float(s.az)), date))
+        print('    {%.2f, %.7f},  // %s UT, azimuth %.1f' % (
+            hours, math.degrees(float(s.alt)), str(o.date), math.degrees(float(s.az))))
 
 
 if __name__ == '__main__':
