@@ -71,6 +71,10 @@ public:
         update_solar_data({jd, 0.0, delta_t_seconds, gmst_seconds_of(jd)}, 0.0, jd, solar, sun, angles);
         return solar.equation_of_time;
     }
+
+    ApparentTimes apparent_times(double, double, const ApparentTimes& from_solar_record) const override {
+        return from_solar_record;
+    }
 };
 
 // VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
@@ -107,6 +111,10 @@ public:
         const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
         const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
         return within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle);
+    }
+
+    ApparentTimes apparent_times(double jd, double delta_t_seconds, const ApparentTimes&) const override {
+        return {apparent_sidereal_seconds(jd, delta_t_seconds), equation_of_time_seconds(jd, delta_t_seconds)};
     }
 
 private:

@@ -16,6 +16,12 @@ struct PlaceOfDate {
     double distance_au = 0;      // from the Earth's centre
 };
 
+// Apparent sidereal time and the equation of time of an instant, seconds.
+struct ApparentTimes {
+    double gast = 0;              // [0, 86400)
+    double equation_of_time = 0;  // apparent - mean solar time, within half a day of zero
+};
+
 class PlaceTheory {
 public:
     virtual ~PlaceTheory() = default;
@@ -37,6 +43,10 @@ public:
     virtual double apparent_sidereal_seconds(double jd, double delta_t_seconds) const = 0;
     // Apparent minus mean solar time, seconds within half a day of zero.
     virtual double equation_of_time_seconds(double jd, double delta_t_seconds) const = 0;
+    // Both, for an instant whose classic solar record is at hand: the
+    // classic theory gives the record's own values back.
+    virtual ApparentTimes apparent_times(double jd, double delta_t_seconds,
+                                         const ApparentTimes& from_solar_record) const = 0;
 };
 
 const PlaceTheory& place_theory(Theory theory);

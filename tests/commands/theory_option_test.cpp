@@ -80,6 +80,34 @@ TEST(TheoryOption, SaturnIn2046IsPyEphemsWithThePreciseTheoryAndNotWithTheClassi
     EXPECT_GT(classic_error, 60.0) << classic;
 }
 
+std::string now_json(std::optional<Theory> theory) {
+    FakeTimeZones zones;
+    CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-test", "/nonexistent"});
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    request.format = OutputFormat::json;
+    request.at = parse_typed_date_time("2000-01-01T12:00:00Z");
+    request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
+    request.theory = theory;
+    if (session.prepare(request).status != 0) return "no session";
+    std::ostringstream out;
+    if (run_one_shot_mode(session.app(), request, out).status != 0) return "the command failed";
+    return out.str();
+}
+
+// The true Sun's equation of time at J2000.0 is -197.14 s (ERFA's eraGst06a
+// less PyEphem's apparent right ascension of the Sun); the classic formula's
+// -194.69 s stays beside it, named as the classic one.
+TEST(TheoryOption, NowGivesTheCompleteEquationOfTimeAndTheClassicOneBesideIt) {
+    const std::string precise = now_json(Theory::precise);
+    EXPECT_NEAR(number_after(precise, "equation_of_time_s"), -197.14, 0.1) << precise;
+    EXPECT_NEAR(number_after(precise, "equation_of_time_classic_s"), -194.69, 0.05) << precise;
+    const std::string classic = now_json(Theory::classic);
+    EXPECT_NEAR(number_after(classic, "equation_of_time_s"), -194.69, 0.05) << classic;
+    EXPECT_EQ(number_after(classic, "equation_of_time_s"), number_after(classic, "equation_of_time_classic_s"));
+    EXPECT_NE(classic.find("\"theory\":\"classic\""), std::string::npos);
+}
+
 TEST(TheoryOption, WithoutTheOptionAFirstRunIsPrecise) {
     EXPECT_NE(ephemeris_json(saturn_2046.utc, std::nullopt).find("\"theory\":\"precise\""), std::string::npos);
 }
