@@ -55,6 +55,10 @@ public:
         return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
     }
 
+    double sun_apparent_longitude(double jd_tt) const override {
+        return sun_of_date((jd_tt - 2451545.0) / 36525.0 + 1.0).apparent_longitude;
+    }
+
     double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
         const double t_1900 = (jd + delta_t_seconds / seconds_per_day - 2451545.0) / 36525.0 + 1.0;
         const Nutation n = nutation(sun_of_date(t_1900), t_1900);
@@ -97,6 +101,18 @@ public:
 
     PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
         return of(precise_place(PreciseBody::sun, precise_frame(jd, delta_t_seconds)));
+    }
+
+    // The apparent place of date turned onto the true ecliptic of date.
+    double sun_apparent_longitude(double jd_tt) const override {
+        const PreciseFrame frame = precise_frame(jd_tt, 0.0);
+        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
+        const double ra = sun.right_ascension * 15.0 * degrees_to_radians;
+        const double dec = sun.declination * degrees_to_radians;
+        const double eps = frame.true_obliquity;
+        const double y = std::cos(dec) * std::sin(ra) * std::cos(eps) + std::sin(dec) * std::sin(eps);
+        const double x = std::cos(dec) * std::cos(ra);
+        return normalize_degrees(std::atan2(y, x) * radians_to_degrees);
     }
 
     double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {

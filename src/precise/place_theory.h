@@ -39,6 +39,9 @@ public:
     virtual PlaceOfDate body_place_after_chain(int body, double jd, double delta_t_seconds,
                                                const PlaceOfDate& from_chain) const = 0;
     virtual PlaceOfDate sun_place(double jd, double delta_t_seconds) const = 0;
+    // The Sun's apparent ecliptic longitude, degrees, true equinox of date
+    // (the classic theory's not reduced to one turn); jd_tt: Julian Date of TT.
+    virtual double sun_apparent_longitude(double jd_tt) const = 0;
     // Greenwich apparent sidereal time, seconds [0, 86400).
     virtual double apparent_sidereal_seconds(double jd, double delta_t_seconds) const = 0;
     // Apparent minus mean solar time, seconds within half a day of zero.

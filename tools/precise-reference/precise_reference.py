@@ -15,7 +15,7 @@ stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
 apparent places of catalogue stars for given sites, weather and instants.
 clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
 of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
-solstices (UT).
+solstices (TT).
 sight: Saturn's sextant altitudes in 2046 from a ship's known position,
 from PyEphem, for a sight reduction built backwards.
 """
@@ -110,7 +110,9 @@ def seasons():
         start = ephem.Date('%d/1/1' % year)
         events = [ephem.next_vernal_equinox(start), ephem.next_summer_solstice(start),
                   ephem.next_autumnal_equinox(start), ephem.next_winter_solstice(start)]
-        print('    {%d, {%s}},' % (year, ', '.join('%.6f' % (float(e) + 2415020.0) for e in events)))
+        # In TT, so that the reference does not hang on PyEphem's Delta T.
+        print('    {%d, {%s}},' % (year, ', '.join('%.6f' % (float(e) + 2415020.0 + ephem.delta_t(e) / 86400.0)
+                                               for e in events)))
 
 
 def sight():
