@@ -12,18 +12,11 @@ namespace {
 
 constexpr double arcsecond = 4.848136811095359935899141e-6;
 
-// Heliocentric position and velocity from the VSOP87 series: the velocity
-// as the central difference over one hour (its error, a few 1e-9 au/day,
-// moves the aberration by under 0.001").
 void earth_state(double jd_tt, double position[3], double velocity[3]) {
-    constexpr double h = 1.0 / 24.0;
-    const Vector3 p = vsop87_heliocentric(Vsop87Planet::earth, jd_tt);
-    const Vector3 before = vsop87_heliocentric(Vsop87Planet::earth, jd_tt - h);
-    const Vector3 after = vsop87_heliocentric(Vsop87Planet::earth, jd_tt + h);
+    Vector3 p, v;
+    vsop87_heliocentric_state(Vsop87Planet::earth, jd_tt, p, v);
     position[0] = p.x, position[1] = p.y, position[2] = p.z;
-    velocity[0] = (after.x - before.x) / (2 * h);
-    velocity[1] = (after.y - before.y) / (2 * h);
-    velocity[2] = (after.z - before.z) / (2 * h);
+    velocity[0] = v.x, velocity[1] = v.y, velocity[2] = v.z;
 }
 
 }  // namespace

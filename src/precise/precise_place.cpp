@@ -19,23 +19,65 @@ namespace {
 constexpr double degree = ERFA_DD2R;
 constexpr double light_au_per_day = ERFA_CMPS * 86400.0 / ERFA_DAU;
 
-void heliocentric_gcrs(PreciseBody body, const PreciseFrame& frame, double jd_tt, double out[3]) {
-    if (body == PreciseBody::sun) {
-        out[0] = out[1] = out[2] = 0.0;
-        return;
+// Where a body was when its light left it: `at(tau)` is its heliocentric
+// place (GCRS, au) tau days before the instant.
+struct Retarded {
+    double helio[3];
+    double distance;            // from the observer, light time included
+    double geometric_distance;  // at the instant
+};
+
+template <typename PlaceAt>
+Retarded retarded(const PlaceAt& at, const double observer[3]) {
+    Retarded r{};
+    double tau = 0, seen[3];
+    for (int i = 0; i < 3; ++i) {
+        at(tau, r.helio);
+        eraPmp(r.helio, const_cast<double*>(observer), seen);
+        r.distance = eraPm(seen);
+        if (i == 0) r.geometric_distance = r.distance;
+        tau = r.distance / light_au_per_day;
     }
-    if (body == PreciseBody::pluto) {
-        const Vector3 v = pluto_heliocentric_vector(jd_tt);
-        const double e[3] = {v.x, v.y, v.z};
-        rotate(frame.j2000_ecliptic_to_gcrs, e, out);
-        return;
-    }
+    return r;
+}
+
+// A planet of VSOP87 is evaluated once, with its velocity: over the light
+// time (hours) its path is the Taylor series with the Sun's attraction as the
+// acceleration, within 1e-9 au of the series itself.
+Retarded retarded_planet(Vsop87Planet planet, const PreciseFrame& frame, const double observer[3]) {
+    Vector3 p, v;
+    vsop87_heliocentric_state(planet, frame.tt1 + frame.tt2, p, v);
+    double position[3], velocity[3];
+    const double ecliptic_position[3] = {p.x, p.y, p.z}, ecliptic_velocity[3] = {v.x, v.y, v.z};
+    rotate(frame.ecliptic_to_gcrs, ecliptic_position, position);
+    rotate(frame.ecliptic_to_gcrs, ecliptic_velocity, velocity);
+    constexpr double gm_sun = 2.959122082855911e-4;  // au^3 / day^2 (Gauss's constant squared)
+    const double r = eraPm(position);
+    const double k = -gm_sun / (r * r * r);
+    return retarded(
+        [&](double tau, double out[3]) {
+            for (int i = 0; i < 3; ++i) out[i] = position[i] - tau * velocity[i] + 0.5 * tau * tau * k * position[i];
+        },
+        observer);
+}
+
+Retarded retarded_body(PreciseBody body, const PreciseFrame& frame, const double observer[3]) {
     static constexpr Vsop87Planet planets[] = {Vsop87Planet::earth,   Vsop87Planet::mercury, Vsop87Planet::venus,
                                                Vsop87Planet::mars,    Vsop87Planet::jupiter, Vsop87Planet::saturn,
                                                Vsop87Planet::uranus,  Vsop87Planet::neptune};
-    const Vector3 v = vsop87_heliocentric(planets[static_cast<int>(body)], jd_tt);
-    const double e[3] = {v.x, v.y, v.z};
-    rotate(frame.ecliptic_to_gcrs, e, out);
+    if (body == PreciseBody::sun)
+        return retarded([](double, double out[3]) { out[0] = out[1] = out[2] = 0.0; }, observer);
+    if (body == PreciseBody::pluto) {
+        const double jd_tt = frame.tt1 + frame.tt2;
+        return retarded(
+            [&](double tau, double out[3]) {
+                const Vector3 v = pluto_heliocentric_vector(jd_tt - tau);
+                const double e[3] = {v.x, v.y, v.z};
+                rotate(frame.j2000_ecliptic_to_gcrs, e, out);
+            },
+            observer);
+    }
+    return retarded_planet(planets[static_cast<int>(body)], frame, observer);
 }
 
 // The Moon's geocentric place from the series (light time inside it), GCRS, au.
@@ -84,16 +126,10 @@ PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const doubl
     double observer[3], earth[3];
     std::copy(std::begin(frame.earth_position), std::end(frame.earth_position), earth);
     eraPpp(earth, offset, observer);
-    const double jd_tt = frame.tt1 + frame.tt2;
-    double helio[3], seen[3], distance = 0, tau = 0, geometric_distance = 0;
-    // Light time: the body where it was when the light left it.
-    for (int i = 0; i < 3; ++i) {
-        heliocentric_gcrs(body, frame, jd_tt - tau, helio);
-        eraPmp(helio, observer, seen);
-        distance = eraPm(seen);
-        if (i == 0) geometric_distance = distance;
-        tau = distance / light_au_per_day;
-    }
+    Retarded body_then = retarded_body(body, frame, observer);
+    double* helio = body_then.helio;
+    double seen[3], distance = 0;
+    eraPmp(helio, observer, seen);
     double p[3], sun_to_observer[3], observer_sun_distance = 0;
     eraPn(seen, &distance, p);
     eraPn(observer, &observer_sun_distance, sun_to_observer);
@@ -110,7 +146,7 @@ PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const doubl
     const double bm1 = std::sqrt(1.0 - eraPdp(v, v));
     double aberrated[3];
     eraAb(deflected, v, observer_sun_distance, bm1, aberrated);
-    return finish(aberrated, geometric_distance, frame);
+    return finish(aberrated, body_then.geometric_distance, frame);
 }
 
 ObservedPlace observed_from_cirs(double ri, double di, const PreciseFrame& frame, const PreciseObserver& observer,

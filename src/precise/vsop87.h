@@ -17,4 +17,8 @@ enum class Vsop87Planet : int { mercury = 0, venus, earth, mars, jupiter, saturn
 // below 2 ms does not show).
 Vector3 vsop87_heliocentric(Vsop87Planet planet, double jd_tt);
 
+// The same with the velocity, au per day, from the series' own derivative
+// in the same pass over the terms.
+void vsop87_heliocentric_state(Vsop87Planet planet, double jd_tt, Vector3& position, Vector3& velocity);
+
 }  // namespace korvalis

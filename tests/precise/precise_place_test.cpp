@@ -13,6 +13,7 @@
 #include "precise/pluto_meeus.h"
 #include "precise/precise_place.h"
 #include "precise/separation.h"
+#include "precise/vsop87.h"
 
 namespace korvalis {
 namespace {
@@ -89,6 +90,28 @@ TEST(PlutoMeeus, TheWorkedExampleOfChapter37) {
     const double dec_degrees = std::atan2(ze, std::hypot(x, ye)) * 180 / 3.14159265358979323846;
     EXPECT_NEAR(ra_hours, 15 + 31 / 60.0 + 43.7 / 3600, 0.1 / 3600);
     EXPECT_NEAR(dec_degrees, -(4 + 27 / 60.0 + 29 / 3600.0), 1.0 / 3600);
+}
+
+TEST(Vsop87, TheVelocityOfTheSeriesIsTheRateOfItsPositions) {
+    // A central difference over a quarter of an hour is good to 1e-9 au a
+    // day even for Mercury's fast harmonics, and the rounding of a longitude
+    // of thousands of radians stays below that; the series' own derivative
+    // must agree with it (a term left out would miss by 1e-6 and more).
+    for (Vsop87Planet planet : {Vsop87Planet::mercury, Vsop87Planet::earth, Vsop87Planet::jupiter,
+                                Vsop87Planet::neptune}) {
+        for (double jd : {2415020.5, 2451545.0, 2488069.5}) {
+            Vector3 p, v;
+            vsop87_heliocentric_state(planet, jd, p, v);
+            const Vector3 position = vsop87_heliocentric(planet, jd);
+            EXPECT_NEAR(p.x, position.x, 1e-12);
+            EXPECT_NEAR(p.z, position.z, 1e-12);
+            constexpr double h = 0.01;
+            const Vector3 before = vsop87_heliocentric(planet, jd - h), after = vsop87_heliocentric(planet, jd + h);
+            EXPECT_NEAR(v.x, (after.x - before.x) / (2 * h), 2e-9) << static_cast<int>(planet) << " at " << jd;
+            EXPECT_NEAR(v.y, (after.y - before.y) / (2 * h), 2e-9) << static_cast<int>(planet) << " at " << jd;
+            EXPECT_NEAR(v.z, (after.z - before.z) / (2 * h), 2e-9) << static_cast<int>(planet) << " at " << jd;
+        }
+    }
 }
 
 struct StarReference {
