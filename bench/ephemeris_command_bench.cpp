@@ -1,6 +1,6 @@
 // korvalis --ephemeris TARGET --count 100000 --format csv, as the command
 // runs it but into a stream that keeps nothing: rows per second for Jupiter
-// and the Moon, and for a table star.
+// and the Moon with each theory of places, and for a table star.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
+void EphemerisCommandToCsv(benchmark::State& run, const char* target, Theory theory) {
     // The command's own session, with no settings file: the program's defaults.
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
@@ -42,6 +42,7 @@ void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
     request.count = rows;
     request.start = parse_typed_date_time("2027-01-05T21:00:00Z");  // every run the same rows
     request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
+    request.theory = theory;
     if (session.prepare(request).status != 0) {
         run.SkipWithError("the session did not start");
         return;
@@ -58,9 +59,16 @@ void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
     run.SetItemsProcessed(run.iterations() * rows);
     run.counters["bytes_per_row"] = static_cast<double>(sink.bytes) / static_cast<double>(run.iterations() * rows);
 }
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter_precise, "jupiter", Theory::precise)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter_classic, "jupiter", Theory::classic)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon_precise, "moon", Theory::precise)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon_classic, "moon", Theory::classic)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius", Theory::precise)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace korvalis

@@ -119,22 +119,25 @@ public:
         return precise_frame(jd, delta_t_seconds).gast / ERFA_D2PI * seconds_per_day;
     }
 
-    // From the true Sun: its Greenwich hour angle less the mean Sun's
-    // (UT1 - 12 h), every term of the apparent place included.
     double equation_of_time_seconds(double jd, double delta_t_seconds) const override {
-        const PreciseFrame frame = precise_frame(jd, delta_t_seconds);
-        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
-        const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
-        const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
-        return within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle);
+        return times_of(precise_frame(jd, delta_t_seconds)).equation_of_time;
     }
 
     ApparentTimes apparent_times(double jd, double delta_t_seconds, const ApparentTimes&) const override {
-        return {apparent_sidereal_seconds(jd, delta_t_seconds), equation_of_time_seconds(jd, delta_t_seconds)};
+        return times_of(precise_frame(jd, delta_t_seconds));
     }
 
 private:
     static PlaceOfDate of(const PrecisePlace& p) { return {p.right_ascension, p.declination, p.distance_au}; }
+
+    // The equation of time from the true Sun: its Greenwich hour angle less
+    // the mean Sun's (UT1 - 12 h), every term of the apparent place included.
+    static ApparentTimes times_of(const PreciseFrame& frame) {
+        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
+        const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
+        const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
+        return {gast, within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle)};
+    }
 };
 
 }  // namespace
