@@ -1,6 +1,6 @@
 // korvalis --ephemeris TARGET --count 100000 --format csv, as the command
 // runs it but into a stream that keeps nothing: rows per second for Jupiter
-// and the Moon with each theory of places, and for a table star.
+// and the Moon (with each theory of places), and for a table star.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -31,13 +31,14 @@ protected:
     }
 };
 
-void EphemerisCommandToCsv(benchmark::State& run, const char* target, Theory theory) {
+void EphemerisCommandTo(benchmark::State& run, const char* target, OutputFormat format,
+                        Theory theory = Theory::precise) {
     // The command's own session, with no settings file: the program's defaults.
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
     OneShotRequest request;
     request.mode = OneShotMode::ephemeris;
-    request.format = OutputFormat::csv;
+    request.format = format;
     request.target = target;
     request.count = rows;
     request.start = parse_typed_date_time("2027-01-05T21:00:00Z");  // every run the same rows
@@ -59,16 +60,21 @@ void EphemerisCommandToCsv(benchmark::State& run, const char* target, Theory the
     run.SetItemsProcessed(run.iterations() * rows);
     run.counters["bytes_per_row"] = static_cast<double>(sink.bytes) / static_cast<double>(run.iterations() * rows);
 }
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter_precise, "jupiter", Theory::precise)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter_classic, "jupiter", Theory::classic)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon_precise, "moon", Theory::precise)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon_classic, "moon", Theory::classic)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius", Theory::precise)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+void EphemerisCommandToCsv(benchmark::State& run, const char* target) { EphemerisCommandTo(run, target, OutputFormat::csv); }
+// The aligned text table, written row by row as CSV is.
+void EphemerisCommandToText(benchmark::State& run, const char* target) {
+    EphemerisCommandTo(run, target, OutputFormat::text);
+}
+// The same rows with the classic theory of places.
+void EphemerisCommandToCsvClassic(benchmark::State& run, const char* target) {
+    EphemerisCommandTo(run, target, OutputFormat::csv, Theory::classic);
+}
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsvClassic, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsvClassic, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToText, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace korvalis

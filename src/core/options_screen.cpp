@@ -14,6 +14,7 @@
 #include "core/settings_file.h"
 #include "platform/file_storage.h"
 #include "platform/failure.h"
+#include "location/text_rules.h"
 #include "timekeeping/daylight_rule.h"
 #include "timekeeping/line_editor.h"
 
@@ -37,6 +38,7 @@ void draw_options(App& app) {
     Screen& screen = app.screen();
     const ProgramState& s = app.state();
     draw_window(screen, colour::magenta, " SET PROGRAM OPTIONS ");
+    setting_line(screen, 4, "F7 = THEORY:            ", theory_setting_text(s.theory));
     setting_line(screen, 5, "F1 = DAYLIGHT FLAG:     ", daylight_setting_text(s.daylight_mode, s.daylight_flag));
     setting_line(screen, 6, "F2 = ZONE CORRECTION:   ",
                  zone_correction_text(s.zone_correction, s.clock_ut_offset_seconds, zone_rules_in_force(s)));
@@ -49,7 +51,7 @@ void draw_options(App& app) {
     print_at(screen, 12, 9, colour::bright_white, colour::magenta,
              s.preset_command.empty() ? "(no command has been entered)" : s.preset_command);
     setting_line(screen, 13, "RETURN = Resume program operation", "");
-    setting_line(screen, 14, "F7 = THEORY:            ", theory_setting_text(s.theory));
+    setting_line(screen, 14, "F8 = TIME ZONE:         ", s.site_zone.empty() ? "(none)" : s.site_zone);
     print_at(screen, 15, 3, colour::bright_white, colour::magenta, "Press Function Key or RETURN when done: ");
     screen.show_cursor();
 }
@@ -133,6 +135,23 @@ void enter_file_names(App& app) {
     resolve_read_only_files(s);
 }
 
+// The zone by its tz name, for a site the nearest town puts in the wrong one.
+void enter_zone_name(App& app) {
+    Screen& screen = app.screen();
+    blank_entry_rows(screen);
+    print_at(screen, 12, 3, colour::yellow, colour::magenta, "Enter tz ZONE NAME, as Europe/Paris, or '*'");
+    print_at(screen, 13, 3, colour::yellow, colour::magenta, "for the zone of the site (RETURN = Keep):");
+    screen.set_colours(colour::bright_white, colour::magenta);
+    screen.move_cursor(14, 3);
+    const std::string typed(trim_blanks(edit_line(app.console(), 0)));
+    if (typed.empty()) return;
+    if (!choose_site_zone(app, typed)) {
+        show_notice(app.console(), "Unknown time zone:", typed.substr(0, 26));
+        return;
+    }
+    derive_zone_keeping_ut(app);
+}
+
 void enter_preset_command(App& app) {
     Screen& screen = app.screen();
     blank_entry_rows(screen);
@@ -201,6 +220,7 @@ void program_options_screen(App& app) {
             case scan::f5: s.calendar_flag = next_of_three(s.calendar_flag); break;
             case scan::f6: enter_file_names(app); break;
             case scan::f7: s.theory = next_theory(s.theory); break;
+            case scan::f8: enter_zone_name(app); break;
             case scan::f9: enter_preset_command(app); break;
             default: app.screen().bell(); break;
         }
