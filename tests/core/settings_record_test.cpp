@@ -221,7 +221,7 @@ TEST(SettingsText, TheAirIsKeptOnATaggedLineThatAnOlderReaderPassesOver) {
     StoredSettings written = defaults();
     written.air = StoredSettings::Air{-3.5f, 987};
     const std::string text = format_settings(written);
-    EXPECT_EQ(text, std::string(default_file) + "\"AIR\",-3.5,987\n");
+    EXPECT_EQ(text, std::string(default_file) + "\"AIR\",-3.5,987\n" + theory_line);
     const ParsedSettings read = parse_settings(text, StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, written);
@@ -235,7 +235,7 @@ TEST(SettingsText, TheAirIsKeptOnATaggedLineThatAnOlderReaderPassesOver) {
     // With an alarm the air follows it; the alarm keeps its line.
     written.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 10, true};
     const std::string both = format_settings(written);
-    EXPECT_EQ(both, std::string(default_file) + "\"SS+10\",1\n\"AIR\",-3.5,987\n");
+    EXPECT_EQ(both, std::string(default_file) + "\"SS+10\",1\n\"AIR\",-3.5,987\n" + theory_line);
     EXPECT_EQ(parse_settings(both, StoredSettings{}).values, written);
 }
 
