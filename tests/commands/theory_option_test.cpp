@@ -40,21 +40,27 @@ struct SaturnReference {
 // Saturn moves by a thousandth of an arcsecond).
 constexpr SaturnReference saturn_2046 = {"2046-12-17T05:56:34Z", 17.685427511, -22.28605385};
 
-std::string ephemeris_json(const char* start, std::optional<Theory> theory) {
+// The JSON rows a one-shot request writes, in a session of its own with no
+// settings file, at Greenwich.
+std::string one_shot_json(OneShotRequest request) {
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-test", "/nonexistent"});
-    OneShotRequest request;
-    request.mode = OneShotMode::ephemeris;
     request.format = OutputFormat::json;
-    request.target = "saturn";
-    request.count = 1;
-    request.start = parse_typed_date_time(start);
     request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
-    request.theory = theory;
     if (session.prepare(request).status != 0) return "no session";
     std::ostringstream out;
     if (run_one_shot_mode(session.app(), request, out).status != 0) return "the command failed";
     return out.str();
+}
+
+std::string ephemeris_json(const char* start, std::optional<Theory> theory) {
+    OneShotRequest request;
+    request.mode = OneShotMode::ephemeris;
+    request.target = "saturn";
+    request.count = 1;
+    request.start = parse_typed_date_time(start);
+    request.theory = theory;
+    return one_shot_json(request);
 }
 
 double number_after(const std::string& json, const std::string& key) {
@@ -81,18 +87,11 @@ TEST(TheoryOption, SaturnIn2046IsPyEphemsWithThePreciseTheoryAndNotWithTheClassi
 }
 
 std::string now_json(std::optional<Theory> theory) {
-    FakeTimeZones zones;
-    CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-test", "/nonexistent"});
     OneShotRequest request;
     request.mode = OneShotMode::now;
-    request.format = OutputFormat::json;
     request.at = parse_typed_date_time("2000-01-01T12:00:00Z");
-    request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
     request.theory = theory;
-    if (session.prepare(request).status != 0) return "no session";
-    std::ostringstream out;
-    if (run_one_shot_mode(session.app(), request, out).status != 0) return "the command failed";
-    return out.str();
+    return one_shot_json(request);
 }
 
 // The true Sun's equation of time at J2000.0 is -197.14 s (ERFA's eraGst06a

@@ -6,6 +6,7 @@ hold the values as data and never run this).
     /usr/bin/python3 tools/precise-reference/precise_reference.py stars > tests/precise/reference_stars.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py clock > tests/precise/reference_clock.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py seasons > tests/precise/reference_seasons.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py topocentric > tests/precise/reference_topocentric.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
 
 bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
@@ -16,6 +17,8 @@ apparent places of catalogue stars for given sites, weather and instants.
 clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
 of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
 solstices (TT).
+topocentric: the Moon's and the planets' apparent topocentric places and
+altitudes from WGS84 sites, from PyEphem.
 sight: Saturn's sextant altitudes in 2046 from a ship's known position,
 from PyEphem, for a sight reduction built backwards.
 """
@@ -115,6 +118,37 @@ def seasons():
                                                for e in events)))
 
 
+def topocentric():
+    # The Moon and the planets from sites on the WGS84 ellipsoid: PyEphem's
+    # apparent topocentric places of date and altitude and azimuth without
+    # refraction, then the altitude refracted for 10 C and 1010 hPa.
+    sites = [(51.4769, -0.0005, 46), (-30.169722, -70.806389, 2207), (69.6492, 18.9553, 10),
+             (19.8207, -155.4681, 4205)]
+    bodies = [('moon', ephem.Moon), ('venus', ephem.Venus), ('mars', ephem.Mars), ('saturn', ephem.Saturn)]
+    n = 0
+    for year in (1950, 1990, 2027, 2060):
+        for name, make in bodies:
+            lat, lon, elevation = sites[n % len(sites)]
+            n += 1
+            for hour in range(0, 24 * 20, 5):
+                d = ephem.Date(ephem.Date('%d/%d/%d' % (year, 1 + n % 12, 1 + n % 28)) + hour / 24.0)
+                o = ephem.Observer()
+                o.lat, o.lon, o.elevation, o.pressure, o.date = str(lat), str(lon), elevation, 0, d
+                b = make()
+                b.compute(o)
+                if math.degrees(float(b.alt)) > 20:
+                    break
+            else:
+                continue  # not above 20 degrees in those twenty days
+            o.pressure, o.temp = 1010, 10
+            r = make()
+            r.compute(o)
+            print('    {PreciseBody::%s, %.6f, %.6f, %.0f, %.6f, %.3f, %.9f, %.8f, %.7f, %.7f, %.7f},  // %s UT' % (
+                name, lat, lon, elevation, float(d) + 2415020.0, ephem.delta_t(d), float(b.ra) * 12 / math.pi,
+                math.degrees(float(b.dec)), math.degrees(float(b.az)), math.degrees(float(b.alt)),
+                math.degrees(float(r.alt)), str(d)))
+
+
 def sight():
     # A ship lying still at a known position observes Saturn three times in a
     # night of 2046; the sextant reads the apparent altitude (refraction for
@@ -131,4 +165,5 @@ def sight():
 
 
 if __name__ == '__main__':
-    {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'sight': sight}[sys.argv[1]]()
+    {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'topocentric': topocentric,
+     'sight': sight}[sys.argv[1]]()
