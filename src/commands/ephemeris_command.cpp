@@ -73,7 +73,7 @@ CommandOutcome write_ephemeris(App& app, const OneShotRequest& request, TableWri
         at_start.at = request.start;
         if (const CommandOutcome placed = place_request(app, at_start); placed.status != 0) return placed;
     }
-    state.ephemeris_start_jd = solar_instant_of(state).jd;
+    state.ephemeris_start_jd = state.instant.utc_jd;
     state.ephemeris_interval_days = step_days;
     state.ephemeris_count = count;
     state.ephemeris_equinox = 1;

@@ -72,7 +72,7 @@ namespace {
 // proleptic Gregorian, so they come from the Julian Date, never from the
 // date fields, which follow the Julian calendar before the reform.
 double clock_unix_seconds(const CurrentInstant& instant) {
-    return (instant.jd - unix_epoch_jd) * seconds_per_day;
+    return (instant.utc_jd - unix_epoch_jd) * seconds_per_day;
 }
 
 std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) {

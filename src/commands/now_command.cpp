@@ -42,7 +42,6 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
     const SolarData& solar = state.solar;
     const ZoneName zone = name_local_zone(app);
     const long offset = state.zone_offset_seconds;
-    const bool tai_kept = now.ut_year > 1957;  // TAI begins in 1958, as the page shows it
 
     table.begin({
         {"utc", "UTC"},
@@ -86,11 +85,13 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         TableCell::of_number(state.local_site.longitude, 6),
         TableCell::of_number(state.local_site.latitude, 6),
         time_of_day(now.utc_seconds),
-        time_of_day(now.ut_seconds),
-        tai_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
+        time_of_day(now.ut1_seconds),
+        now.atomic_time_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
         time_of_day(now.tdt_seconds),
         signed_seconds(now.delta_t),
-        now.ut_year >= 1958 ? TableCell::of_number(now.tai_minus_utc, 0) : TableCell::none(),
+        // Whole seconds from 1972; the rubber seconds before keep a fraction.
+        now.atomic_time_kept ? TableCell::of_number(now.tai_minus_utc, now.tai_minus_utc == std::round(now.tai_minus_utc) ? 0 : 7)
+                             : TableCell::none(),
         time_of_day(now.local_seconds),
         time_of_day(now.gmst_seconds),
         time_of_day(solar.gast),

@@ -56,7 +56,7 @@ ZoneOffsetAt zone_offset_at(App& app) {
 long derive_zone_offset(App& app) {
     ProgramState& s = app.state();
     if (zone_rules_in_force(s)) {
-        if (const auto zone = app.platform().zones.at(s.site_zone, unix_seconds_of(s.instant.jd))) {
+        if (const auto zone = app.platform().zones.at(s.site_zone, unix_seconds_of(s.instant.utc_jd))) {
             s.daylight_flag = zone->daylight ? 1 : 0;
             s.zone_rules_abbreviation = zone->abbreviation;
             s.zone_hours = zone_hours_of(s.daylight_flag, 0.0);
@@ -94,7 +94,7 @@ void keep_local_time_across_daylight_change(App& app, int change_hours) {
     app.platform().clock.shift(seconds);
     if (s.interval_timer.running()) app.shift_interval_timer(seconds);
     if (s.clock_state != clocks_on)
-        set_instant_to_julian_date(s.instant, s.instant.jd + seconds / seconds_per_day, s.zone_offset_seconds,
+        set_instant_to_julian_date(s.instant, s.instant.utc_jd + seconds / seconds_per_day, s.zone_offset_seconds,
                                    calendar_rule_from_flag(s.calendar_flag));
 }
 
