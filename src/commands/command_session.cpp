@@ -15,6 +15,7 @@
 #include "location/city_search.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "timekeeping/local_time_reading.h"
 
 namespace korvalis {
 
@@ -123,14 +124,12 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
         case TypedDateTime::Zone::local: break;
     }
     const ZoneOffsetAt offset_at = zone_offset_at(app);
-    double offset = static_cast<double>(app.state().zone_offset_seconds);
-    if (offset_at) {
-        // The offset in force at the instant itself: found again from the
-        // first guess, which settles it on either side of a change.
-        for (int pass = 0; pass < 2; ++pass)
-            offset = std::round(offset_at(unix_epoch_jd + (typed_seconds - offset) / 86400.0));
-    }
-    return typed_seconds - offset;
+    if (!offset_at) return typed_seconds - static_cast<double>(app.state().zone_offset_seconds);
+    // The offset in force at the instant itself, as the tz database reads a
+    // local time: after the change in a skipped hour, the first of a repeated one.
+    return read_local_time(typed_seconds, [&offset_at](double utc_unix_seconds) {
+               return std::lround(offset_at(unix_epoch_jd + utc_unix_seconds / 86400.0));
+           }).utc_unix_seconds;
 }
 
 CommandOutcome place_request(App& app, const OneShotRequest& request) {

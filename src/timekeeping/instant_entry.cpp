@@ -66,6 +66,8 @@ std::vector<int> apply_entered_date(CurrentInstant& instant, InstantEntryFlags& 
     std::vector<int> cautions;
     if (kind > date_nothing) flags.instant_entered = true;
     if (kind >= date_instant || kind == date_ut) flags.entered_in_local_time = false;
+    // A local date with the local time of day kept, or typed with it.
+    if (kind == date_local && !flags.time_entered_as_ut) flags.entered_in_local_time = true;
     if (kind >= date_instant) {
         if (value < 0) {
             value = 0;
