@@ -1,0 +1,81 @@
+// The instant --at names, through the one-shot session on the system's tz
+// database: the UTC of explicit offsets up to Kiribati's +14:00, a local
+// time in a skipped hour read as the tz database reads it whatever the
+// season the session starts in, and no atomic time before 1958.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "commands/command_session.h"
+#include "commands/iso_time_text.h"
+#include "core/app.h"
+#include "platform/time_zone_rules.h"
+#include "support/scratch_directory.h"
+
+namespace korvalis {
+namespace {
+
+struct Session {
+    explicit Session(const std::string& at, const std::string& zone = "America/New_York",
+                     ClockReading now = {2026, 7, 1, 43200.0})
+        : session{zones, now, {KORVALIS_BINARY_DIR, folders.str(), folders.str()}} {
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        request.zone = zone;
+        request.at = parse_typed_date_time(at);
+        EXPECT_TRUE(request.at) << at;
+        if (!request.at) return;
+        const CommandOutcome prepared = session.prepare(request);
+        EXPECT_EQ(prepared.status, 0) << prepared.message;
+    }
+    const CurrentInstant& instant() { return session.app().state().instant; }
+    std::string utc() { return iso_utc_text(instant()); }
+
+    testing::ScratchDirectory folders;
+    SystemTimeZones zones;
+    CommandSession session;
+};
+
+TEST(TypedInstant, AnExplicitOffsetIsTakenFromTheTimeTyped) {
+    const struct { const char* at; const char* utc; } cases[] = {
+        {"2027-01-05T21:00+01:00", "2027-01-05T20:00:00Z"},
+        {"2027-01-05T21:00-05:00", "2027-01-06T02:00:00Z"},
+        {"2027-01-05T21:00+05:30", "2027-01-05T15:30:00Z"},
+        {"2027-01-05T21:00+13:00", "2027-01-05T08:00:00Z"},  // New Zealand's summer time
+        {"2027-01-05T06:00+14:00", "2027-01-04T16:00:00Z"},  // Kiribati's Line Islands
+        {"2027-01-05T21:00-00:00", "2027-01-05T21:00:00Z"},
+    };
+    for (const auto& c : cases) {
+        Session s(c.at);
+        EXPECT_EQ(s.utc(), c.utc) << c.at;
+    }
+}
+
+TEST(TypedInstant, ALocalTimeInTheSpringGapIsTheTimeAfterTheChangeFromEitherSeason) {
+    for (const ClockReading now : {ClockReading{2026, 1, 15, 43200.0}, ClockReading{2026, 7, 15, 43200.0}}) {
+        Session gap("2026-03-08T02:30", "America/New_York", now);
+        EXPECT_EQ(gap.utc(), "2026-03-08T07:30:00Z") << now.month;
+        EXPECT_EQ(iso_local_text(gap.instant(), gap.session.app().state().zone_offset_seconds),
+                  "2026-03-08T03:30:00-04:00")
+            << now.month;
+        Session repeated("2026-11-01T01:30", "America/New_York", now);
+        EXPECT_EQ(repeated.utc(), "2026-11-01T05:30:00Z") << "the first 01:30, " << now.month;
+    }
+}
+
+TEST(TypedInstant, AtomicTimeBeginsIn1958) {
+    const struct { const char* at; bool atomic; } cases[] = {
+        {"1957-12-31T23:59:59Z", false},
+        {"1957-12-31T23:30-05:00", true},  // 1958 January 1, 04:30 UTC
+        {"1958-01-01T00:00:00Z", true},
+        {"1958-01-01T00:30+01:00", false},  // still 1957 in UTC
+    };
+    for (const auto& c : cases) {
+        Session s(c.at);
+        EXPECT_EQ(s.instant().atomic_time_kept, c.atomic) << c.at;
+    }
+}
+
+}  // namespace
+}  // namespace korvalis
