@@ -78,7 +78,7 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
     table.row({
         TableCell::of_text(iso_utc_text(now)),
         TableCell::of_text(iso_local_text(now, offset)),
-        TableCell::of_text(zone.abbreviation),
+        TableCell::of_text(written_zone_abbreviation(app)),
         state.site_zone.empty() || !zone_rules_in_force(state) ? TableCell::none() : TableCell::of_text(state.site_zone),
         TableCell::of_number(offset_hours, 2),
         TableCell::of_text(site_name),

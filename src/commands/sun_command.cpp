@@ -58,7 +58,7 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
     const double local_seconds = date_alone ? local_noon_seconds : state.instant.local_seconds;
     for (int day = 0; day < request.days; ++day) {
         if (day > 0 || date_alone) hold_clocks_at_local(app, first_date_jd + day, local_seconds);
-        const SunDay row{gregorian_date_text(state.instant.local_date_jd), name_local_zone(app).abbreviation,
+        const SunDay row{gregorian_date_text(state.instant.local_date_jd), written_zone_abbreviation(app),
                          state.zone_offset_seconds, update_rise_set_table(app), update_lunar_data(app)};
         table.row(sun_day_cells(row, missing));
     }

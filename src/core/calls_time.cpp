@@ -160,6 +160,12 @@ ZoneName name_local_zone(App& app) {
     return zone;
 }
 
+std::string written_zone_abbreviation(App& app) {
+    const ZoneName zone = name_local_zone(app);
+    const ProgramState& s = app.state();
+    return zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty() ? s.zone_rules_abbreviation : zone.abbreviation;
+}
+
 void draw_clock_legend(App& app, int display_mode) {
     ProgramState& s = app.state();
     std::string local_zone_legend;

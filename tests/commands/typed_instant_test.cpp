@@ -10,6 +10,7 @@
 #include "commands/command_session.h"
 #include "commands/iso_time_text.h"
 #include "core/app.h"
+#include "core/screen_calls.h"
 #include "platform/time_zone_rules.h"
 #include "support/scratch_directory.h"
 
@@ -75,6 +76,29 @@ TEST(TypedInstant, AtomicTimeBeginsIn1958) {
         Session s(c.at);
         EXPECT_EQ(s.instant().atomic_time_kept, c.atomic) << c.at;
     }
+}
+
+// --now and --sun write the tz database's abbreviation; the screen's legend
+// keeps its three letters.
+TEST(TypedInstant, OneShotTextNamesTheZoneAsTheTzDatabaseDoes) {
+    const struct { const char* at; const char* zone; const char* written; const char* screen; } cases[] = {
+        {"2027-07-05T21:00", "Europe/Berlin", "CEST", "CES"},
+        {"2027-01-05T21:00", "Europe/Berlin", "CET", "CET"},
+        {"2027-07-05T21:00", "America/New_York", "EDT", "EDT"},
+        {"2027-07-05T21:00", "Asia/Kolkata", "IST", "IST"},
+    };
+    for (const auto& c : cases) {
+        Session s(c.at, c.zone);
+        EXPECT_EQ(written_zone_abbreviation(s.session.app()), c.written) << c.zone << " " << c.at;
+        EXPECT_EQ(name_local_zone(s.session.app()).abbreviation, c.screen) << c.zone << " " << c.at;
+    }
+    Session berlin("2027-07-05T21:00", "Europe/Berlin");
+    std::ostringstream out;
+    OneShotRequest now;
+    now.mode = OneShotMode::now;
+    now.format = OutputFormat::csv;
+    ASSERT_EQ(run_one_shot_mode(berlin.session.app(), now, out).status, 0);
+    EXPECT_NE(out.str().find(",CEST,"), std::string::npos) << out.str();
 }
 
 }  // namespace
