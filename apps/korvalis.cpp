@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "core/app.h"
 #include "core/command_tail.h"
 #include "core/signals.h"
+#include "platform/file_storage.h"
 #include "platform/platform.h"
 #include "platform/player_sound.h"
 #include "platform/system_leap_seconds.h"
@@ -27,7 +29,8 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: korvalis [DIR] [/M|/R|/G]\n"
-    "       korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]] [OPTIONS]\n"
+    "       korvalis [DIR] --now | --sun | --ephemeris TARGET\n"
+    "                | --calendar [YEAR [MONTH]] [OPTIONS]\n"
     "\n"
     "  DIR   keep every file of the program in this directory: KORVALIS.INI, the\n"
     "        city file KORVALIS.CTY, the catalogs KORVALIS.CC1 and KORVALIS.MPC,\n"
@@ -40,7 +43,8 @@ constexpr const char* usage_text =
 constexpr const char* files_text =
     "\n"
     "Files (without DIR):\n"
-    "  $XDG_CONFIG_HOME/korvalis/KORVALIS.INI  the settings (default ~/.config/korvalis/)\n"
+    "  $XDG_CONFIG_HOME/korvalis/KORVALIS.INI  the settings (default\n"
+    "        ~/.config/korvalis/; without HOME, the home of the password database)\n"
     "  KORVALIS.CTY, KORVALIS.CC1, KORVALIS.MPC  looked for in that directory, then\n"
     "        beside the program, then in <prefix>/share/korvalis/; cities you append\n"
     "        go to the copy in the configuration directory\n"
@@ -50,13 +54,13 @@ constexpr const char* files_text =
     "  TERM             the terminal type (must move the cursor; not dumb)\n"
     "  TZ               the zone the computer clock is shown in\n"
     "  XDG_CONFIG_HOME  the configuration folder (default ~/.config)\n"
-    "  HOME             the user's home folder\n"
+    "  HOME             the user's home folder (unset: the password database's)\n"
     "  SHELL            the shell F9 starts and commands run in (default /bin/sh)\n"
     "  ESCDELAY         milliseconds to wait for the rest of a key after ESC\n"
     "\n"
     "Exit status: 0 after ESC; 2 for a wrong command line or an unusable terminal;\n"
     "128 + the signal number after SIGINT, SIGTERM or SIGHUP (the settings are\n"
-    "saved); 1 after a fatal error.\n"
+    "saved); 1 after a fatal error or when the settings could not be saved.\n"
     "\n"
     "Press F1 in the program for help, ESC to quit. See also korvalis(1).\n";
 
@@ -85,6 +89,17 @@ korvalis::LeapSecondTable leap_second_table(std::string& note) {
     return korvalis::choose_leap_second_table(leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
 }
 
+// Text for standard output that must arrive whole: a full disk or a closed
+// pipe is a failure, as it is for the one-shot tables.
+int write_stdout(std::initializer_list<const char*> texts) {
+    for (const char* text : texts) std::fputs(text, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("korvalis: cannot write the output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 // One command for a script: its table on standard output, no terminal.
 int run_one_shot(const korvalis::OneShotRequest& request) {
     std::ios::sync_with_stdio(false);
@@ -93,11 +108,14 @@ int run_one_shot(const korvalis::OneShotRequest& request) {
         const korvalis::SystemClock clock;
         korvalis::CommandSession session(zones, clock.now(),
                                          {executable_directory(), environment_value("XDG_CONFIG_HOME"),
-                                          environment_value("HOME")});
+                                          korvalis::home_folder(std::getenv("HOME"))});
         std::string leap_note;
         session.app().state().leap_seconds = leap_second_table(leap_note);
         if (!leap_note.empty()) std::fprintf(stderr, "korvalis: %s\n", leap_note.c_str());
         korvalis::CommandOutcome outcome = session.prepare(request);
+        // A site found among the towns of the world is named, on stderr.
+        if (outcome.status == 0 && !outcome.message.empty()) std::fprintf(stderr, "korvalis: %s\n", outcome.message.c_str());
+        if (!session.warning().empty()) std::fprintf(stderr, "korvalis: %s\n", session.warning().c_str());
         if (outcome.status == 0) outcome = korvalis::run_one_shot_mode(session.app(), request, std::cout);
         std::cout.flush();
         if (outcome.status == 0 && !std::cout) {
@@ -123,10 +141,7 @@ int main(int argc, char** argv) {
     switch (one_shot.outcome) {
         case korvalis::OneShotParse::Outcome::run: return run_one_shot(one_shot.request);
         case korvalis::OneShotParse::Outcome::help:
-            std::fputs(usage_text, stdout);
-            std::fputs(korvalis::one_shot_help_text, stdout);
-            std::fputs(files_text, stdout);
-            return 0;
+            return write_stdout({usage_text, korvalis::one_shot_help_text, files_text});
         case korvalis::OneShotParse::Outcome::refuse:
             std::fprintf(stderr, "korvalis: %s\n", one_shot.message.c_str());
             std::fputs(korvalis::one_shot_usage_text, stderr);
@@ -136,13 +151,9 @@ int main(int argc, char** argv) {
     const korvalis::CommandCheck check = korvalis::check_command_line(arguments);
     switch (check.request) {
         case korvalis::CommandRequest::help:
-            std::fputs(usage_text, stdout);
-            std::fputs(korvalis::one_shot_help_text, stdout);
-            std::fputs(files_text, stdout);
-            return 0;
+            return write_stdout({usage_text, korvalis::one_shot_help_text, files_text});
         case korvalis::CommandRequest::version:
-            std::puts("KORVALIS Version 9117");
-            return 0;
+            return write_stdout({"KORVALIS Version 9117\n"});
         case korvalis::CommandRequest::refuse:
             std::fprintf(stderr, "korvalis: %s\n", check.message.c_str());
             std::fputs(usage_text, stderr);
@@ -187,7 +198,7 @@ int main(int argc, char** argv) {
     running = &app;
     if (!leap_note.empty()) app.add_farewell_line("korvalis: " + leap_note);
     app.set_executable_directory(executable_directory());
-    app.set_home_folders(environment_value("XDG_CONFIG_HOME"), environment_value("HOME"));
+    app.set_home_folders(environment_value("XDG_CONFIG_HOME"), korvalis::home_folder(std::getenv("HOME")));
 
     int status = 0;
     try {

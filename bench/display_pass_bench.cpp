@@ -1,4 +1,4 @@
-// One once-a-second pass of each display 0-12, drawing to the Screen and
+// One once-a-second pass of each display 0-12 and of the pictures V (13) and G (14), drawing to the Screen and
 // presenting it to the scripted terminal, as the main loop runs it with no
 // key pressed. The time of a pass is taken from the sleep before it to the
 // sleep after it, on the fake clock, so nothing but the program's own work is
@@ -39,8 +39,12 @@ void display_pass(benchmark::State& run) {
     if (program.state.display_mode != mode) run.SkipWithError("the display fell back");
     run.counters["presents_per_pass"] =
         static_cast<double>(terminal.presents()) / static_cast<double>(program.app.passes());
+    if (mode == sky_display) {
+        run.counters["stars_drawn"] = program.state.pictures.last_counts.stars;
+        run.counters["lines_drawn"] = program.state.pictures.last_counts.lines;
+    }
 }
-BENCHMARK(display_pass)->DenseRange(0, 12)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(display_pass)->DenseRange(0, 14)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvalis

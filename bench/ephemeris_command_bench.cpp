@@ -31,13 +31,13 @@ protected:
     }
 };
 
-void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
+void EphemerisCommandTo(benchmark::State& run, const char* target, OutputFormat format) {
     // The command's own session, with no settings file: the program's defaults.
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
     OneShotRequest request;
     request.mode = OneShotMode::ephemeris;
-    request.format = OutputFormat::csv;
+    request.format = format;
     request.target = target;
     request.count = rows;
     request.start = parse_typed_date_time("2027-01-05T21:00:00Z");  // every run the same rows
@@ -58,9 +58,15 @@ void EphemerisCommandToCsv(benchmark::State& run, const char* target) {
     run.SetItemsProcessed(run.iterations() * rows);
     run.counters["bytes_per_row"] = static_cast<double>(sink.bytes) / static_cast<double>(run.iterations() * rows);
 }
+void EphemerisCommandToCsv(benchmark::State& run, const char* target) { EphemerisCommandTo(run, target, OutputFormat::csv); }
+// The aligned text table, written row by row as CSV is.
+void EphemerisCommandToText(benchmark::State& run, const char* target) {
+    EphemerisCommandTo(run, target, OutputFormat::text);
+}
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToText, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace korvalis

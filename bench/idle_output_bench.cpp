@@ -1,5 +1,5 @@
 // The bytes the curses terminal writes for an idle once-a-second pass of
-// display 1 and of display 0: the program runs on the fake clock with its
+// display 1, of display 0 and of the sky now (display V, 13): the program runs on the fake clock with its
 // terminal on a pseudo-terminal of 80 x 25, and a reader counts what arrives
 // at the master side.
 #include <benchmark/benchmark.h>
@@ -60,7 +60,7 @@ void idle_terminal_output(benchmark::State& run) {
     run.counters["bytes_per_idle_pass"] =
         static_cast<double>(bytes_at_end - bytes_at_start) / static_cast<double>(run.iterations());
 }
-BENCHMARK(idle_terminal_output)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(idle_terminal_output)->Arg(1)->Arg(0)->Arg(13)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvalis

@@ -36,12 +36,21 @@ double correct_altitude(double altitude, AltitudeSense sense,
     return (h + refraction) * radians_to_degrees;
 }
 
+double almanac_refraction_degrees(double apparent_altitude, const ObservingConditions& conditions) {
+    const double a = apparent_altitude;
+    const double r0 = 0.0167 / std::tan((a + 7.32 / (a + 4.32)) * degrees_to_radians);
+    return r0 * 0.28 * conditions.pressure_mb / (conditions.temperature_c + 273.0);
+}
+
 double correct_body_altitude(double altitude, const BodyDisc& disc, const ObservingConditions& conditions) {
     // The limb's altitude with dip and refraction removed, then the centre's
     // seen from the eye: the disc looks larger by the ratio of the body's
     // distances from the Earth's centre and from the eye (in Earth radii,
     // 1 / sin HP and the side of the triangle the eye makes with them).
-    const double limb = correct_altitude(altitude, AltitudeSense::observed_to_true, conditions);
+    // Below the sea horizon's own level the almanac's formula has no say.
+    const double apparent = altitude - horizon_dip_degrees(conditions.elevation_m);
+    const double limb = apparent >= 0.0 ? apparent - almanac_refraction_degrees(apparent, conditions)
+                                        : correct_altitude(altitude, AltitudeSense::observed_to_true, conditions);
     const double sin_hp = std::sin(disc.horizontal_parallax * degrees_to_radians);
     double centre = limb + static_cast<int>(disc.limb) * disc.semi_diameter;
     if (sin_hp > 0) {

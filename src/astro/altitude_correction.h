@@ -40,9 +40,15 @@ struct BodyDisc {
     Limb limb = Limb::centre;
 };
 
+// The Nautical Almanac's refraction at an apparent altitude (degrees, above
+// the true horizon), in degrees: Bennett's R0 = 0.0167 / tan(Ha + 7.32 /
+// (Ha + 4.32)) scaled for the air by f = 0.28 P / (T + 273), P in mb, T in C.
+double almanac_refraction_degrees(double apparent_altitude, const ObservingConditions& conditions);
+
 // A sextant altitude (index error already removed) of a body to the true
-// geocentric altitude of its centre, The Nautical Almanac's way: dip and
-// refraction as for a star; the semi-diameter, augmented for the eye's
+// geocentric altitude of its centre, The Nautical Almanac's way: the dip as
+// for a star and the almanac's refraction (a Moon low in the sky is where a
+// star's older formula strays by a tenth of a minute); the semi-diameter, augmented for the eye's
 // nearness to the body (a Moon near the zenith looks larger), added for the
 // lower limb and taken off for the upper; the parallax in altitude,
 // HP cos h, added. The parallax and the augmentation are taken at the

@@ -94,7 +94,10 @@ void draw_element_lines(Screen& screen, const MinorPlanetElements& e, bool julia
     bytes_at(screen, 13, 33, yellow,
              day_fraction_date_text(nearest_perihelion_jd(e.elements_jd, e.mean_anomaly, e.daily_motion),
                                     forms.calendar_rule));
-    text_at(screen, 14, 3, white, "B  Std Blue Magnitude @ 1AU:");
+    // A catalog whose header says H gives absolute magnitudes, as display 9
+    // says; the label is padded to the B label's width, so neither leaves
+    // letters of the other behind.
+    text_at(screen, 14, 3, white, e.absolute_magnitude ? "H  Absolute Magnitude:      " : "B  Std Blue Magnitude @ 1AU:");
     bytes_at(screen, 14, 32, yellow, format_picture("  ##.##", e.blue_magnitude));
     draw_element_age(screen, element_age_years(e.elements_jd, forms.instant_jd));
 }

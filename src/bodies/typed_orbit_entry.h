@@ -14,7 +14,8 @@ struct ElementPageForms {
 };
 
 // Rows 5 to 14 of a minor planet's page: epoch, date of the elements, the
-// six elements, the nearest perihelion and B. Row 4 (the name) is the
+// six elements, the nearest perihelion and B (H for a catalog of absolute
+// magnitudes). Row 4 (the name) is the
 // caller's. The age of the elements against the instant stands in the
 // frame below them.
 void draw_element_lines(Screen& screen, const MinorPlanetElements& elements, bool julian_ecliptic,

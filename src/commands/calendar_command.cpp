@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "console/cp437.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "location/places.h"
 #include "timekeeping/calendar_page.h"
 
 namespace korvalis {
@@ -35,19 +36,26 @@ const char* kind_word(CalendarEventKind kind) {
 
 // The text table shows the list's own line in place of the bare name, which
 // it begins with.
-std::vector<Column> calendar_columns(OutputFormat format) {
+// Abroad, the heading says whose holidays the list holds.
+std::vector<Column> calendar_columns(OutputFormat format, bool holidays_abroad) {
     if (format == OutputFormat::text)
-        return {{"date", "DATE"}, {"local_time_h", "LOCAL"}, {"utc", "UTC"}, {"kind", "KIND"}, {"text", "EVENT"}};
+        return {{"date", "DATE"},
+                {"local_time_h", "LOCAL", 5},  // "HH:MM"
+                {"utc", "UTC", 17},            // "2027-03-08T09:30Z"
+                {"kind", "KIND", 8},           // "daylight", "greeting"
+                {"text", holidays_abroad ? "EVENT (holidays of the United States)" : "EVENT"}};
     return {{"date", ""}, {"local_time_h", ""}, {"utc", ""}, {"kind", ""}, {"event", ""}, {"text", ""}};
 }
 
 class CalendarRows {
 public:
-    CalendarRows(TableWriter& table, OutputFormat format) : table_(table), with_name_(format != OutputFormat::text) {
-        table_.begin(calendar_columns(format));
+    CalendarRows(TableWriter& table, OutputFormat format, bool holidays_abroad, bool holidays)
+        : table_(table), with_name_(format != OutputFormat::text), holidays_(holidays) {
+        table_.begin(calendar_columns(format, holidays_abroad && holidays));
     }
 
     void event(int day, int month, int year, const CalendarEvent& event) {
+        if (event.kind == CalendarEventKind::holiday && !holidays_) return;
         TableCell local = TableCell::none();
         if (event.local_time)
             local = TableCell::of_number(event.local_time->minutes / 60.0, minute_decimals,
@@ -78,7 +86,32 @@ private:
 
     TableWriter& table_;
     bool with_name_;
+    bool holidays_;
 };
+
+// The calendar's holidays are those of the United States: a site whose zone
+// holds towns of other countries only (the towns of the world, else the
+// countries the tz table gives the zone) is abroad. A site without a known
+// zone, or with a nautical one, is not known to be.
+bool site_is_abroad(App& app) {
+    const std::string& zone = app.state().site_zone;
+    if (zone.empty()) return false;
+    const Places& known = places(app);
+    bool abroad = false;
+    for (const PopulatedPlace& town : known.towns()) {
+        if (town.zone != zone) continue;
+        if (town.country == "US") return false;
+        abroad = true;
+    }
+    if (abroad) return true;
+    for (const ZoneCity& city : known.zone_cities()) {
+        if (city.zone != zone) continue;
+        for (std::size_t at = 0; at + 2 <= city.countries.size(); at += 3)
+            if (city.countries.compare(at, 2, "US") == 0) return false;
+        return !city.countries.empty();
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -91,7 +124,7 @@ CommandOutcome write_calendar(App& app, const OneShotRequest& request, TableWrit
     if (request.month) first_month = last_month = *request.month;
     else if (request.year) first_month = 1, last_month = 12;
 
-    CalendarRows rows(table, request.format);
+    CalendarRows rows(table, request.format, site_is_abroad(app), request.holidays);
     const CalendarRule rule = calendar_rule_from_flag(s.calendar_flag);
     for (int month = first_month; month <= last_month; ++month) {
         if (const ReformMonth reform = reform_month(month, year, rule); reform.applies) {

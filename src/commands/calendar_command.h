@@ -3,7 +3,7 @@
 // shows them, one row an event.
 #include "commands/command_options.h"
 #include "commands/command_outcome.h"
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 

@@ -7,50 +7,63 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "core/command_tail.h"
 #include "platform/clock.h"
 #include "stars/ephemeris_settings.h"
 
 namespace korvalis {
 
 const char* const one_shot_usage_text =
-    "Usage: korvalis [DIR] --now | --sun | --ephemeris TARGET | --calendar [YEAR [MONTH]]\n"
-    "                [--site LON,LAT[,ELEV] | --city NAME] [--zone ZONE] [--at DATE-TIME]\n"
-    "                [--format text|csv|tsv|json] (korvalis --help tells more)\n";
+    "Usage: korvalis [DIR] --now | --sun | --ephemeris TARGET\n"
+    "                | --calendar [YEAR [MONTH]]\n"
+    "                [--site LON,LAT[,ELEV] | --city NAME] [--zone ZONE]\n"
+    "                [--at DATE-TIME] [--format text|csv|tsv|json]\n"
+    "                (korvalis --help tells more)\n";
 
 const char* const one_shot_help_text =
     "\n"
     "One-shot modes (no terminal needed; the table goes to standard output):\n"
-    "  --now                the clocks and precision times of the instant: UTC, UT1, TAI,\n"
-    "                       TT, Delta T, TAI-UTC, local time and zone, GMST, GAST, LMST,\n"
-    "                       LAST, local mean and apparent solar time, JD, MJD, equation of time\n"
-    "  --sun [--days N]     sunrise, sunset, civil, nautical and astronomical twilight,\n"
-    "                       and the Moon's rise, transit, set and phase, for the local date\n"
-    "                       of the instant and the N-1 days after it\n"
-    "  --ephemeris TARGET [--start DATE-TIME] [--step STEP] [--count N] [--epoch EPOCH]\n"
-    "                       the ephemeris of a star of the table (name or number), a planet\n"
-    "                       (mercury ... pluto), moon, comet, mp:NUMBER or mp:NAME (a minor\n"
-    "                       planet of the catalog) or cat:ENTRY (a star of the external\n"
-    "                       catalog); STEP as in F2: 30M, 6H, 1D, 1Y\n"
-    "  --calendar [YEAR [MONTH]]  the month's events: holidays, equinoxes and solstices,\n"
-    "                       daylight changes, the Moon's phases\n"
+    "  --now             the clocks and precision times of the instant: UTC, UT1,\n"
+    "                    TAI, TT, Delta T, TAI-UTC, local time and zone, GMST,\n"
+    "                    GAST, LMST, LAST, local mean and apparent solar time,\n"
+    "                    JD, MJD, equation of time\n"
+    "  --sun [--days N]  sunrise, sunset, civil, nautical and astronomical\n"
+    "                    twilight, and the Moon's rise, transit, set and phase,\n"
+    "                    for the local date of the instant and the N-1 days after\n"
+    "  --ephemeris TARGET [--start DATE-TIME] [--step STEP] [--count N]\n"
+    "                    [--epoch EPOCH]\n"
+    "                    the ephemeris of a star of the table (name or number),\n"
+    "                    sun, moon, a planet (mercury ... pluto), comet (Halley),\n"
+    "                    mp:NUMBER or mp:NAME (a minor planet of the catalog) or\n"
+    "                    cat:ENTRY (a star of the external catalog); STEP as in\n"
+    "                    F2: 30M, 6H, 1D, 1Y; EPOCH as F8 takes it: J2000, B1950\n"
+    "  --calendar [YEAR [MONTH]]\n"
+    "                    the month's events: holidays (the United States'),\n"
+    "                    equinoxes and solstices, daylight changes, the Moon's\n"
+    "                    phases; --no-holidays leaves the holidays out\n"
     "Options of every mode:\n"
-    "  --site LON,LAT[,ELEV]  the observer: degrees east and north, metres\n"
-    "  --city NAME          the observer: a city of the city file (F6's search; several\n"
-    "                       matches list the candidates)\n"
-    "  --zone ZONE          the zone of the local times, a tz database name (Europe/Berlin)\n"
-    "  --at DATE-TIME       the instant, ISO 8601: 2027-01-05T21:00Z is UTC, +01:00 an\n"
-    "                       offset, no suffix the local time of the site's zone\n"
-    "  --format FORMAT      text (an aligned table, the default), csv or tsv (one header\n"
-    "                       row, decimal hours and degrees), json (one object a line)\n"
-    "Without them the site and options of the settings file are used (never written)\n"
-    "and the instant is now. Exit status: 0 done, 1 a failure (a missing catalog),\n"
-    "2 a wrong argument.\n";
+    "  --site LON,LAT[,ELEV]\n"
+    "                    the observer: degrees east and north, metres\n"
+    "  --city NAME       the observer: a city of the city file (F6's search;\n"
+    "                    several matches list the candidates)\n"
+    "  --zone ZONE       the zone of the local times, a tz database name\n"
+    "                    (Europe/Berlin)\n"
+    "  --at DATE-TIME    the instant, ISO 8601: 2027-01-05T21:00Z is UTC, +01:00\n"
+    "                    an offset, no suffix the local time of the site's zone;\n"
+    "                    now, or today or tomorrow (0h local time of that date)\n"
+    "  --format FORMAT   text (an aligned table, the default), csv or tsv (one\n"
+    "                    header row, decimal hours and degrees), json (one object\n"
+    "                    a line)\n"
+    "Without them the site and options of the settings file are used (never\n"
+    "written) and the instant is now. Exit status: 0 done, 1 a failure (a missing\n"
+    "catalog, an unreadable settings file), 2 a wrong argument.\n";
 
 namespace {
 
 enum OptionCode : int {
     option_now = 1000, option_sun, option_ephemeris, option_calendar, option_site, option_city, option_at,
     option_zone, option_format, option_days, option_start, option_step, option_count, option_epoch, option_help,
+    option_no_holidays,
 };
 
 const option long_options[] = {
@@ -68,6 +81,7 @@ const option long_options[] = {
     {"step", required_argument, nullptr, option_step},
     {"count", required_argument, nullptr, option_count},
     {"epoch", required_argument, nullptr, option_epoch},
+    {"no-holidays", no_argument, nullptr, option_no_holidays},
     {"help", no_argument, nullptr, option_help},
     {nullptr, 0, nullptr, 0},
 };
@@ -141,7 +155,36 @@ const char* mode_option_name(OneShotMode mode) {
     return "";
 }
 
+// "-10000": a negative number, which getopt_long takes for options.
+bool is_negative_number(std::string_view text) {
+    return text.size() > 1 && text[0] == '-' && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// The word getopt_long could not use: a short option's letter, or the
+// whole negative number the letter began.
+std::string refused_word(const std::vector<std::string>& arguments, const std::string& long_word) {
+    if (optopt == 0) return long_word;
+    for (const std::string& argument : arguments)
+        if (is_negative_number(argument) && argument[1] == static_cast<char>(optopt)) return argument;
+    return std::string("-") + static_cast<char>(optopt);
+}
+
+std::string colour_option_refusal(const std::string& word) {
+    return quoted_value(word) + " chooses the colours of the full-screen clock; the one-shot modes write no screen";
+}
+
+const char* const calendar_arguments = "--calendar takes a year from 1 to 9999 and a month from 1 to 12";
+
 }  // namespace
+
+std::optional<InstantWord> instant_word_of(std::string_view text) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "now") return InstantWord::now;
+    if (lower == "today") return InstantWord::today;
+    if (lower == "tomorrow") return InstantWord::tomorrow;
+    return std::nullopt;
+}
 
 std::optional<TypedDateTime> parse_typed_date_time(const std::string& text) {
     // YYYY-MM-DD
@@ -238,7 +281,7 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
     opterr = 0;
     const int argc = static_cast<int>(words.size());
     int code = 0;
-    while ((code = getopt_long(argc, argv.data(), ":h", long_options, nullptr)) != -1) {
+    while ((optopt = 0, code = getopt_long(argc, argv.data(), ":h", long_options, nullptr)) != -1) {
         const std::string value = optarg != nullptr ? optarg : "";
         // The word just read; getopt_long moves the words of argv about, never those of `words`.
         const std::string word = optind > 0 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : "";
@@ -263,16 +306,17 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
             case option_site:
                 if (!(request.site = site_of(value)))
                     return refuse("--site wants LON,LAT[,ELEV]: degrees east (-180 to 180), north (-90 to 90), "
-                                  "metres; not '" + value + "'");
+                                  "metres; not " + quoted_value(value));
                 break;
             case option_city:
                 if (value.empty()) return refuse("--city needs a name");
                 request.city = value;
                 break;
             case option_at:
+                if ((request.at_word = instant_word_of(value))) break;
                 if (!(request.at = parse_typed_date_time(value)))
-                    return refuse("--at wants an ISO 8601 date and time (2027-01-05T21:00, ...Z, ...+01:00); not '" +
-                                  value + "'");
+                    return refuse("--at wants an ISO 8601 date and time (2027-01-05T21:00, ...Z, ...+01:00), now, "
+                                  "today or tomorrow; not " + quoted_value(value));
                 break;
             case option_zone:
                 if (value.empty()) return refuse("--zone needs a tz database zone name");
@@ -280,21 +324,23 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 break;
             case option_format: {
                 const auto format = output_format_named(value);
-                if (!format) return refuse("--format is text, csv, tsv or json; not '" + value + "'");
+                if (!format) return refuse("--format is text, csv, tsv or json; not " + quoted_value(value));
                 request.format = *format;
                 break;
             }
             case option_days: {
                 const auto days = whole_number(value, 1, 3660);
-                if (!days) return refuse("--days wants a whole number of days from 1 to 3660; not '" + value + "'");
+                if (!days) return refuse("--days wants a whole number of days from 1 to 3660; not " + quoted_value(value));
                 request.days = static_cast<int>(*days);
                 used.emplace_back("--days");
                 break;
             }
             case option_start:
-                if (!(request.start = parse_typed_date_time(value)))
-                    return refuse("--start wants an ISO 8601 date and time; not '" + value + "'");
                 used.emplace_back("--start");
+                if ((request.start_word = instant_word_of(value))) break;
+                if (!(request.start = parse_typed_date_time(value)))
+                    return refuse("--start wants an ISO 8601 date and time, now, today or tomorrow; not " +
+                                  quoted_value(value));
                 break;
             case option_step:
                 if (value.empty()) return refuse("--step needs an interval (30M, 6H, 1D)");
@@ -305,7 +351,7 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 const auto count = whole_number(value, 1, ephemeris_largest_count);
                 if (!count)
                     return refuse("--count wants a whole number from 1 to " + std::to_string(ephemeris_largest_count) +
-                                  "; not '" + value + "'");
+                                  "; not " + quoted_value(value));
                 request.count = static_cast<int>(*count);
                 used.emplace_back("--count");
                 break;
@@ -315,10 +361,18 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 request.epoch = value;
                 used.emplace_back("--epoch");
                 break;
+            case option_no_holidays: used.emplace_back("--no-holidays"); request.holidays = false; break;
             case 'h':
             case option_help: help = true; break;
             case ':': return refuse(word.substr(0, word.find('=')) + " needs a value");
-            default: return refuse("unknown option '" + word + "'");
+            default: {
+                const std::string wrong = refused_word(arguments, word);
+                if (colour_option_of_argument(wrong) >= 0)
+                    return refuse(colour_option_refusal(wrong));
+                if (is_negative_number(wrong) && request.mode == OneShotMode::calendar)
+                    return refuse(std::string(calendar_arguments) + "; not " + quoted_value(wrong));
+                return refuse("unknown option " + quoted_value(wrong));
+            }
         }
     }
     for (int i = optind; i < argc; ++i) {
@@ -326,20 +380,31 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
         if (request.mode == OneShotMode::calendar && all_digits(word) && !is_directory(word)) {
             if (!request.year) {
                 const auto year = whole_number(word, 1, 9999);
-                if (!year) return refuse("--calendar wants a year from 1 to 9999; not '" + word + "'");
+                if (!year) return refuse("--calendar wants a year from 1 to 9999; not " + quoted_value(word));
                 request.year = static_cast<int>(*year);
             } else if (!request.month) {
                 const auto month = whole_number(word, 1, 12);
-                if (!month) return refuse("--calendar wants a month from 1 to 12; not '" + word + "'");
+                if (!month) return refuse("--calendar wants a month from 1 to 12; not " + quoted_value(word));
                 request.month = static_cast<int>(*month);
             } else {
-                return refuse("--calendar takes a year and a month, no more: '" + word + "'");
+                return refuse("--calendar takes a year and a month, no more: " + quoted_value(word));
             }
             continue;
         }
-        if (!request.directory.empty()) return refuse("more than one directory: '" + word + "'");
-        if (!is_directory(word)) return refuse("'" + word + "' is not a directory");
-        request.directory = word;
+        if (is_directory(word)) {
+            if (!request.directory.empty()) return refuse("more than one directory: " + quoted_value(word));
+            request.directory = word;
+            continue;
+        }
+        // Not a directory: say what the word could have been.
+        if (colour_option_of_argument(word) >= 0)
+            return refuse(colour_option_refusal(word));
+        if (request.mode == OneShotMode::calendar)
+            return refuse(std::string(calendar_arguments) + "; " + quoted_value(word) +
+                          " is neither a number nor a directory");
+        return refuse(quoted_value(word) + " is not a directory (DIR) nor an argument of " +
+                      (request.mode == OneShotMode::none ? std::string("any option")
+                                                         : std::string(mode_option_name(request.mode))));
     }
     if (help) {
         parse.outcome = OneShotParse::Outcome::help;
@@ -349,7 +414,10 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
         return refuse("say what to compute: --now, --sun, --ephemeris TARGET or --calendar");
     if (request.site && request.city) return refuse("--site and --city both name the observer; give one");
     for (const std::string& option : used) {
-        const bool fits = option == "--days" ? request.mode == OneShotMode::sun : request.mode == OneShotMode::ephemeris;
+        const OneShotMode wanted = option == "--days"          ? OneShotMode::sun
+                                   : option == "--no-holidays" ? OneShotMode::calendar
+                                                               : OneShotMode::ephemeris;
+        const bool fits = request.mode == wanted;
         if (!fits) return refuse(option + " does not go with " + mode_option_name(request.mode));
     }
     parse.outcome = OneShotParse::Outcome::run;

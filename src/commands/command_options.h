@@ -4,9 +4,10 @@
 // checked before anything is computed, so a bad argument is exit status 2.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "commands/table_output.h"
+#include "output/table_output.h"
 #include "location/site.h"
 
 namespace korvalis {
@@ -28,6 +29,13 @@ struct TypedDateTime {
 // names a day that does not exist.
 std::optional<TypedDateTime> parse_typed_date_time(const std::string& text);
 
+// A word typed for --at or --start in place of a date and time: the
+// computer's clock now, or 0h local time of the site's date today or tomorrow.
+enum class InstantWord { now, today, tomorrow };
+
+// "now", "today" or "tomorrow" (any case); nothing for any other text.
+std::optional<InstantWord> instant_word_of(std::string_view text);
+
 struct OneShotRequest {
     OneShotMode mode = OneShotMode::none;
     OutputFormat format = OutputFormat::text;
@@ -35,15 +43,18 @@ struct OneShotRequest {
     std::optional<Site> site;         // --site LON,LAT[,ELEV] (east and north positive, metres)
     std::optional<std::string> city;  // --city NAME
     std::optional<TypedDateTime> at;  // --at; nothing: now
+    std::optional<InstantWord> at_word;  // --at now, today or tomorrow (then `at` is empty)
     std::optional<std::string> zone;  // --zone: a tz database zone name
     int days = 1;                     // --days N (--sun)
     std::string target;               // --ephemeris TARGET, as typed
     std::optional<TypedDateTime> start;  // --start (--ephemeris); nothing: the instant of --at
+    std::optional<InstantWord> start_word;  // --start now, today or tomorrow
     std::optional<std::string> step;     // --step, an F2 interval form ("1D", "6H", "30M"), checked by the mode
     std::optional<int> count;            // --count (--ephemeris)
     std::optional<std::string> epoch;    // --epoch (--ephemeris), checked by the mode
     std::optional<int> year;             // --calendar YEAR
     std::optional<int> month;            // --calendar YEAR MONTH
+    bool holidays = true;                // --calendar without --no-holidays
 };
 
 struct OneShotParse {

@@ -8,8 +8,10 @@
 #include "commands/now_command.h"
 #include "commands/sun_command.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/options_rules.h"
 #include "core/screen_calls.h"
 #include "location/city_search.h"
@@ -35,6 +37,7 @@ struct CommandSession::Parts {
     Console console{screen, terminal, [] {}};
     App app{console, platform, state};
     SessionFolders folders;
+    std::string warning;
 };
 
 CommandSession::CommandSession(TimeZones& zones, ClockReading now, SessionFolders folders)
@@ -48,17 +51,53 @@ CommandSession::~CommandSession() = default;
 
 App& CommandSession::app() { return parts_->app; }
 
+const std::string& CommandSession::warning() const { return parts_->warning; }
+
 CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     std::vector<std::string> arguments;
     if (!request.directory.empty()) arguments.push_back(request.directory);
-    // A settings file that cannot be read leaves the defaults, as on the screen.
-    (void)parts_->app.start_without_screen(parse_command_tail(arguments));
+    // A settings file that cannot be read leaves the defaults, as on the screen,
+    // and is said: the site it would have given is the command's answer's.
+    const std::string unreadable = parts_->app.start_without_screen(parse_command_tail(arguments));
     // Nobody answers a question: anything that waits for a key ends the command.
     parts_->terminal.end_script();
-    return place_request(parts_->app, request);
+    if (!unreadable.empty()) {
+        const std::string said = "the settings file " + parts_->app.state().settings_file + " cannot be read (" +
+                                 unreadable + ")";
+        if (!request.site && !request.city)
+            return CommandOutcome::failure(said + "; give the site with --site or --city");
+        parts_->warning = said + "; its options were not used";
+    }
+    CommandOutcome outcome = place_request(parts_->app, request);
+    // The settings file's unknown zone is told unless the command line set the site or the zone.
+    const std::string& notice = parts_->app.state().zone_notice;
+    if (outcome.status == 0 && !notice.empty() && !request.zone && !request.city && !request.site)
+        outcome.message = "KORVALIS.INI: " + notice;
+    return outcome;
 }
 
 namespace {
+
+// The observer from the towns of the world, when the city file has none:
+// the most populous that fits, named on stderr with its state and country.
+CommandOutcome find_town(App& app, const std::string& name, Site& site) {
+    constexpr std::size_t listed_others = 10;
+    const TownChoice choice = choose_town(places(app), name);
+    if (choice.town == nullptr)
+        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches " +
+                                            quoted_value(name));
+    const PopulatedPlace& town = *choice.town;
+    site = {site_name_for_storage(town_site_name(town)), town.longitude, town.latitude, 0.0f};
+    CommandOutcome outcome = CommandOutcome::done();
+    outcome.message = "the site is " + town_full_name(town) + " (" + town.zone + ")";
+    if (!choice.others.empty()) {
+        outcome.message += "; also " + quoted_value(name) + ":";
+        for (std::size_t i = 0; i < choice.others.size() && i < listed_others; ++i)
+            outcome.message += "\n  " + town_full_name(*choice.others[i]);
+        if (choice.others.size() > listed_others) outcome.message += "\n  ...";
+    }
+    return outcome;
+}
 
 // The observer from the city file: the first city whose name (or its part
 // before the first comma) is the whole text, else the one city whose name
@@ -81,18 +120,21 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
             matches.push_back(step.record);
         }
     } catch (const Failure& failure) {
-        return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
+        // Without a city file of the user's the towns of the world still answer.
+        constexpr int file_not_found = 53;
+        if (failure.category() != file_not_found)
+            return CommandOutcome::failure("the city file " + app.state().city_file + ": " + failure.what());
     }
-    if (matches.empty())
-        return CommandOutcome::bad_argument("no city of " + app.state().city_file + " matches '" + name + "'");
+    if (matches.empty()) return find_town(app, name, site);
     if (matches.size() > 1) {
-        std::string message = "'" + name + "' matches " + std::to_string(matches.size()) + " cities; say which:";
+        std::string message = quoted_value(name) + " matches " + std::to_string(matches.size()) + " cities; say which:";
         for (std::size_t i = 0; i < matches.size() && i < listed_candidates; ++i) message += "\n  " + matches[i].name;
         if (matches.size() > listed_candidates) message += "\n  ...";
         return CommandOutcome::bad_argument(message);
     }
     const CityRecord& record = matches.front();
-    site = {site_name_for_storage(record.name), record.longitude, record.latitude, record.elevation_m};
+    // The city file is UTF-8; a site's name is kept in cp437, as F6 keeps it.
+    site = {site_name_for_storage(cp437(record.name)), record.longitude, record.latitude, record.elevation_m};
     return CommandOutcome::done();
 }
 
@@ -115,6 +157,20 @@ void hold_instant_at(App& app, double unix_seconds) {
 
 }  // namespace
 
+std::optional<TypedDateTime> local_midnight_of(App& app, double unix_seconds, int days_after) {
+    const ZoneOffsetAt offset_at = zone_offset_at(app);
+    const double offset = offset_at ? std::round(offset_at(unix_epoch_jd + unix_seconds / 86400.0))
+                                    : static_cast<double>(app.state().zone_offset_seconds);
+    const ClockReading date =
+        civil_from_days(static_cast<long>(std::floor((unix_seconds + offset) / 86400.0)) + days_after, 0.0);
+    if (date.year > latest_shown_year) return std::nullopt;
+    TypedDateTime midnight;
+    midnight.year = date.year;
+    midnight.month = date.month;
+    midnight.day = date.day;
+    return midnight;
+}
+
 double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
     const double typed_seconds =
         static_cast<double>(days_from_civil(typed.year, typed.month, typed.day)) * 86400.0 + typed.seconds;
@@ -134,33 +190,37 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
 
 CommandOutcome place_request(App& app, const OneShotRequest& request) {
     ProgramState& state = app.state();
+    CommandOutcome found = CommandOutcome::done();
     if (request.city || request.site) {
         Site site;
         if (request.site) {
             site = *request.site;
-        } else if (const CommandOutcome found = find_city(app, *request.city, site); found.status != 0) {
-            return found;
+        } else {
+            found = find_city(app, *request.city, site);
+            if (found.status != 0) return found;
         }
         state.local_site = site;
         state.zone_correction = 0.0;
         give_site_its_zone(app);
     }
-    if (request.zone) {
-        if (!app.platform().zones.at(*request.zone, 0.0))
-            return CommandOutcome::bad_argument("--zone: the tz database knows no zone '" + *request.zone + "'");
-        state.site_zone = *request.zone;
-        state.daylight_mode = daylight_by_zone;
-        state.zone_correction = 0.0;
-    }
+    if (request.zone && !choose_site_zone(app, *request.zone))
+        return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
-    hold_instant_at(app, request.at ? utc_unix_seconds_of(app, *request.at)
-                                        : static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 +
-                                              now.seconds);
+    double instant = static_cast<double>(days_from_civil(now.year, now.month, now.day)) * 86400.0 + now.seconds;
+    if (request.at) {
+        instant = utc_unix_seconds_of(app, *request.at);
+    } else if (request.at_word && *request.at_word != InstantWord::now) {
+        const std::optional<TypedDateTime> midnight =
+            local_midnight_of(app, instant, *request.at_word == InstantWord::tomorrow ? 1 : 0);
+        if (!midnight) return CommandOutcome::bad_argument("--at: tomorrow is past 9999, the last year the program shows");
+        instant = utc_unix_seconds_of(app, *midnight);
+    }
+    hold_instant_at(app, instant);
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
-    return CommandOutcome::done();
+    return found;  // with the town taken, where one was
 }
 
 CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out) {

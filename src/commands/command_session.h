@@ -4,6 +4,7 @@
 // request in force, as they would be after F6 and F3 on the screen.
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/command_options.h"
@@ -32,6 +33,10 @@ public:
     // Start-up without the screen, then the request's site, zone and instant.
     CommandOutcome prepare(const OneShotRequest& request);
     App& app();
+    // What standard error should hear though the command goes on (a settings
+    // file that could not be read, with the site given on the command line);
+    // empty when nothing.
+    const std::string& warning() const;
 
 private:
     struct Parts;
@@ -47,6 +52,10 @@ CommandOutcome place_request(App& app, const OneShotRequest& request);
 // less its offset, or a local time of the observer's zone (the offset in
 // force at that instant while the zone's rules are in force).
 double utc_unix_seconds_of(App& app, const TypedDateTime& typed);
+
+// 0h local time of the observer's date at `unix_seconds` (seconds of UTC
+// since 1970), or of a day after it; nothing past the year 9999.
+std::optional<TypedDateTime> local_midnight_of(App& app, double unix_seconds, int days_after);
 
 // The mode of the request, its table written to `out` in the request's format.
 CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out);

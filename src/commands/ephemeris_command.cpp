@@ -5,9 +5,10 @@
 
 #include "bodies/minor_planet_choice.h"
 #include "commands/command_session.h"
-#include "commands/ephemeris_columns.h"
+#include "output/ephemeris_columns.h"
 #include "commands/ephemeris_target.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/ephemeris_steps.h"
 #include "core/screen_calls.h"
 #include "stars/ephemeris_settings.h"
@@ -17,9 +18,14 @@ namespace korvalis {
 
 namespace {
 
-// The earliest and latest epochs the table is referred to.
-constexpr double earliest_epoch_year = -4000.0;
+// The epochs the table is referred to: years of four digits, as F8 names
+// them ("B-0000" is no epoch), up to where the precession stays sound.
+constexpr double earliest_epoch_year = 1.0;
 constexpr double latest_epoch_year = 8000.0;
+
+// 0h UT of 10000 January 1 (Gregorian): no step of the one-shot ephemeris
+// reaches it, as no --at does.
+constexpr double first_jd_after_shown_years = 5373484.5;
 
 // A number: digits, then a fraction or not.
 std::size_t number_length(std::string_view text) {
@@ -52,8 +58,8 @@ CommandOutcome write_ephemeris(App& app, const OneShotRequest& request, TableWri
     if (request.step) {
         const std::optional<double> days = ephemeris_interval_of_option(*request.step);
         if (!days)
-            return CommandOutcome::bad_argument("--step '" + *request.step +
-                                                "': a positive number of days, or with Y (years of 365 days), "
+            return CommandOutcome::bad_argument("--step " + quoted_value(*request.step) +
+                                                ": a positive number of days, or with Y (years of 365 days), "
                                                 "H (hours) or M (minutes), up to a thousand years: 1, 2.5D, 1Y, 6H, 30M");
         step_days = *days;
     }
@@ -63,17 +69,28 @@ CommandOutcome write_ephemeris(App& app, const OneShotRequest& request, TableWri
                                             std::to_string(ephemeris_largest_count));
     std::optional<TableEpoch> epoch;
     if (request.epoch && !(epoch = table_epoch_of(*request.epoch)))
-        return CommandOutcome::bad_argument("--epoch '" + *request.epoch + "': J2000, B1950 or a year such as 2025.5");
+        return CommandOutcome::bad_argument("--epoch " + quoted_value(*request.epoch) +
+                                            ": J2000, B1950 or a year such as 2025.5, from 1 to 8000");
 
     if (const CommandOutcome made = make_ephemeris_target(app, request.target); made.status != 0) return made;
     // The epoch after the Target, as F8 would: the Target is precessed with it.
     if (epoch) set_table_epoch(state.targets, state.tracking.precession, *epoch);
-    if (request.start) {
+    if (request.start || request.start_word) {
         OneShotRequest at_start;
         at_start.at = request.start;
+        at_start.at_word = request.start_word;
         if (const CommandOutcome placed = place_request(app, at_start); placed.status != 0) return placed;
     }
     state.ephemeris_start_jd = state.instant.utc_jd;
+    // The last step stays within the years --at takes.
+    const double last_jd = state.ephemeris_start_jd + (count - 1) * step_days;
+    if (last_jd >= first_jd_after_shown_years) {
+        const long fitting = static_cast<long>(std::floor((first_jd_after_shown_years - state.ephemeris_start_jd) /
+                                                          step_days - 1e-9)) + 1;
+        return CommandOutcome::bad_argument("--count " + std::to_string(count) +
+                                            ": the steps run past the end of 9999, the last year --at takes; " +
+                                            std::to_string(std::max(0L, fitting)) + " fit");
+    }
     state.ephemeris_interval_days = step_days;
     state.ephemeris_count = count;
     state.ephemeris_equinox = 1;

@@ -4,7 +4,7 @@
 // for the site, magnitude, and distance where the target has one.
 #include "commands/command_options.h"
 #include "commands/command_outcome.h"
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 

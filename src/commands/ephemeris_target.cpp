@@ -10,17 +10,19 @@
 #include "bodies/minor_planet_catalog.h"
 #include "bodies/minor_planet_choice.h"
 #include "core/app.h"
+#include "core/command_tail.h"
 #include "core/screen_calls.h"
 #include "stars/catalog_file.h"
 #include "stars/catalog_search.h"
 #include "stars/catalog_target.h"
 #include "stars/entry_numbers.h"
+#include "stars/ephemeris_place.h"
 #include "stars/star_table.h"
 
 namespace korvalis {
 
 const char* const ephemeris_targets_accepted =
-    "a table star by number (0-57) or name (e.g. 'Sirius'), mercury, venus, mars, jupiter, saturn, uranus, "
+    "a table star by number (0-57) or name (e.g. 'Sirius'), sun, mercury, venus, mars, jupiter, saturn, uranus, "
     "neptune, pluto, moon, comet (Halley), mp:NUMBER or mp:NAME (a minor planet of the catalog), "
     "cat:ENTRY (a star of the external catalog by name, designation or record number)";
 
@@ -110,7 +112,7 @@ CommandOutcome make_minor_planet_target(App& app, const std::string& wanted) {
                 break;
             }
         }
-        if (!found) return refuse("no minor planet named '" + wanted + "' in " + path);
+        if (!found) return refuse("no minor planet named " + quoted_value(wanted) + " in " + path);
     } else {
         return refuse("mp: takes a minor planet's number or name");
     }
@@ -133,7 +135,7 @@ CommandOutcome make_catalog_star_target(App& app, const std::string& wanted) {
         return CommandOutcome::failure("the star catalog " + path + " is missing or cannot be read");
     const CatalogScanHooks quiet{[] { return false; }, [](std::int64_t) {}};
     const CatalogSearchResult result = search_catalog_by_entry(*opening.file, normalize_catalog_entry(wanted), quiet);
-    if (result.outcome != CatalogSearchOutcome::found) return refuse("no star '" + wanted + "' in " + path);
+    if (result.outcome != CatalogSearchOutcome::found) return refuse("no star " + quoted_value(wanted) + " in " + path);
     state.targets.target = make_catalog_target(result.record_number, result.record);
     return CommandOutcome::done();
 }
@@ -144,6 +146,13 @@ CommandOutcome make_ephemeris_target(App& app, const std::string& typed) {
     const std::string wanted = trimmed_upper(typed);
     if (wanted.starts_with("MP:")) return make_minor_planet_target(app, trimmed_upper(wanted.substr(3)));
     if (wanted.starts_with("CAT:")) return make_catalog_star_target(app, trimmed_upper(wanted.substr(4)));
+    if (wanted == "SUN") {
+        // The place the solar pages show, found afresh at every step.
+        ProgramState& state = app.state();
+        state.targets.minor_planet_active = false;
+        state.targets.target = Target{target_number::sun, "Sun", 0.0, 0.0, sun_visual_magnitude, 0.0f, 0.0f};
+        return CommandOutcome::done();
+    }
     for (const NamedBody& named : named_bodies) {
         if (wanted == named.name) {
             make_body_target(app, named.body);
@@ -154,7 +163,7 @@ CommandOutcome make_ephemeris_target(App& app, const std::string& typed) {
         make_table_star_target(app, *star);
         return CommandOutcome::done();
     }
-    return refuse("no target '" + typed + "'");
+    return refuse("no target " + quoted_value(typed));
 }
 
 }  // namespace korvalis

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
+#include "console/cp437.h"
 #include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
@@ -44,21 +45,21 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
     const long offset = state.zone_offset_seconds;
 
     table.begin({
-        {"utc", "UTC"},
-        {"local", "Local time"},
+        {"utc", "UTC date and time"},
+        {"local", "Local date and time"},
         {"zone", "Zone"},
         {"zone_name", "Zone name"},
         {"zone_offset_h", "Zone offset (h)"},
         {"site", "Site"},
         {"longitude_deg", "Longitude (deg E)"},
         {"latitude_deg", "Latitude (deg N)"},
-        {"utc_h", "UTC"},
+        {"utc_h", "UTC time of day"},
         {"ut1_h", "UT1"},
         {"tai_h", "TAI"},
         {"tt_h", "TT"},
         {"delta_t_s", "Delta T"},
         {"tai_minus_utc_s", "TAI-UTC (s)"},
-        {"local_h", "Local time"},
+        {"local_h", "Local time of day"},
         {"gmst_h", "GMST"},
         {"gast_h", "GAST"},
         {"lmst_h", "LMST"},
@@ -81,7 +82,8 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         TableCell::of_text(written_zone_abbreviation(app)),
         state.site_zone.empty() || !zone_rules_in_force(state) ? TableCell::none() : TableCell::of_text(state.site_zone),
         TableCell::of_number(offset_hours, 2),
-        TableCell::of_text(site_name),
+        // Kept in cp437 as the screens and the settings file have it; written as UTF-8.
+        TableCell::of_text(utf8_from_cp437(site_name)),
         TableCell::of_number(state.local_site.longitude, 6),
         TableCell::of_number(state.local_site.latitude, 6),
         time_of_day(now.utc_seconds),

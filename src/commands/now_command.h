@@ -5,7 +5,7 @@
 // MJD and the equation of time.
 #include "commands/command_options.h"
 #include "commands/command_outcome.h"
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 

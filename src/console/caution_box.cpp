@@ -128,13 +128,24 @@ bool is_caution(int number) {
 
 bool has_caution_text(int number) { return number != 99 && find_message(number) != nullptr; }
 
+std::string path_fitting(std::string_view path, std::size_t room) {
+    const std::string cells = cp437(path);
+    if (cells.size() <= room) return std::string(path);
+    const std::size_t kept = room > 3 ? room - 3 : 0;
+    return "..." + utf8_from_cp437(std::string_view(cells).substr(cells.size() - kept));
+}
+
 CautionText caution_text(int number, std::string_view minor_planet_file) {
     const Message* message = find_message(number);
     if (message == nullptr) return {};
     std::string line1;
-    if (message->line1 != nullptr) line1 = message->line1;
-    else if (number == 32) line1 = std::string(minor_planet_file) + ":";
-    else line1 = std::string(minor_planet_file) + " is";
+    if (message->line1 != nullptr) {
+        line1 = message->line1;
+    } else {
+        // The file's name ends the line; a long path gives up its start.
+        const std::string_view after = number == 32 ? ":" : " is";
+        line1 = path_fitting(minor_planet_file, caution_line_room - after.size()) + std::string(after);
+    }
     return {line1, message->line2};
 }
 

@@ -24,8 +24,16 @@ struct CautionText {
 // Numbers 1, 11, 13, 14, 22, 23, 28 and 40 are cautions; the others errors.
 bool is_caution(int number);
 
+// The characters a line of the numbered box holds (columns 3 to 28).
+inline constexpr std::size_t caution_line_room = 26;
+
+// A path that fits `room` characters: as it is, or its end after "..."
+// ("...rvalis/KORVALIS.MPC"), the part that names the file.
+std::string path_fitting(std::string_view path, std::size_t room);
+
 // The two lines of a listed message; empty lines for a number with no text.
-// Messages 32 and 33 name the minor-planet catalog file.
+// Messages 32 and 33 name the minor-planet catalog file, shortened from the
+// left to fit the box.
 CautionText caution_text(int number, std::string_view minor_planet_file = {});
 bool has_caution_text(int number);
 

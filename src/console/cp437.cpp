@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "console/unicode_text.h"
+
 namespace korvalis {
 namespace {
 
@@ -68,17 +70,11 @@ std::string cp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) { cp = lead & 0x07u; length = 4; }
-        else if (lead >= 0xE0) { cp = lead & 0x0Fu; length = 3; }
-        else if (lead >= 0xC0) { cp = lead & 0x1Fu; length = 2; }
-        if (i + length > utf8.size()) length = 1;
-        for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-        i += length;
-        if (cp < 128) out.push_back(static_cast<char>(cp));
-        else out.push_back(static_cast<char>(unicode_to_cp437(cp)));
+        const Utf8Character c = utf8_character_at(utf8, i);
+        i += c.length;
+        if (!c.valid) out.push_back('?');
+        else if (c.code_point < 128) out.push_back(static_cast<char>(c.code_point));
+        else out.push_back(static_cast<char>(unicode_to_cp437(c.code_point)));
     }
     return out;
 }

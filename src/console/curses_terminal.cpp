@@ -1,5 +1,8 @@
 #include "console/curses_terminal.h"
 
+#include <algorithm>
+#include "console/terminal_check.h"
+
 #include <array>
 #include <atomic>
 #include <clocale>
@@ -15,6 +18,7 @@
 
 #include <ncursesw/curses.h>
 
+#include "console/cell_glyph.h"
 #include "console/cp437.h"
 #include "console/handover_text.h"
 #include "console/key_decoder.h"
@@ -120,6 +124,8 @@ void CursesTerminal::start() {
     // Without a UTF-8 locale curses cannot show the frame glyphs, and a glyph
     // it drops shifts the rest of the row on the terminal.
     unicode_ok_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    const char* term = std::getenv("TERM");
+    braille_ok_ = unicode_ok_ && !(term != nullptr && std::strcmp(term, "linux") == 0);
     if (output_ != nullptr) {
         if (own_screen_ == nullptr) {
             own_screen_ = newterm(nullptr, output_, input_);
@@ -198,24 +204,50 @@ void CursesTerminal::draw_too_small() {
     clearok(curscr, TRUE);  // the cells were written past curses
     erase();
     attrset(A_NORMAL);
-    const std::string message = "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(COLS) + " x " +
-                                std::to_string(LINES) + ")";
-    mvaddnstr(0, 0, message.c_str(), COLS > 0 ? COLS : 1);
+    int row = 0;
+    for (const std::string& line : enlarge_message_lines(COLS, LINES))
+        mvaddnstr(row++, 0, line.c_str(), COLS > 0 ? COLS : 1);
     refresh();
+}
+
+// A window size change noted since the last look is taken in: curses learns
+// the new size and the next present writes every cell. True when it changed.
+bool CursesTerminal::take_resize() {
+    winsize size{};
+    if (!(resize_noted.exchange(false) && ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+          size.ws_col > 0 && (size.ws_row != LINES || size.ws_col != COLS)))
+        return false;
+    resizeterm(size.ws_row, size.ws_col);
+    // Curses repaints its own (empty) window now, not at the next key read
+    // over what this present writes.
+    clearok(curscr, TRUE);
+    refresh();
+    have_last_ = false;
+    have_last_grid_ = false;
+    return true;
+}
+
+TerminalSize CursesTerminal::size() {
+    if (!started_) return {};
+    take_resize();
+    return {LINES, COLS};
+}
+
+void CursesTerminal::present_grid(const CellGrid& grid) {
+    if (!started_) return;
+    take_resize();
+    have_last_ = false;  // the Screen is drawn whole when it comes back
+    const bool same_shape = have_last_grid_ && last_grid_.rows() == grid.rows() && last_grid_.columns() == grid.columns();
+    if (same_shape && grid == last_grid_) return;
+    write_cells(grid, same_shape ? &last_grid_ : nullptr, false, 1, 1);
+    last_grid_ = grid;
+    have_last_grid_ = true;
 }
 
 void CursesTerminal::present(const Screen& screen) {
     if (!started_) return;
-    winsize size{};
-    if (resize_noted.exchange(false) && ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
-        size.ws_col > 0 && (size.ws_row != LINES || size.ws_col != COLS)) {
-        resizeterm(size.ws_row, size.ws_col);
-        // Curses repaints its own (empty) window now, not at the next key read
-        // over what this present writes.
-        clearok(curscr, TRUE);
-        refresh();
-        have_last_ = false;
-    }
+    take_resize();
+    have_last_grid_ = false;
     if (LINES < screen_rows || COLS < screen_columns) {
         if (large_enough_ || !have_last_) draw_too_small();
         large_enough_ = false;
@@ -243,53 +275,69 @@ void CursesTerminal::present(const Screen& screen) {
 // update by setting the normal colours again and start the next by setting
 // the screen's own, about 35 bytes a second for nothing. The pen (colours and
 // attributes) and the cursor position are kept from one present to the next.
+namespace {
+int rows_of(const Screen&) { return screen_rows; }
+int columns_of(const Screen&) { return screen_columns; }
+int rows_of(const CellGrid& grid) { return std::min(grid.rows(), LINES); }
+int columns_of(const CellGrid& grid) { return std::min(grid.columns(), COLS); }
+}  // namespace
+
 void CursesTerminal::write_changed_cells(const Screen& screen) {
+    write_cells(screen, have_last_ ? &last_ : nullptr, screen.cursor_visible(), screen.cursor_row(),
+                screen.cursor_column());
+}
+
+template <class Cells>
+void CursesTerminal::write_cells(const Cells& now, const Cells* before, bool cursor_visible, int cursor_row,
+                                 int cursor_column) {
     std::string out;
-    const bool whole = !have_last_;
+    const bool whole = before == nullptr;
     if (whole) {
         out += capability("sgr0");
         out += capability("clear");
         pen_ = Pen{};
         cursor_row_ = cursor_column_ = 0;
     }
-    for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= screen_columns; ++column) {
-            const Cell& cell = screen.cell(row, column);
-            if (!whole && last_.cell(row, column) == cell) continue;
-            write_gap(out, screen, row, column);
+    const int rows = rows_of(now), columns = columns_of(now);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            const Cell& cell = now.cell(row, column);
+            if (!whole && before->cell(row, column) == cell) continue;
+            write_gap(out, now, row, column);
             move_to(out, row, column);
             set_pen(out, cell);
-            out += glyph_of(cell.ch);
+            out += glyph_of(cell);
             // At the last column the cursor waits to wrap: its place is unknown.
-            cursor_column_ = column == screen_columns ? 0 : column + 1;
+            cursor_column_ = column == columns ? 0 : column + 1;
         }
     }
-    if (screen.cursor_visible()) {
-        move_to(out, screen.cursor_row(), screen.cursor_column());
+    if (cursor_visible) {
+        move_to(out, cursor_row, cursor_column);
         if (!cursor_shown_) out += capability("cnorm");
     } else if (cursor_shown_ || whole) {
         out += capability("civis");
     }
-    cursor_shown_ = screen.cursor_visible();
+    cursor_shown_ = cursor_visible;
     std::FILE* stream = output_ != nullptr ? output_ : stdout;
     std::fwrite(out.data(), 1, out.size(), stream);
     std::fflush(stream);
 }
 
-std::string CursesTerminal::glyph_of(std::uint8_t ch) const {
-    const char32_t glyph = unicode_ok_ ? cp437_to_unicode(ch) : static_cast<char32_t>(ascii_stand_in(ch));
+std::string CursesTerminal::glyph_of(const Cell& cell) const {
+    const char32_t glyph = unicode_ok_ ? unicode_of(cell) : static_cast<char32_t>(ascii_of(cell));
     return utf8_encode(glyph < 32 ? U' ' : glyph);
 }
 
 // A short run of unchanged cells in the pen of the moment is written again:
 // fewer bytes than moving the cursor over it.
-void CursesTerminal::write_gap(std::string& out, const Screen& screen, int row, int column) {
+template <class Cells>
+void CursesTerminal::write_gap(std::string& out, const Cells& screen, int row, int column) {
     constexpr int longest_gap = 3;
     if (row != cursor_row_ || cursor_column_ == 0 || column <= cursor_column_ || column - cursor_column_ > longest_gap)
         return;
     for (int c = cursor_column_; c < column; ++c)
         if (pen_of(screen.cell(row, c)) != pen_) return;
-    for (int c = cursor_column_; c < column; ++c) out += glyph_of(screen.cell(row, c).ch);
+    for (int c = cursor_column_; c < column; ++c) out += glyph_of(screen.cell(row, c));
     cursor_column_ = column;
 }
 
@@ -367,6 +415,14 @@ std::optional<Key> CursesTerminal::decode_escape_sequence() {
 
 Key CursesTerminal::read_key() {
     if (!started_) return {};
+    const Key key = read_terminal_key();
+    // While the request to enlarge shows, the screen the keys would act on
+    // cannot be seen: only ESC gets through.
+    if (!large_enough_ && !key.is(key_escape)) return {};
+    return key;
+}
+
+Key CursesTerminal::read_terminal_key() {
     const int first = wgetch(stdscr);
     if (first == ERR) return {};
     if (first == KEY_RESIZE) {

@@ -41,6 +41,9 @@ public:
     void bell() override;
     void suspend() override;
     void resume() override;
+    TerminalSize size() override;
+    bool shows_braille() const override { return braille_ok_; }
+    void present_grid(const CellGrid& grid) override;
 
     // False while the window is smaller than 80 x 25 (the screen then shows
     // a request to enlarge it instead of the cells).
@@ -52,11 +55,19 @@ private:
     void draw_too_small();
     void show_on_plain_terminal(const Screen& screen);
     std::optional<Key> decode_escape_sequence();
+    bool take_resize();
+    // A key as the terminal sends it, before the size is considered.
+    Key read_terminal_key();
     void write_changed_cells(const Screen& screen);
+    // The cells of `now` that differ from `before` (all of them without one),
+    // then the cursor.
+    template <class Cells>
+    void write_cells(const Cells& now, const Cells* before, bool cursor_visible, int cursor_row, int cursor_column);
     void move_to(std::string& out, int row, int column);
-    void write_gap(std::string& out, const Screen& screen, int row, int column);
+    template <class Cells>
+    void write_gap(std::string& out, const Cells& cells, int row, int column);
     void set_pen(std::string& out, const Cell& cell);
-    std::string glyph_of(std::uint8_t ch) const;
+    std::string glyph_of(const Cell& cell) const;
 
     // What the terminal was last told: colours (curses numbers, -1 unknown)
     // and attributes; `known` false until the first sgr0.
@@ -79,6 +90,9 @@ private:
     bool have_last_ = false;
     bool colours_ok_ = false;
     bool unicode_ok_ = true;
+    bool braille_ok_ = true;   // UTF-8 and not the Linux console, whose fonts have no braille
+    CellGrid last_grid_{0, 0};
+    bool have_last_grid_ = false;
     int colour_count_ = 8;
     Screen last_;
     Pen pen_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/cell_glyph.h"
 #include "console/cp437.h"
 
 namespace korvalis {
@@ -63,6 +64,12 @@ void Screen::put(int row, int column, std::uint8_t ch) {
         Cell{ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
 }
 
+void Screen::put_glyph(int row, int column, std::uint8_t code, GlyphSet set) {
+    if (row < 1 || row > screen_rows || column < 1 || column > screen_columns) return;
+    cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
+        Cell{code, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_), set};
+}
+
 int Screen::take_bells() {
     int bells = pending_bells_;
     pending_bells_ = 0;
@@ -77,12 +84,17 @@ const Cell& Screen::cell(int row, int column) const {
 
 std::string Screen::row_bytes(int row, int column, int length) const {
     std::string out;
-    for (int c = column; c < column + length && c <= screen_columns; ++c) out.push_back(static_cast<char>(cell(row, c).ch));
+    for (int c = column; c < column + length && c <= screen_columns; ++c) {
+        const Cell& one = cell(row, c);
+        out.push_back(one.set == glyphs_cp437 ? static_cast<char>(one.ch) : '?');
+    }
     return out;
 }
 
 std::string Screen::row_text(int row, int column, int length) const {
-    return utf8_from_cp437(row_bytes(row, column, length));
+    std::string out;
+    for (int c = column; c < column + length && c <= screen_columns; ++c) out += utf8_encode(unicode_of(cell(row, c)));
+    return out;
 }
 
 std::string Screen::dump() const {

@@ -15,10 +15,15 @@ namespace korvalis {
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_columns = 80;
 
+// What a cell's byte names: a cp437 character, a braille pattern (bit i is
+// dot i + 1 of U+2800 + the byte), or one of the picture signs beyond cp437.
+enum GlyphSet : std::uint8_t { glyphs_cp437 = 0, glyphs_braille = 1, glyphs_sign = 2 };
+
 struct Cell {
-    std::uint8_t ch = ' ';          // cp437 byte
+    std::uint8_t ch = ' ';          // cp437 byte, braille dots or sign number (see `set`)
     std::uint8_t foreground = 7;    // 0-15, +16 for blinking
     std::uint8_t background = 0;    // 0-7
+    std::uint8_t set = glyphs_cp437;
     bool operator==(const Cell&) const = default;
 };
 
@@ -50,6 +55,8 @@ public:
     void print_spaces(int count);
     void line_break();
     void put(int row, int column, std::uint8_t ch);  // one byte, current colours, cursor unmoved
+    // A braille pattern or a picture sign (GlyphSet), current colours, cursor unmoved.
+    void put_glyph(int row, int column, std::uint8_t code, GlyphSet set);
 
     void show_cursor() { cursor_visible_ = true; }
     void hide_cursor() { cursor_visible_ = false; }
@@ -62,7 +69,7 @@ public:
     const Cell& cell(int row, int column) const;
     // Text of a run of cells, as UTF-8.
     std::string row_text(int row, int column, int length) const;
-    // The same run as cp437 bytes.
+    // The same run as cp437 bytes ('?' for a braille pattern or a sign).
     std::string row_bytes(int row, int column, int length) const;
     // The whole screen as 25 UTF-8 lines, for failure messages of tests.
     std::string dump() const;

@@ -15,6 +15,11 @@ void ScriptedTerminal::present(const Screen& screen) {
     last_frame_ = screen;
 }
 
+void ScriptedTerminal::present_grid(const CellGrid& grid) {
+    ++grid_presents_;
+    last_grid_ = grid;
+}
+
 void ScriptedTerminal::push_text(const std::string& text) {
     for (unsigned char c : text) push_char(c);
 }

@@ -23,6 +23,16 @@ public:
     void bell() override { ++bells_; }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
+    TerminalSize size() override { return size_; }
+    bool shows_braille() const override { return braille_; }
+    void present_grid(const CellGrid& grid) override;
+
+    // The window size the program sees from now on, and whether it shows braille.
+    void set_size(TerminalSize size) { size_ = size; }
+    void set_braille(bool shown) { braille_ = shown; }
+    int grid_presents() const { return grid_presents_; }
+    // The last full-screen grid shown (empty before the first).
+    const CellGrid& last_grid() const { return last_grid_; }
 
     void push(Key key) { keys_.push_back(key); }
     void push_char(int c) { push(Key::character(c)); }
@@ -48,7 +58,11 @@ private:
     std::function<void()> idle_hook_;
     int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
     int empty_reads_ = 0;
+    int grid_presents_ = 0;
     Screen last_frame_;
+    CellGrid last_grid_{0, 0};
+    TerminalSize size_;
+    bool braille_ = true;
 };
 
 }  // namespace korvalis

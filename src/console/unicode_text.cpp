@@ -4,25 +4,45 @@
 
 namespace korvalis {
 
+Utf8Character utf8_character_at(std::string_view utf8, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[at + k]); };
+    const unsigned char lead = byte(0);
+    Utf8Character invalid{lead, 1, false};
+    if (lead < 0x80) return {lead, 1, true};
+    std::size_t length = 0;
+    char32_t cp = 0;
+    // The bounds of the second byte exclude overlong forms, surrogates and
+    // code points beyond U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0Fu;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07u;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return invalid;
+    }
+    if (at + length > utf8.size()) return invalid;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(k);
+        if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80) return invalid;
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    return {cp, length, true};
+}
+
 std::u32string code_points(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t cp = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : length == 2 ? lead & 0x1Fu : lead;
-        bool whole = i + length <= utf8.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        if (!whole) {
-            cp = lead;
-            length = 1;
-        }
-        out.push_back(cp);
-        i += length;
+        const Utf8Character c = utf8_character_at(utf8, i);
+        out.push_back(c.code_point);
+        i += c.length;
     }
     return out;
 }

@@ -66,7 +66,7 @@ int App::run(const std::vector<std::string>& arguments) {
         if (!start_up(arguments)) return 0;
         main_loop();
         end_program();
-        return 0;
+        return state_.settings_save_failed ? 1 : 0;
     } catch (const SignalExit& signal) {
         // Closing the terminal or an interrupt ends the run as ESC does; the
         // status tells the shell which signal it was, as a killed program's would.
@@ -83,6 +83,8 @@ void App::set_defaults(const CommandTail& tail) {
     state_.program_directory = tail.program_directory;
     state_.ice_fa_path = tail.program_path;
     state_.file_places = file_places_for(tail.program_path, executable_directory_, config_home_, home_);
+    state_.file_places.homeless =
+        home_folders_given_ && !state_.file_places.directory_given && state_.file_places.program_directory.empty();
     state_.settings_file = resolve_file_path(state_.file_places, "KORVALIS.INI", FileUse::own);
     state_.star_catalog_file = "KORVALIS.CC1";
     state_.minor_planet_file = "KORVALIS.MPC";
@@ -135,8 +137,13 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     set_defaults(tail);
     read_settings(*this);
     // A site from a settings file of an older version takes its zone from the
-    // tz database's zone cities; its daylight mode stays as the file has it.
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    // rule of places; its daylight mode stays as the file has it.
+    if (const std::string notice = settle_site_zone(*this); !notice.empty()) {
+        screen.set_colours(colour::light_red, colour::black);
+        screen.move_cursor(25, 1);
+        screen.print(("KORVALIS.INI: " + notice).substr(0, 79));
+        add_farewell_line(state_.settings_file + ": " + notice + ".");
+    }
     if (!tail.option_given) screen.set_scheme(build_colour_scheme(state_.colour_option));
     if (escape_waiting()) {
         end_during_start_up();
@@ -160,7 +167,7 @@ std::string App::start_without_screen(const CommandTail& tail) {
     load_built_in_tables(*this);
     set_defaults(tail);
     const std::string unreadable = read_settings_leaving_file(state_);
-    if (state_.site_zone.empty()) state_.site_zone = zone_of_site(zone_cities(*this), state_.local_site);
+    state_.zone_notice = settle_site_zone(*this);
     state_.clock_state = clocks_on;
     derive_zone_and_instant(*this);
     state_.calendar_month = state_.instant.local_month;
@@ -283,6 +290,14 @@ void App::draw_display_fixed_part() {
             update_instant();
             break;
         case planet_data: draw_planet_data_frame(*this); break;
+        case sky_display:
+            update_instant();
+            draw_sky_display(*this);
+            break;
+        case day_graph_display:
+            update_instant();
+            draw_day_graph_display(*this);
+            break;
         case navigation_display: {
             const int kept = state_.navigation_state;
             state_.navigation_state = state_.big_position_view ? 9 : 10;
@@ -316,6 +331,8 @@ void App::draw_display_values() {
         case solar_data: draw_solar_page_values(*this); break;
         case planet_data: draw_planet_data_values(*this); break;
         case alarm_countdown: draw_alarm_countdown(*this); break;
+        case sky_display: draw_sky_display(*this); break;
+        case day_graph_display: draw_day_graph_display(*this); break;
         case navigation_display:
             if (state_.big_position_view) {
                 draw_big_position(*this);

@@ -60,9 +60,13 @@ public:
     void set_executable_directory(std::string directory) { executable_directory_ = std::move(directory); }
     // XDG_CONFIG_HOME and HOME, which place the program directory when no
     // directory is on the command line; without them it is the current one.
+    // XDG_CONFIG_HOME and the home folder (HOME, else the password
+    // database's). Given both empty, the run has no folder for its settings
+    // and keeps none; never given (a test), the current directory serves.
     void set_home_folders(std::string config_home, std::string home) {
         config_home_ = std::move(config_home);
         home_ = std::move(home);
+        home_folders_given_ = true;
     }
     // Text lines to repeat on the shell's screen after the terminal is given back.
     const std::vector<std::string>& farewell_lines() const { return farewell_lines_; }
@@ -101,6 +105,8 @@ private:
     Continuation run_preset_command();
     Continuation time_and_date_entry();
     Continuation target_selection();
+    // SHIFT-V: the whole sky on every cell of the terminal until ESC or Home.
+    Continuation full_sky_view();
     void step_table_star(int new_index);
     void step_body(int direction, bool in_tracking_display);
 
@@ -110,6 +116,7 @@ private:
     std::string executable_directory_;
     std::string config_home_;
     std::string home_;
+    bool home_folders_given_ = false;
     std::vector<std::string> farewell_lines_;
     double last_poll_second_ = -1.0;
     double pass_tick_ = -1.0;    // the clock's second of the last pass

@@ -26,21 +26,25 @@ void print_planet_view(App& app) {
 
 }  // namespace
 
-void hand_body_place_to(ProgramState& s, TrackingDisplay& tracking) {
+void hand_body_place_to(int body, BodyState& bodies, const Site& site, const SolarData& solar,
+                        TrackingDisplay& tracking) {
     // The tracking display reduces only star-like targets; a body's place of
     // the instant is handed to it here, earlier in the same pass.
-    tracking.apparent_ra_hours = s.bodies.place.apparent_ra_hours;
-    tracking.apparent_dec_degrees = s.bodies.place.apparent_dec_degrees;
-    if (s.body_index == moon_body) {
+    tracking.apparent_ra_hours = bodies.place.apparent_ra_hours;
+    tracking.apparent_dec_degrees = bodies.place.apparent_dec_degrees;
+    if (body == moon_body) {
         // The Moon is near enough for the site to matter (up to a degree):
         // the tracking display follows it as seen from the site.
-        const Site& site = s.local_site;
-        s.bodies.moon_seen = moon_topocentric(s.bodies.moon, s.solar.gast / 3600.0,
-                                              {site.latitude, site.longitude, site.elevation_m});
-        tracking.apparent_ra_hours = s.bodies.moon_seen.right_ascension;
-        tracking.apparent_dec_degrees = s.bodies.moon_seen.declination * radians_to_degrees;
+        bodies.moon_seen = moon_topocentric(bodies.moon, solar.gast / 3600.0,
+                                            {site.latitude, site.longitude, site.elevation_m});
+        tracking.apparent_ra_hours = bodies.moon_seen.right_ascension;
+        tracking.apparent_dec_degrees = bodies.moon_seen.declination * radians_to_degrees;
     }
-    tracking.mean_hour_angle_hours = s.bodies.place.mean_hour_angle_hours;
+    tracking.mean_hour_angle_hours = bodies.place.mean_hour_angle_hours;
+}
+
+void hand_body_place_to(ProgramState& s, TrackingDisplay& tracking) {
+    hand_body_place_to(s.body_index, s.bodies, s.local_site, s.solar, tracking);
 }
 
 void update_planet_target(App& app) {

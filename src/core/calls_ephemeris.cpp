@@ -12,7 +12,7 @@
 #include "console/output_channel.h"
 #include "core/app.h"
 #include "core/ephemeris_steps.h"
-#include "commands/ephemeris_columns.h"
+#include "output/ephemeris_columns.h"
 #include "core/failure_trap.h"
 #include "core/screen_calls.h"
 #include "bodies/body_target.h"

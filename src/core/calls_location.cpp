@@ -5,7 +5,9 @@
 #include "location/local_coordinates_window.h"
 #include "location/location_entry.h"
 #include "timekeeping/time_zones.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
+#include "navigation/navigation_context.h"
+#include "navigation/navigation_state.h"
 
 namespace korvalis {
 
@@ -24,10 +26,17 @@ void reset_zone_correction(ProgramState& state) {
 
 long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 
+// The most populous town of the host's zone; a link name is a zone of its
+// own here (Europe/Copenhagen starts at Copenhagen, not at Berlin), and only
+// where no town or zone city bears it does the zone it stands for choose.
 ZonedSite first_run_site(App& app) {
-    const std::string host = app.platform().zones.host_zone();
+    const TimeZones& zones = app.platform().zones;
+    const std::string host = zones.zone_spelling(zones.host_zone());
     if (!host.empty()) {
-        if (const auto site = site_of_zone_city(zone_cities(app), host)) return *site;
+        auto town = places(app).town_of_zone(host);
+        if (!town) town = places(app).town_of_zone(zones.link_target(host));
+        if (town)
+            return {Site{site_name_for_storage(town_site_name(*town)), town->longitude, town->latitude, 0.0f}, host};
     }
     return {default_local_site(), std::string(preset_sites.front().zone)};
 }
@@ -49,11 +58,25 @@ void enter_location(App& app, bool destination) {
         ~KeepCityFile() { kept = paths.read; }
     } keep{city_file, s.city_file};
     const LocationChange change =
-        enter_location(app.console(), city_file, destination, LocationSites{s.local_site, s.destination}, s.format_option);
+        enter_location(app.console(), city_file, &places(app), destination, LocationSites{s.local_site, s.destination}, s.format_option);
     if (change == LocationChange::observer) {
         reset_zone_correction(s);
         give_site_its_zone(app);
     }
+}
+
+bool navigation_may_stop(App& app) {
+    const int mode = app.state().navigation_state;
+    if (mode != navigation_mode::first_running_pass && mode != navigation_mode::running) return true;
+    Screen& screen = app.screen();
+    draw_navigation_window(screen);
+    print_at(screen, 5, 3, colour::yellow, "The dead reckoning is running from your fix.");
+    print_at(screen, 7, 3, colour::bright_white, "New LOCAL coordinates stop the navigation.");
+    screen.show_cursor();
+    print_at(screen, 9, 3, colour::yellow, "Press Y to set them and stop navigating,");
+    print_at(screen, 10, 3, colour::yellow, "or any other key to keep navigating: ");
+    const Key key = app.console().wait_key();
+    return key.is_character() && key.upper() == 'Y';
 }
 
 void enter_local_conditions(App& app) {

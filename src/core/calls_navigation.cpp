@@ -30,7 +30,10 @@ std::optional<int> prompt_for_table_star(App& app, const NavigationContext::Othe
 
 NavigationContext context_of(App& app) {
     return {app.console(), app.state(), [&app] { draw_local_coordinates(app); },
-            [&app](const NavigationContext::OtherEntry& other_entry) { return prompt_for_table_star(app, other_entry); }};
+            [&app](const NavigationContext::OtherEntry& other_entry) { return prompt_for_table_star(app, other_entry); },
+            [&app](double longitude, double latitude, double jd) {
+                return zone_offset_near_town(app, longitude, latitude, jd);
+            }};
 }
 
 }  // namespace

@@ -36,11 +36,15 @@ void draw_target_display(App& app) {
                         state.targets.epoch_prefix, state.local_site.elevation_m);
 }
 
-void reduce_target_at_instant(App& app, TrackingDisplay& display) {
+void reduce_target_at_instant(App& app, const TargetState& targets, TrackingDisplay& display) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
     const TrackingInstant instant{now.jd, now.ut1_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
-    reduce_tracked_target(display, state.targets, instant, observer_of(state), state.solar);
+    reduce_tracked_target(display, targets, instant, observer_of(state), state.solar);
+}
+
+void reduce_target_at_instant(App& app, TrackingDisplay& display) {
+    reduce_target_at_instant(app, app.state().targets, display);
 }
 
 void update_target_display(App& app) {

@@ -9,7 +9,8 @@
 #include "timekeeping/system_clock_shift.h"
 #include "timekeeping/time_zones.h"
 #include "core/options_rules.h"
-#include "location/zone_cities.h"
+#include "location/great_circle.h"
+#include "location/places.h"
 
 namespace korvalis {
 
@@ -125,13 +126,14 @@ bool daylight_check(App& app) {
     return true;
 }
 
-const std::vector<ZoneCity>& zone_cities(App& app) {
+const Places& places(App& app) {
     ProgramState& s = app.state();
-    if (!s.zone_cities_read) {
-        s.zone_cities = parse_zone_city_table(app.platform().zones.zone_city_table());
-        s.zone_cities_read = true;
+    if (!s.places) {
+        const TimeZones& zones = app.platform().zones;
+        s.places = std::make_shared<const Places>(zones.populated_places(),
+                                                  parse_zone_city_table(zones.zone_city_table()));
     }
-    return s.zone_cities;
+    return *s.places;
 }
 
 bool site_zone_known(App& app) {
@@ -141,7 +143,7 @@ bool site_zone_known(App& app) {
 
 void give_site_its_zone(App& app) {
     ProgramState& s = app.state();
-    s.site_zone = zone_of_site(zone_cities(app), s.local_site);
+    s.site_zone = zone_of_site(places(app), s.local_site);
     if (site_zone_known(app)) {
         s.daylight_mode = daylight_by_zone;
     } else if (s.daylight_mode == daylight_by_zone) {
@@ -150,12 +152,54 @@ void give_site_its_zone(App& app) {
     }
 }
 
+std::string settle_site_zone(App& app) {
+    ProgramState& s = app.state();
+    const std::string kept = s.site_zone;
+    if (!kept.empty() && app.platform().zones.at(kept, 0.0)) return {};
+    const std::string ruled = zone_of_site(places(app), s.local_site);
+    // A database that knows neither has nothing better to offer.
+    if (!kept.empty() && !app.platform().zones.at(ruled, 0.0)) return {};
+    s.site_zone = ruled;
+    if (kept.empty()) return {};
+    const std::string rule = is_nautical_zone(s.site_zone) ? "the nautical zone of the longitude, "
+                                                           : "the zone of the nearest town, ";
+    return "the zone '" + kept + "' is unknown to the tz database; " + rule + s.site_zone + ", is used";
+}
+
+bool choose_site_zone(App& app, std::string_view name) {
+    ProgramState& s = app.state();
+    const std::string zone =
+        name == "*" ? zone_of_site(places(app), s.local_site) : app.platform().zones.zone_spelling(name);
+    if (zone.empty() || !app.platform().zones.at(zone, 0.0)) return false;
+    s.site_zone = zone;
+    s.daylight_mode = daylight_by_zone;
+    s.zone_correction = 0.0;
+    return true;
+}
+
+std::optional<long> zone_offset_near_town(App& app, double longitude, double latitude, double jd) {
+    ReckonedZone& kept = app.state().reckoned_zone;
+    constexpr double lookup_step_km = 1.0;
+    if (!kept.looked_up || great_circle_km(longitude, latitude, kept.longitude, kept.latitude) > lookup_step_km) {
+        kept = {longitude, latitude, places(app).zone_of_nearest_city(longitude, latitude), true};
+    }
+    if (kept.zone.empty()) return std::nullopt;
+    const auto zone = app.platform().zones.at(kept.zone, unix_seconds_of(jd));
+    if (!zone) return std::nullopt;
+    return zone->offset_seconds;
+}
+
 ZoneName name_local_zone(App& app) {
     ProgramState& s = app.state();
-    const ZoneName zone = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty()
-                              ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
-                                                   s.site_zone)
-                              : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    const bool by_rules = zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty();
+    ZoneName zone = by_rules ? zone_name_of_rules(s.zone_offset_seconds, s.daylight_flag, s.zone_rules_abbreviation,
+                                                  s.site_zone)
+                             : zone_name(s.zone_offset_seconds, s.daylight_flag);
+    // Far from any town the zone is the longitude's, and the legend says so.
+    if (by_rules && is_nautical_zone(s.site_zone)) {
+        zone.name = "NAUTICAL ZONE";
+        zone.legend = " " + s.zone_rules_abbreviation + " = NAUTICAL ZONE " + zone.letter + ", NO DAYLIGHT TIME ";
+    }
     s.local_zone_abbreviation = zone.abbreviation;
     return zone;
 }

@@ -15,6 +15,16 @@ int colour_option_of_argument(const std::string& argument) {
     }
 }
 
+std::string quoted_value(std::string_view value) {
+    std::size_t end = 0, characters = 0;
+    while (end < value.size() && characters < quoted_value_limit) {
+        ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    return "'" + std::string(value.substr(0, end)) + (end < value.size() ? "...'" : "'");
+}
+
 namespace {
 
 // "/X" or "/?" from DOS habit, as opposed to a path such as "/srv/sky".
@@ -36,13 +46,13 @@ CommandCheck check_command_line(const std::vector<std::string>& arguments) {
         std::error_code error;
         const bool is_directory = !argument.empty() && std::filesystem::is_directory(argument, error);
         if ((argument.size() > 1 && argument[0] == '-') || (looks_like_slash_option(argument) && !is_directory))
-            return {CommandRequest::refuse, "unknown option '" + argument + "'"};
-        if (have_directory) return {CommandRequest::refuse, "more than one directory given ('" + argument + "')"};
+            return {CommandRequest::refuse, "unknown option " + quoted_value(argument)};
+        if (have_directory) return {CommandRequest::refuse, "more than one directory given (" + quoted_value(argument) + ")"};
         have_directory = true;
         if (is_directory) continue;
         const bool exists = !argument.empty() && std::filesystem::exists(argument, error);
         return {CommandRequest::refuse,
-                exists ? "'" + argument + "' is not a directory" : "no directory '" + argument + "'"};
+                exists ? quoted_value(argument) + " is not a directory" : "no directory " + quoted_value(argument)};
     }
     return {};
 }

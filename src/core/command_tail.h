@@ -2,6 +2,7 @@
 // The command line: an optional data directory and an optional colour option
 // (/M, /R, /G in any case, or -m, -r, -g).
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalis {
@@ -29,6 +30,13 @@ struct CommandCheck {
 // no directory (a DOS-style option), is an unknown option; the one other
 // argument allowed is an existing directory.
 CommandCheck check_command_line(const std::vector<std::string>& arguments);
+
+// The longest part of a typed value an error message quotes.
+inline constexpr std::size_t quoted_value_limit = 80;
+
+// A typed value in quotes for an error message: 'value', or its first 80
+// characters (never a UTF-8 character cut in two) and "...".
+std::string quoted_value(std::string_view value);
 
 // The arguments after the program name. Of several options the first in the
 // order /M, /R, /G wins; the first other argument is the directory.

@@ -19,6 +19,7 @@ EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
     update_solar_data(app);
     const SolarInstant now = solar_instant_of(state);
     const Target& target = state.targets.target;
+    if (target.number == target_number::sun) return sun_ephemeris_place(state.solar, state.sun);
     if (const std::optional<int> body = body_of_target(target.number)) {
         // The same chain as the tracking display of a body, minor planets included.
         update_body_target(*body, state.bodies, state.targets, now.jd, state.instant.lmst_seconds, state.solar,
@@ -34,6 +35,7 @@ EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
 }
 
 std::optional<double> distance_of_body(const ProgramState& state) {
+    if (state.targets.target.number == target_number::sun) return state.sun.radius_vector;
     const std::optional<int> body = body_of_target(state.targets.target.number);
     if (!body) return std::nullopt;
     if (*body == moon_body) return state.bodies.moon.distance_km / astronomical_unit_km;
@@ -56,10 +58,15 @@ void for_each_ephemeris_step(App& app, bool with_horizon,
         const CurrentInstant& now = state.instant;
         const EquatorialPlace& shown =
             state.ephemeris_equinox == ephemeris_standard_epoch ? step.place.mean : step.place.apparent;
-        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude};
+        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude,
+                    now.ut_date_jd};
         if (with_horizon) {
             // The solar record is already of this step's instant.
             if (body_of_target(state.targets.target.number)) hand_body_place_to(state, horizon);
+            if (state.targets.target.number == target_number::sun) {
+                horizon.apparent_ra_hours = step.place.apparent.right_ascension;
+                horizon.apparent_dec_degrees = step.place.apparent.declination;
+            }
             reduce_target_at_instant(app, horizon);
             step.altitude = horizon.target_altitude;
             step.azimuth = horizon.target_azimuth;

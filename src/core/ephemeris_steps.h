@@ -5,22 +5,11 @@
 #include <functional>
 #include <optional>
 
-#include "stars/ephemeris_lines.h"
-#include "stars/ephemeris_place.h"
+#include "stars/ephemeris_step.h"
 
 namespace korvalis {
 
 class App;
-
-struct EphemerisStep {
-    EphemerisRow row;      // F2's line: the place of the dialog's equinox choice
-    EphemerisPlace place;  // of date, and referred to the star-table epoch
-    // With the horizon: the tracking display's altitude (unrefracted) and
-    // azimuth (north 0, east 90), degrees.
-    double altitude = 0;
-    double azimuth = 0;
-    std::optional<double> distance_au;  // a body's, from the Earth's centre
-};
 
 // Steps state.ephemeris_count times from state.ephemeris_start_jd (UT) by
 // state.ephemeris_interval_days, handing each step and its index to `each`.

@@ -94,6 +94,23 @@ Continuation App::dispatch_character(Key key) {
         case 'Z':
             reset_interval_timer();
             return Continuation::pass;
+        case 'V': {
+            // SHIFT-V (a capital) in a terminal larger than the screen: the whole sky full screen.
+            const TerminalSize size = console_.terminal().size();
+            if (key.code == 'V' && size.rows >= screen_rows && size.columns >= screen_columns &&
+                (size.rows > screen_rows || size.columns > screen_columns))
+                return full_sky_view();
+            if (state_.display_mode == sky_display) {
+                state_.pictures.sky_view = state_.pictures.sky_view == sky_view_whole ? sky_view_target : sky_view_whole;
+            } else {
+                state_.display_mode = sky_display;
+                state_.pictures.sky_view = sky_view_whole;
+            }
+            return Continuation::area;
+        }
+        case 'G':
+            state_.display_mode = day_graph_display;
+            return Continuation::area;
         default:
             return Continuation::poll;
     }
@@ -275,6 +292,10 @@ Continuation App::simulation_on_off() {
 Continuation App::location_entry(bool destination) {
     save_clocks();
     screen().show_cursor();
+    if (!destination && !navigation_may_stop(*this)) {
+        restore_clocks();
+        return Continuation::area;
+    }
     state_.location_choice = destination ? 1 : 0;
     state_.expected_failure = 13;
     run_trapped_step(state_, [&] { enter_location(*this, destination); });

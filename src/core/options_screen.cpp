@@ -14,6 +14,7 @@
 #include "core/settings_file.h"
 #include "platform/file_storage.h"
 #include "platform/failure.h"
+#include "location/text_rules.h"
 #include "timekeeping/daylight_rule.h"
 #include "timekeeping/line_editor.h"
 
@@ -49,6 +50,7 @@ void draw_options(App& app) {
     print_at(screen, 12, 9, colour::bright_white, colour::magenta,
              s.preset_command.empty() ? "(no command has been entered)" : s.preset_command);
     setting_line(screen, 13, "RETURN = Resume program operation", "");
+    setting_line(screen, 14, "F8 = TIME ZONE:         ", s.site_zone.empty() ? "(none)" : s.site_zone);
     print_at(screen, 15, 3, colour::bright_white, colour::magenta, "Press Function Key or RETURN when done: ");
     screen.show_cursor();
 }
@@ -132,6 +134,23 @@ void enter_file_names(App& app) {
     resolve_read_only_files(s);
 }
 
+// The zone by its tz name, for a site the nearest town puts in the wrong one.
+void enter_zone_name(App& app) {
+    Screen& screen = app.screen();
+    blank_entry_rows(screen);
+    print_at(screen, 12, 3, colour::yellow, colour::magenta, "Enter tz ZONE NAME, as Europe/Paris, or '*'");
+    print_at(screen, 13, 3, colour::yellow, colour::magenta, "for the zone of the site (RETURN = Keep):");
+    screen.set_colours(colour::bright_white, colour::magenta);
+    screen.move_cursor(14, 3);
+    const std::string typed(trim_blanks(edit_line(app.console(), 0)));
+    if (typed.empty()) return;
+    if (!choose_site_zone(app, typed)) {
+        show_notice(app.console(), "Unknown time zone:", typed.substr(0, 26));
+        return;
+    }
+    derive_zone_keeping_ut(app);
+}
+
 void enter_preset_command(App& app) {
     Screen& screen = app.screen();
     blank_entry_rows(screen);
@@ -199,6 +218,7 @@ void program_options_screen(App& app) {
             case scan::f4: s.ice_fa_flag = next_of_three(s.ice_fa_flag); break;
             case scan::f5: s.calendar_flag = next_of_three(s.calendar_flag); break;
             case scan::f6: enter_file_names(app); break;
+            case scan::f8: enter_zone_name(app); break;
             case scan::f9: enter_preset_command(app); break;
             default: app.screen().bell(); break;
         }

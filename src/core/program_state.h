@@ -16,9 +16,11 @@
 #include "location/local_conditions.h"
 #include "platform/file_storage.h"
 #include "location/site.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
+#include <memory>
 #include <vector>
 #include "navigation/navigation_state.h"
+#include "pictures/picture_state.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
 #include "timekeeping/current_instant.h"
@@ -31,7 +33,9 @@ namespace korvalis {
 enum DisplayMode : int {
     tracking = 0, local_time = 1, utc_time = 2, local_sidereal = 3, greenwich_sidereal = 4,
     dynamical_time = 5, calendar_display = 6, date_info = 7, solar_data = 8, planet_data = 9,
-    alarm_countdown = 10, interval_timer_display = 11, navigation_display = 12
+    alarm_countdown = 10, interval_timer_display = 11, navigation_display = 12,
+    // The pictures: V the sky now (V again round the target), G the day's altitudes.
+    sky_display = 13, day_graph_display = 14
 };
 
 enum ClockState : int { clocks_off = 0, clocks_on = 1, simulation = -1 };
@@ -43,6 +47,13 @@ struct IntervalTimer {
     double accumulated_seconds = 0.0;
     double running_seconds = 0.0;
     bool running() const { return state == 1; }
+};
+
+// The zone of the town nearest a reckoned position when it was last looked up.
+struct ReckonedZone {
+    double longitude = 0, latitude = 0;  // degrees
+    std::string zone;                    // empty at sea
+    bool looked_up = false;
 };
 
 struct ProgramState {
@@ -90,6 +101,7 @@ struct ProgramState {
     int location_choice = 0;         // 0 observer, 1 destination
     int expected_failure = 0;
     bool old_settings_deleted = false;
+    bool settings_save_failed = false;  // the end's save failed: the run ends with status 1
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
 
@@ -98,8 +110,12 @@ struct ProgramState {
     double zone_hours = 0.0;                  // daylight_flag + zone_correction
     std::string local_zone_abbreviation;      // set with the legend of the local-time display
     std::string zone_rules_abbreviation;      // the tz database's, while the site's zone rules are in force
-    std::vector<ZoneCity> zone_cities;        // zone1970.tab, read once when first needed
-    bool zone_cities_read = false;
+    // The towns and zone cities with their index, built once when first needed.
+    std::shared_ptr<const Places> places;
+    // What was done about an unknown zone of the settings file, for a
+    // one-shot command to tell; empty when nothing was.
+    std::string zone_notice;
+    ReckonedZone reckoned_zone;
     std::string dynamical_time_label = "TDT"; // "TDT" after 1971, else "ET"
     InstantEntryFlags instant_entry;          // how F3's time and date were typed
     LeapSecondTable leap_seconds = built_in_leap_second_table();  // the system's list when it reads soundly
@@ -141,6 +157,9 @@ struct ProgramState {
     RiseSetTable rise_set;
     RiseSetPageState rise_set_page;
     MoonData moon;  // the lunar data page's
+
+    // ---- Pictures ----
+    PictureState pictures;
 
     // ---- Settings file and program options ----
 };

@@ -9,7 +9,7 @@
 
 #include "astro/rise_set.h"
 #include "location/site.h"
-#include "location/zone_cities.h"
+#include "location/places.h"
 #include "timekeeping/calendar_page.h"
 #include "timekeeping/time_zones.h"
 
@@ -23,6 +23,10 @@ struct ParsedSkyAlarm;
 struct SkyAlarmSpec;
 struct SkyEventTarget;
 struct TrackingDisplay;
+struct BodyState;
+struct SolarData;
+struct TargetState;
+class CellGrid;
 
 // ---- calls_time.cpp: the instant, the clock panel, big clocks, zones ----
 void draw_clock_panel_labels(App& app);
@@ -67,12 +71,26 @@ void shift_system_clock(App& app, int hours);
 void keep_local_time_across_daylight_change(App& app, int change_hours);
 // True when the observer's site has a zone the tz database knows.
 bool site_zone_known(App& app);
-// The zone cities of the tz database, read on first use.
-const std::vector<ZoneCity>& zone_cities(App& app);
+// The places and zones of the world, built on the first call.
+const Places& places(App& app);
 // The zone a new observer's site takes, and the daylight mode with it: the
 // zone's rules when it has one, and the hand-set OFF when the rules were in
 // force and the new site has no zone.
 void give_site_its_zone(App& app);
+// A site without a zone, or with one the tz database does not know (a
+// settings file from another system), takes the zone the rule of places
+// gives. Returns what was done about an unknown zone, to be told; empty
+// when there was none.
+std::string settle_site_zone(App& app);
+// The site's zone chosen by its tz name in any case ("europe/paris"), for a
+// border town the rule of places puts in the neighbour's zone; "*" gives the
+// zone back to the rule. False, with nothing changed, for a name the tz
+// database does not know.
+bool choose_site_zone(App& app, std::string_view name);
+// The offset of the zone of the nearest town within reach of a reckoned
+// position, at a Julian Date; nothing at sea. The town is looked up again
+// only once the position has moved a kilometre.
+std::optional<long> zone_offset_near_town(App& app, double longitude, double latitude, double jd);
 // The labels of precision time page 1 or 2 (display 8).
 void draw_precision_time_labels(App& app, int page);
 
@@ -91,6 +109,9 @@ long zone_offset_from_site(App& app);
 ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
+// F6 while the dead reckoning runs: whether the user lets new coordinates
+// stop it (always, when it is not running).
+bool navigation_may_stop(App& app);
 void enter_local_conditions(App& app);
 
 // ---- calls_calendar.cpp: calendar and date displays, alarm, timer ----
@@ -135,6 +156,8 @@ void update_target_display(App& app);
 // `display` (a body's apparent place handed to it first), without drawing;
 // the solar record must be of the same instant (update_solar_data).
 void reduce_target_at_instant(App& app, TrackingDisplay& display);
+// The same reduction of another target state (a body's place for the pictures).
+void reduce_target_at_instant(App& app, const TargetState& targets, TrackingDisplay& display);
 void target_selection_menu(App& app);
 void enter_star_table_epoch(App& app);
 int current_target_number(App& app);  // 0-57 table star, above 99 a body, negative catalog or typed
@@ -159,6 +182,10 @@ void update_planet_target(App& app);
 // The current body's place of the instant as the tracking display follows it
 // (the Moon as seen from the site), from the body's place already computed.
 void hand_body_place_to(ProgramState& state, TrackingDisplay& tracking);
+// The same for any body (1-8 planets, 9 the comet slot, 10 the Moon) whose
+// place `bodies` holds.
+void hand_body_place_to(int body, BodyState& bodies, const Site& site, const SolarData& solar,
+                        TrackingDisplay& tracking);
 void draw_planet_data_frame(App& app);
 void draw_planet_data_values(App& app);
 void planet_selection(App& app);
@@ -166,6 +193,12 @@ void describe_body_target(App& app);
 int current_body(App& app);  // 1-9
 void select_body(App& app, int body);
 void reset_comet_epoch(App& app);
+
+// ---- calls_pictures.cpp: display V (the sky now, round the target) and G ----
+void draw_sky_display(App& app);
+// The whole sky into a full-screen grid of the terminal's size (SHIFT-V).
+void draw_full_sky(App& app, CellGrid& grid);
+void draw_day_graph_display(App& app);
 
 // ---- calls_navigation.cpp: F10, dead reckoning, display 12 ----
 void advance_navigation(App& app);

@@ -22,9 +22,12 @@ namespace {
 
 // Reads the file into the program; the outcome says whether it was old or damaged.
 std::optional<SettingsOutcome> apply_settings_file(ProgramState& state, FileReading& reading) {
+    // Without a home folder there is no settings file (not one that happens
+    // to lie in the current directory).
+    if (!has_program_directory(state.file_places)) return std::nullopt;
     reading = read_file_at(state.settings_file, settings_read_limit);
     if (reading.status != FileReading::Status::read) return std::nullopt;
-    const ParsedSettings parsed = parse_settings(reading.contents, settings_of(state));
+    const ParsedSettings parsed = parse_settings(reading.contents, settings_of(state), settings_read_limit);
     apply_settings(parsed, state);
     resolve_read_only_files(state);
     return parsed.outcome;
@@ -55,7 +58,7 @@ void read_settings(App& app) {
         app.add_farewell_line(state.settings_file + ": " + reading.reason + "; the settings of this run were not saved.");
         return;
     }
-    if (outcome != SettingsOutcome::old_version) return;
+    if (outcome != SettingsOutcome::old_version && outcome != SettingsOutcome::damaged) return;
 
     // The copy is made before anything can end the run (a signal while the
     // caution waits writes the settings file), and the file is deleted only
@@ -82,16 +85,21 @@ void write_settings(App& app, const WriteStep& write_step) {
     settings.minor_planet_file = stored_file_name(places, settings.minor_planet_file);
     settings.city_file = stored_file_name(places, settings.city_file);
     try {
+        if (!has_program_directory(places))
+            throw Failure(failure::path_not_found, no_home_folder_reason);
         if (!make_program_directory(places)) throw_errno_failure("cannot make " + places.program_directory);
         write_file_replacing(state.settings_file, format_settings(settings), write_step);
         if (state.old_settings_deleted)
             app.add_farewell_line("(The old file was kept as " + old_settings_copy_name("KORVALIS.INI") + ".)");
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         Screen& screen = app.screen();
         screen.set_colours(colour::light_red + colour::blink, colour::black);
         screen.print("Error writing KORVALIS.INI");
         screen.bell();
-        app.add_farewell_line("Error writing KORVALIS.INI");
+        // Where and why, after the screen is handed back; the previous file is as it was.
+        app.add_farewell_line(std::string("Error writing KORVALIS.INI: ") + failure.what() +
+                              "; the settings of this run were not saved.");
+        state.settings_save_failed = true;
     }
 }
 

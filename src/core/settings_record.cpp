@@ -10,13 +10,16 @@ namespace korvalis {
 
 namespace {
 
-bool is_storable_text(const std::string& text) {
-    if (text.size() > settings_text_limit) return false;
+bool has_control_byte(std::string_view text) {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) return false;
+        if (byte < 0x20 || byte == 0x7f) return true;
     }
-    return true;
+    return false;
+}
+
+bool is_storable_text(const std::string& text) {
+    return text.size() <= settings_text_limit && !has_control_byte(text);
 }
 
 // Reads fields in order until the first one that is missing or unreadable;
@@ -112,11 +115,45 @@ void read_site_zone_line(std::string_view line, StoredSettings& s) {
     s.zone_rules = rules && *rules == 1.0 ? 1 : 0;
 }
 
+constexpr std::string_view air_tag = "AIR";
+constexpr int most_settings_lines = 64;
+
+// The first line after line 11 tagged AIR whose temperature and pressure
+// are ones the air can have; nothing without one.
+std::optional<StoredSettings::Air> air_of_settings(std::string_view text) {
+    for (int index = 11; index < most_settings_lines; ++index) {
+        const std::string_view line = line_of(text, index);
+        // The tag is quoted, as a text: a bare AIR is no tag.
+        if (!line.starts_with("\"AIR\"")) continue;
+        SettingsFieldReader reader(line);
+        const auto tag = reader.next_text();
+        if (!tag || *tag != air_tag) continue;
+        const auto celsius = reader.next_number();
+        const auto millibars = reader.next_number();
+        if (!celsius || !millibars || !(*celsius >= -100.0 && *celsius <= 100.0) ||
+            !(*millibars >= 0.0 && *millibars <= 2000.0))
+            return std::nullopt;
+        return StoredSettings::Air{static_cast<float>(*celsius), static_cast<int>(std::lround(*millibars))};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults) {
+ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults, std::size_t read_limit) {
     ParsedSettings parsed{defaults, SettingsOutcome::unreadable};
     StoredSettings& s = parsed.values;
+    if (text.size() >= read_limit && text.find('\n') == std::string_view::npos) {
+        parsed.outcome = SettingsOutcome::damaged;
+        return parsed;
+    }
+    // The name and the coordinates after it are one place: a damaged name
+    // leaves the whole line out.
+    if (const std::optional<std::string> name = SettingsFieldReader(text).next_text();
+        name && has_control_byte(*name)) {
+        parsed.outcome = SettingsOutcome::damaged;
+        return parsed;
+    }
     FieldSequence f(text);
 
     f.text(s.site_name);
@@ -178,6 +215,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     s.zone_rules = 0;
     if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
     if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
+    s.air = parsed.outcome == SettingsOutcome::complete ? air_of_settings(text) : std::nullopt;
     return parsed;
 }
 
@@ -246,6 +284,7 @@ std::string format_settings(const StoredSettings& s) {
     if (s.sky_alarm) {
         file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
     }
+    if (s.air) file += LineBuilder().text(std::string(air_tag)).single(s.air->temperature_c).integer(s.air->pressure_mb).line();
     return file;
 }
 

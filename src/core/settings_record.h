@@ -59,12 +59,25 @@ struct StoredSettings {
     // Line 12, optional: an alarm tied to a sky event (a file without it
     // has none, and is complete).
     std::optional<SkyAlarmSpec> sky_alarm;
+    // A line tagged "AIR", optional, after the others: the air's temperature
+    // and pressure for refraction. A reader that counts lines finds it where
+    // it looks for nothing, or for a sky alarm it is not.
+    struct Air {
+        float temperature_c = 20;
+        int pressure_mb = 1010;
+        bool operator==(const Air&) const = default;
+    };
+    std::optional<Air> air;
 
     bool operator==(const StoredSettings&) const = default;
 };
 
 enum class SettingsOutcome {
     unreadable,   // line 1 could not be read: nothing is reported
+    // Line 1 is there but damaged: its name holds a control byte or a NUL
+    // (its coordinates may be another place's), or it runs past the read
+    // limit. Nothing is taken; the file is kept aside as an old one is.
+    damaged,
     old_version,  // a field of lines 2-10 was missing or unreadable
     complete,
 };
@@ -77,15 +90,18 @@ struct ParsedSettings {
 // Longest text field taken from the file; a longer one keeps its default.
 inline constexpr std::size_t settings_text_limit = 1024;
 
-// Reads the fields in their order over `defaults`. Fields read before a
+// Reads the fields in their order over `defaults`. A first line that holds
+// no line end, read to `read_limit` bytes, is damaged (it ran past what was
+// read). Fields read before a
 // failure keep their new values. A value outside its field's range (a clock
 // selector of 99, a colour option of 7, a NaN longitude, a text with control
 // characters) keeps the default, and reading goes on. Line 11 is read on its
 // own when present; a file without it is still complete.
-ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults);
+ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults,
+                              std::size_t read_limit = std::string_view::npos);
 
-// The eleven lines, each ended by a line feed, and line 12 when a sky
-// alarm is set. Texts are quoted (a quote inside
+// The eleven lines, each ended by a line feed, line 12 when a sky alarm is
+// set, and the air line when the air is known. Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

@@ -55,10 +55,12 @@ StoredSettings settings_of(const ProgramState& state) {
     s.site_zone = state.site_zone;
     s.zone_rules = state.daylight_mode == daylight_by_zone ? 1 : 0;
     if (state.sky_alarm) s.sky_alarm = state.sky_alarm->spec;
+    s.air = StoredSettings::Air{state.local_conditions.temperature_c, state.local_conditions.pressure_mb};
     return s;
 }
 
 void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
+    if (parsed.outcome == SettingsOutcome::damaged) return;
     const StoredSettings& s = parsed.values;
     state.local_site.name = site_name_for_storage(s.site_name);
     state.local_site.longitude = s.longitude;
@@ -101,6 +103,10 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.site_zone = s.site_zone;
     state.daylight_mode = s.zone_rules == 1 && !s.site_zone.empty() ? daylight_by_zone : s.daylight_mode;
     if (s.sky_alarm) restore_sky_alarm(state, *s.sky_alarm);
+    if (s.air) {
+        state.local_conditions.temperature_c = s.air->temperature_c;
+        state.local_conditions.pressure_mb = static_cast<std::int16_t>(s.air->pressure_mb);
+    }
     if (parsed.outcome == SettingsOutcome::complete && state.colour_option == 1) state.colour_option = s.colour_option;
 }
 

@@ -117,6 +117,14 @@ Continuation App::stepping_key(int key) {
         return Continuation::area;
     }
 
+    if (mode == day_graph_display && (key == scan::up || key == scan::down)) {
+        // As on display 8: with the clocks off, a day on or back.
+        if (s.clock_state != clocks_off) return Continuation::poll;
+        apply_entered_julian_date(*this, s.instant.jd + (key == scan::up ? 1.0 : -1.0));
+        refresh_instant_texts(*this);
+        return Continuation::pass;
+    }
+
     if (mode == solar_data) {
         switch (key) {
             case scan::up:

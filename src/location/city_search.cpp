@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "console/unicode_text.h"
+#include "location/place_names.h"
 #include "location/text_rules.h"
 
 namespace korvalis {
 
 CityQuery city_query_of(std::string_view entry) {
-    const std::string upper = utf8_upper(trim_blanks(entry));
+    const std::string upper = folded_place_name(trim_blanks(entry));
     if (upper.starts_with('-')) return {CityMatchRule::after_comma_in_name, ", " + upper.substr(1)};
     if (upper.starts_with('/')) return {CityMatchRule::anywhere_in_name, upper.substr(1)};
     return {CityMatchRule::name_starts_with, upper};
@@ -35,7 +35,7 @@ bool city_name_matches(const CityQuery& query, std::string_view name) {
         return std::search(name.begin(), name.end(), query.text.begin(), query.text.end(), same) != name.end() ||
                query.text.empty();
     }
-    const std::string upper = utf8_upper(name);
+    const std::string upper = folded_place_name(name);
     if (query.rule == CityMatchRule::name_starts_with) return upper.starts_with(query.text);
     return upper.find(query.text) != std::string::npos;
 }

@@ -21,14 +21,14 @@ enum class CityMatchRule {
 
 struct CityQuery {
     CityMatchRule rule = CityMatchRule::name_starts_with;
-    std::string text;  // upper case; for after_comma_in_name it starts with ", "
+    std::string text;  // folded (place_names.h); for after_comma_in_name it starts with ", "
 };
 
-// The query for a search entry. Upper-cases it itself, so the comparison is
-// case-insensitive whatever the caller passes.
+// The query for a search entry. Folds it itself, so the comparison is case-
+// and accent-insensitive whatever the caller passes.
 CityQuery city_query_of(std::string_view entry);
 
-// Compares in upper case; the name itself is left as the file spells it.
+// Compares folded forms; the name itself is left as the file spells it.
 bool city_name_matches(const CityQuery& query, std::string_view name);
 
 struct CitySearchStep {

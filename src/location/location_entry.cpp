@@ -12,6 +12,7 @@
 #include "location/city_file.h"
 #include "location/city_search.h"
 #include "location/manual_entry.h"
+#include "location/places.h"
 #include "location/text_rules.h"
 #include "timekeeping/angle_entry.h"
 #include "timekeeping/line_editor.h"
@@ -24,6 +25,8 @@ constexpr int caution_city_not_found = 14;
 constexpr int key_space = ' ';
 // The window's interior from column 3.
 constexpr int text_width = 47;
+// The letters of a town's name with its state and country the window shows.
+constexpr std::size_t shown_town_name_letters = 26;
 
 // Keys during a search: SPACE before a record stops it, any other key
 // pressed then is kept for the next question instead of being lost.
@@ -60,10 +63,10 @@ std::string fitted_path(const std::string& path) {
 
 class LocationScreen {
 public:
-    LocationScreen(Console& console, CityFilePaths& city_file, bool for_destination, LocationSites sites,
-                   int format_option)
-        : console_(console), screen_(console.screen()), city_file_(city_file), for_destination_(for_destination),
-          sites_(sites), format_option_(format_option) {
+    LocationScreen(Console& console, CityFilePaths& city_file, const Places* places, bool for_destination,
+                   LocationSites sites, int format_option)
+        : console_(console), screen_(console.screen()), city_file_(city_file), places_(places),
+          for_destination_(for_destination), sites_(sites), format_option_(format_option) {
         const Site& site = for_destination ? sites.destination : sites.local_site;
         longitude_ = site.longitude;
         latitude_ = site.latitude;
@@ -140,29 +143,81 @@ private:
                 screen_.bell();
                 return LocationChange::none;
             }
-            if (step.kind == CitySearchStep::Kind::end_of_file) {
-                show_caution(console_, caution_city_not_found);
-                return LocationChange::none;
-            }
+            if (step.kind == CitySearchStep::Kind::end_of_file) break;
             show_candidate(step);
-            for (;;) {
-                const Key key = keys.wait();
-                if (key.is(key_space)) break;
-                if (key.is(key_escape)) {
-                    screen_.bell();
-                    return LocationChange::none;
-                }
-                if (key.is(key_return)) {
-                    name_ = cp437(step.record.name);
-                    name_typed_ = step.record.name;
-                    longitude_ = step.record.longitude;
-                    latitude_ = step.record.latitude;
-                    elevation_m_ = step.record.elevation_m;
-                    return accept();
-                }
-                screen_.bell();
+            const Choice choice = wait_choice(keys);
+            if (choice == Choice::cancel) return LocationChange::none;
+            if (choice == Choice::accept) {
+                name_ = cp437(step.record.name);
+                name_typed_ = step.record.name;
+                longitude_ = step.record.longitude;
+                latitude_ = step.record.latitude;
+                elevation_m_ = step.record.elevation_m;
+                return accept();
             }
         }
+        // After the user's own file, the towns of the world, most populous first.
+        if (places_ != nullptr) {
+            for (const PopulatedPlace* town : places_->towns_matching(city_query_of(line))) {
+                show_town(*town);
+                const Choice choice = wait_choice(keys);
+                if (choice == Choice::cancel) return LocationChange::none;
+                if (choice == Choice::accept) return accept_town(*town);
+            }
+        }
+        show_caution(console_, caution_city_not_found);
+        return LocationChange::none;
+    }
+
+    enum class Choice { next, cancel, accept };
+    // RETURN takes the candidate, SPACE looks on, ESC ends; other keys ring.
+    Choice wait_choice(SearchKeys& keys) {
+        for (;;) {
+            const Key key = keys.wait();
+            if (key.is(key_space)) return Choice::next;
+            if (key.is(key_escape)) {
+                screen_.bell();
+                return Choice::cancel;
+            }
+            if (key.is(key_return)) return Choice::accept;
+            screen_.bell();
+        }
+    }
+
+    // A town has no elevation in the table: it starts at sea level, and the
+    // observer is asked for the elevation with 0 offered.
+    LocationChange accept_town(const PopulatedPlace& town) {
+        name_typed_ = town_site_name(town);
+        name_ = cp437(name_typed_);
+        longitude_ = town.longitude;
+        latitude_ = town.latitude;
+        elevation_m_ = 0.0f;
+        if (!for_destination_) {
+            blank_rows(9, 15);
+            draw_current_values();
+            show_elevation_help();
+            elevation_m_ = location_elevation_from_entry(read_line(10, "Enter new ELEVATION (meters): "), elevation_m_);
+        }
+        return accept();
+    }
+
+    void show_elevation_help() {
+        at(12, 3, colour::bright_white, "Add 'F' or 'f' to enter elevation in FEET and");
+        at(13, 3, colour::bright_white, "the elevation will be converted to meters.");
+        at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
+    }
+
+    // A town shows its state and country, so that towns of one name differ.
+    void show_town(const PopulatedPlace& town) {
+        at(10, 3, colour::yellow, "CURRENT SELECTION:");
+        screen_.move_cursor(10, 23);
+        screen_.print_spaces(shown_town_name_letters);
+        at(10, 23, colour::bright_white, utf8_prefix(town_full_name(town), shown_town_name_letters));
+        at_bytes(11, 23, colour::bright_white, angle_text(town.longitude, format_option_) + " Longitude");
+        at_bytes(12, 23, colour::bright_white, angle_text(town.latitude, format_option_) + " Latitude");
+        blank_row(13);
+        at(13, 23, colour::bright_white, utf8_prefix("Zone " + town.zone, shown_town_name_letters));
+        at(15, 3, colour::yellow, "(Press RETURN to ACCEPT, SPACE to find next.)");
     }
 
     // The count of lines read, with room for as many lines as a count can hold.
@@ -222,9 +277,7 @@ private:
         latitude_ = angle_step("Enter new LATITUDE  (S=neg):  ", latitude_, latitude_caution);
         if (!for_destination_) {
             draw_current_values();
-            at(12, 3, colour::bright_white, "Add 'F' or 'f' to enter elevation in FEET and");
-            at(13, 3, colour::bright_white, "the elevation will be converted to meters.");
-            at(15, 3, colour::yellow + colour::blink, "Press RETURN to leave this entry UNCHANGED.");
+            show_elevation_help();
             elevation_m_ = location_elevation_from_entry(read_line(10, "Enter new ELEVATION (meters): "), elevation_m_);
         }
         draw_current_values();
@@ -273,6 +326,7 @@ private:
     Console& console_;
     Screen& screen_;
     CityFilePaths& city_file_;
+    const Places* places_;
     bool for_destination_;
     LocationSites sites_;
     int format_option_;
@@ -285,9 +339,14 @@ private:
 
 }  // namespace
 
+LocationChange enter_location(Console& console, CityFilePaths& city_file, const Places* places, bool for_destination,
+                              LocationSites sites, int format_option) {
+    return LocationScreen(console, city_file, places, for_destination, sites, format_option).run();
+}
+
 LocationChange enter_location(Console& console, CityFilePaths& city_file, bool for_destination,
                               LocationSites sites, int format_option) {
-    return LocationScreen(console, city_file, for_destination, sites, format_option).run();
+    return enter_location(console, city_file, nullptr, for_destination, sites, format_option);
 }
 
 LocationChange enter_location(Console& console, const std::string& city_file, bool for_destination,

@@ -9,6 +9,10 @@
 #include "location/site.h"
 
 namespace korvalis {
+class Places;
+}
+
+namespace korvalis {
 
 enum class LocationChange { none, observer, destination };
 
@@ -22,6 +26,10 @@ struct LocationSites {
 // opened, for the search or for appending, throws Failure at once, with
 // nothing changed.
 // An appended record goes to `city_file.append` (see append_city_record).
+// After the city file the search offers the towns of `places` (none where
+// it is null), most populous first.
+LocationChange enter_location(Console& console, CityFilePaths& city_file, const Places* places, bool for_destination,
+                              LocationSites sites, int format_option);
 LocationChange enter_location(Console& console, CityFilePaths& city_file, bool for_destination,
                               LocationSites sites, int format_option);
 // The same with one city file, searched and appended to.

@@ -1,7 +1,6 @@
 #include "location/zone_cities.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "location/iso6709.h"
@@ -10,18 +9,6 @@
 namespace korvalis {
 
 namespace {
-
-constexpr double earth_radius_km = 6371.0;
-constexpr double radians_per_degree = 3.14159265358979323846 / 180.0;
-
-// Great-circle distance by the haversine formula (exact enough at any
-// distance for a choice between neighbours).
-double distance_km(double longitude1, double latitude1, double longitude2, double latitude2) {
-    const double f1 = latitude1 * radians_per_degree, f2 = latitude2 * radians_per_degree;
-    const double df = f2 - f1, dl = (longitude2 - longitude1) * radians_per_degree;
-    const double h = std::sin(df / 2) * std::sin(df / 2) + std::cos(f1) * std::cos(f2) * std::sin(dl / 2) * std::sin(dl / 2);
-    return 2 * earth_radius_km * std::asin(std::min(1.0, std::sqrt(h)));
-}
 
 const std::map<std::string_view, std::string_view> zone_city_spellings{
     {"DumontDUrville", "Dumont d'Urville"},
@@ -44,26 +31,6 @@ std::vector<ZoneCity> parse_zone_city_table(std::string_view text) {
         cities.push_back({std::string(fields[2]), std::string(fields[0]), point->longitude, point->latitude});
     }
     return cities;
-}
-
-std::string zone_near(const std::vector<ZoneCity>& cities, double longitude, double latitude) {
-    const ZoneCity* nearest = nullptr;
-    double nearest_km = zone_city_reach_km;
-    for (const ZoneCity& city : cities) {
-        const double d = distance_km(longitude, latitude, city.longitude, city.latitude);
-        if (d <= nearest_km) {
-            nearest_km = d;
-            nearest = &city;
-        }
-    }
-    return nearest == nullptr ? std::string{} : nearest->zone;
-}
-
-std::string zone_of_site(const std::vector<ZoneCity>& cities, const Site& site) {
-    for (const PresetSite& preset : preset_sites) {
-        if (site.longitude == preset.longitude && site.latitude == preset.latitude) return std::string(preset.zone);
-    }
-    return zone_near(cities, site.longitude, site.latitude);
 }
 
 std::string city_name_of_zone(std::string_view zone, std::string_view countries) {

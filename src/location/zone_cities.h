@@ -1,7 +1,7 @@
 #pragma once
-// The zone cities of the tz database (zone1970.tab): the place that names
-// each zone, with its coordinates. They give a site its zone and the first
-// run its place.
+// The zone cities of the tz database (zone.tab and zone1970.tab): the place
+// that names each zone, with its coordinates. With the towns of the world
+// they give a site its zone (see places.h), and the first run its place.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,16 +21,6 @@ struct ZoneCity {
 // The lines of zone1970.tab (or zone.tab); comments and unreadable lines are
 // skipped.
 std::vector<ZoneCity> parse_zone_city_table(std::string_view text);
-
-// How near a typed place must lie to a zone city to take its zone: close
-// enough that no zone border can pass between them.
-inline constexpr double zone_city_reach_km = 25.0;
-
-// The zone of the nearest zone city within `zone_city_reach_km`, else empty.
-std::string zone_near(const std::vector<ZoneCity>& cities, double longitude, double latitude);
-
-// The zone a site keeps: a preset site's own, else the nearest zone city's.
-std::string zone_of_site(const std::vector<ZoneCity>& cities, const Site& site);
 
 // "America/Argentina/Buenos_Aires" with countries "AR" -> "Buenos Aires, AR",
 // the name the city file gives the zone's city.

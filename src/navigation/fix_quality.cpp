@@ -65,26 +65,47 @@ ErrorEllipse ellipse_of(const NormalSums& s, double variance, double degrees_of_
     return ellipse;
 }
 
-// Sight `k` against the fix of all the others: its distance from that fix in
-// their standard deviations (nothing when the others cannot fix a place).
-std::optional<double> deviations_from_the_others(std::span<const LineOfPosition> lines, int k) {
-    const NormalSums s = normal_sums(lines, k);
-    const double g = s.g();
-    if (g < parallel_lines_below) return std::nullopt;
-    const double north = (s.c * s.d - s.b * s.e) / g;
-    const double east = (s.a * s.e - s.b * s.d) / g;
-    double squares = 0;
-    for (std::size_t j = 0; j < lines.size(); ++j) {
-        if (static_cast<int>(j) == k) continue;
-        const double r = distance_from(lines[j], north, east);
-        squares += r * r;
-    }
-    const double others_sd = std::sqrt(squares / static_cast<double>(lines.size() - 3));
-    return std::fabs(distance_from(lines[static_cast<std::size_t>(k)], north, east)) /
-           std::fmax(others_sd, least_sight_error_nm);
-}
+// Student's t at 1 - 0.005 / n with 12 + n - 3 degrees of freedom, for n = 4
+// to 7 lines (tools/sight-reference/sight_reference.py points, scipy).
+constexpr double critical_t_of_lines[] = {3.734536, 3.787390, 3.821973, 3.845582};
 
 }  // namespace
+
+double blunder_critical_t(int lines) {
+    const int k = lines < fewest_lines_for_a_blunder ? 0 : lines - fewest_lines_for_a_blunder;
+    return critical_t_of_lines[k < 3 ? k : 3];
+}
+
+std::vector<std::optional<DeletedResidual>> deleted_residuals(std::span<const LineOfPosition> lines) {
+    std::vector<std::optional<DeletedResidual>> result(lines.size());
+    if (lines.size() < static_cast<std::size_t>(fewest_lines_for_a_blunder)) return result;
+    const double others_freedom = static_cast<double>(lines.size() - 3);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const NormalSums s = normal_sums(lines, static_cast<int>(k));
+        const double g = s.g();
+        if (g < parallel_lines_below) continue;
+        const double north = (s.c * s.d - s.b * s.e) / g;
+        const double east = (s.a * s.e - s.b * s.d) / g;
+        double squares = 0;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (j == k) continue;
+            const double r = distance_from(lines[j], north, east);
+            squares += r * r;
+        }
+        const double pooled_variance =
+            (squares + expected_sight_error_weight * expected_sight_error_nm * expected_sight_error_nm) /
+            (others_freedom + expected_sight_error_weight);
+        // x' (X'X)^-1 x for the line left out, X'X = [[A, B], [B, C]] of the others.
+        const double z = lines[k].azimuth * degrees_to_radians;
+        const double cz = std::cos(z), sz = std::sin(z);
+        const double leverage = (s.c * cz * cz - 2 * s.b * cz * sz + s.a * sz * sz) / g;
+        DeletedResidual d;
+        d.t = distance_from(lines[k], north, east) / std::sqrt(pooled_variance * (1 + leverage));
+        d.degrees_of_freedom = static_cast<int>(others_freedom + expected_sight_error_weight);
+        result[k] = d;
+    }
+    return result;
+}
 
 FixQuality assess_fix(std::span<const LineOfPosition> lines) {
     FixQuality quality;
@@ -105,12 +126,11 @@ FixQuality assess_fix(std::span<const LineOfPosition> lines) {
     const NormalSums all = normal_sums(lines, -1);
     if (all.g() >= parallel_lines_below) quality.ellipse = ellipse_of(all, variance, degrees_of_freedom);
 
-    if (n < 4) return quality;
-    double worst = 3.0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto deviations = deviations_from_the_others(lines, static_cast<int>(k));
-        if (deviations && *deviations > worst) {
-            worst = *deviations;
+    const auto deleted = deleted_residuals(lines);
+    double worst = blunder_critical_t(static_cast<int>(n));
+    for (std::size_t k = 0; k < deleted.size(); ++k) {
+        if (deleted[k] && std::fabs(deleted[k]->t) > worst) {
+            worst = std::fabs(deleted[k]->t);
             quality.flagged = static_cast<int>(k);
         }
     }

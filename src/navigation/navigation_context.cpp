@@ -14,7 +14,8 @@ void print_at(Screen& screen, int row, int column, int foreground, std::string_v
 void print_cp437_at(Screen& screen, int row, int column, int foreground, std::string_view cp437_text) {
     screen.set_colours(foreground, colour::magenta);
     screen.move_cursor(row, column);
-    screen.print_text(cp437_text);
+    const int room = navigation_window_last_column - column + 1;
+    screen.print_text(cp437_text.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0));
 }
 
 void draw_navigation_window(Screen& screen) { draw_window(screen, colour::magenta, navigation_window_title); }

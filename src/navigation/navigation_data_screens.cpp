@@ -26,9 +26,14 @@ CalendarRule rule_of(const ProgramState& state) { return calendar_rule_from_flag
 
 std::string angle_of(const ProgramState& state, double degrees) { return angle_text(degrees, state.format_option); }
 
+// The columns left inside the window after a label that starts at `column`.
+std::size_t room_after(int column, std::string_view label) {
+    return static_cast<std::size_t>(navigation_window_last_column - column + 1) - label.size();
+}
+
 void print_label_value(Screen& screen, int row, int column, std::string_view label, const std::string& cp437) {
     print_at(screen, row, column, colour::yellow, label);
-    screen.print_text(cp437);
+    print_cp437_at(screen, row, column + static_cast<int>(label.size()), colour::yellow, cp437);
 }
 
 std::string fix_time_text(const ProgramState& state) {
@@ -45,7 +50,7 @@ void show_data_lines(Screen& screen, const ProgramState& state) {
     }
     const double hours = hours_since_fix(nav, state.instant.jd);
     const double run_nm = nav.speed_knots * hours;
-    const double run_km = run_nm * kilometres_per_nautical_mile;
+    const double run_km = run_nm * kilometres_per_nautical_mile;  // for the picture's width
     print_at(screen, 4, 3, colour::bright_white, "The current NAVIGATIONAL DATA are:");
     print_label_value(screen, 5, 5, "Nav LONGITUDE:       ", angle_of(state, nav.fix_longitude));
     print_label_value(screen, 6, 5, "Nav LATITUDE:        ", angle_of(state, nav.fix_latitude));
@@ -53,9 +58,11 @@ void show_data_lines(Screen& screen, const ProgramState& state) {
     print_label_value(screen, 8, 5, "Nav POSITION DATE:     ", fix_date_text(nav.fix_jd, rule_of(state)));
     print_label_value(screen, 9, 5, "Nav COURSE (true):   ", angle_of(state, nav.course));
     print_label_value(screen, 10, 5, "Nav SPEED (knots):    ", format_picture("###.##", nav.speed_knots));
-    print_label_value(screen, 11, 5, "DISTANCE Traveled:",
-                      format_picture("#######.## nm", run_nm) +
-                          format_picture(std::fabs(run_km) >= 100000.0 ? " =######.## km" : " =#####.## km", run_km));
+    const std::string_view label = "DISTANCE Traveled:";
+    print_label_value(screen, 11, 5, label,
+                      distance_text(run_nm, "#######.## nm",
+                                    std::fabs(run_km) >= 100000.0 ? " =######.## km" : " =#####.## km",
+                                    room_after(5, label)));
     print_label_value(screen, 12, 5, "ELAPSED TIME:    ", elapsed_time_text(hours, state.format_option));
     if (nav.drift_speed_knots != 0 || nav.drift_direction != 0) {
         print_label_value(screen, 13, 5, "DRIFT CORRECTION:",

@@ -18,8 +18,9 @@ void print_value(Screen& screen, int row, int column, const std::string& cp437) 
     print_cp437_at(screen, row, column, colour::yellow, cp437);
 }
 
+// At column 23 of the display, to the window's edge.
 std::string miles_and_kilometres(double nm) {
-    return format_picture("######.## nm", nm) + format_picture("  ######.## km", nm * kilometres_per_nautical_mile);
+    return distance_text(nm, "######.## nm", "  ######.## km", navigation_window_last_column - 23 + 1);
 }
 
 }  // namespace
@@ -43,7 +44,10 @@ void dead_reckoning_step(NavigationContext& context) {
     const bool moved = at.longitude != state.local_site.longitude || at.latitude != state.local_site.latitude;
     state.local_site.longitude = at.longitude;
     state.local_site.latitude = at.latitude;
-    state.zone_offset_seconds = zone_offset_from_site(at.longitude, state.daylight_flag);
+    const std::optional<long> town_offset = context.zone_offset_near_town
+                                                ? context.zone_offset_near_town(at.longitude, at.latitude, state.instant.jd)
+                                                : std::nullopt;
+    state.zone_offset_seconds = town_offset ? *town_offset : zone_offset_from_site(at.longitude, state.daylight_flag);
     if (nav.speed_knots == 0) {
         // Put on a fix, or carried by the drift alone, the observer keeps its
         // name, but the window must not go on showing the old place.

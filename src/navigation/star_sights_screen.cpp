@@ -1,5 +1,6 @@
 // F4 of the navigation menu: two to seven sights of stars, the Sun, the Moon and the
 // planets give a fix, with the residual of each line and the fix's error.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -30,7 +31,7 @@ bool introduction_accepted(NavigationContext& context) {
         int row;
         const char* text;
     } lines[] = {
-        {5, "Celestial Navigation requires observed data"}, {6, "for from 2 to 7 USNO Navigational Stars."},
+        {5, "Celestial Navigation requires observed data"}, {6, "for 2 to 7 sights: stars, Sun, Moon, planets."},
         {8, "For this data to be valid, you must first"},    {9, "have entered your last Navigation Fix using"},
         {10, "Navigation Function Key F2."},                  {12, "Press RETURN to begin data entry or press"},
         {13, "any other key to cancel: "},
@@ -67,6 +68,26 @@ void enter_index_error(NavigationContext& context) {
     if (std::isfinite(minutes)) nav.index_error = minutes / 60.0;
 }
 
+// The eye's height above the sea for these sights: the site's elevation is
+// offered and RETURN keeps it; the site itself is left as it is.
+double enter_height_of_eye(NavigationContext& context) {
+    Screen& screen = context.console.screen();
+    const double site_elevation = context.state.local_site.elevation_m;
+    draw_navigation_window(screen);
+    print_at(screen, 5, 3, colour::bright_white, "The HEIGHT OF EYE above the sea gives the");
+    print_at(screen, 6, 3, colour::bright_white, "DIP of the horizon removed from each sight.");
+    print_at(screen, 8, 3, colour::yellow, "Press RETURN to keep the site's elevation");
+    print_at(screen, 9, 3, colour::yellow, format_picture("[#####.# m] ", site_elevation));
+    screen.print("or enter the height of eye.");
+    screen.show_cursor();
+    print_at(screen, 11, 3, colour::bright_white, "Enter Height of Eye (metres): ");
+    screen.set_colours(colour::yellow, colour::magenta);
+    const std::string line = edit_line(context.console, 0);
+    if (line.empty()) return site_elevation;
+    const double metres = leading_number(line);
+    return std::isfinite(metres) ? metres : site_elevation;
+}
+
 enum class SightEntry { taken, no_star, finished };
 
 // The UT time and the sextant altitude of sight k at rows 7 and 8, or
@@ -76,7 +97,7 @@ bool enter_time_and_altitude(NavigationContext& context, const std::string& time
     screen.move_cursor(7, 3);
     const TimeEntry time = enter_time(context.console, time_prompt, colour::yellow, colour::yellow, colour::magenta);
     if (time.kind == time_nothing) return false;
-    print_at(screen, 8, 3, colour::yellow, "Enter Observed Altitude [Ho]:   ");
+    print_at(screen, 8, 3, colour::yellow, "Enter Sextant Altitude [Hs]:    ");
     const AngleEntry altitude = enter_angle(context.console);
     if (altitude.result != angle_entered) return false;
     sight.ut_hours = time.hours;
@@ -166,14 +187,27 @@ int enter_sights(NavigationContext& context, SightList& sights) {
     return taken;
 }
 
-// What the list of corrected altitudes calls a sight: the star's number as
-// ever, or the body's name with its limb, as wide as the columns allow.
+// One entry of the list of corrected altitudes: the sight's number, what
+// was observed (a star's table number, or the body with its limb) and the
+// altitude, in altitude_entry_width columns so that two columns keep a gap.
+constexpr int altitude_entry_width = 22;
+constexpr int first_altitude_column = 4, second_altitude_column = 27;
+
 std::string sight_label(const Sight& sight) {
-    if (sight.body == SightBody::star) return "#" + format_picture("## =", sight.star);
+    if (sight.body == SightBody::star) return "#" + std::to_string(sight.star);
     std::string label(sight_body_name(sight.body));
     if (has_visible_limb(sight.body)) label += sight.limb == Limb::upper ? " UL" : " LL";
-    label.resize(7, ' ');
-    return label + "=";
+    return label;
+}
+
+std::string altitude_entry(int number, const Sight& sight, int format_option) {
+    std::string altitude = angle_text(sight.corrected_altitude, format_option);
+    altitude.erase(0, std::min(altitude.find_first_not_of(' '), altitude.size()));
+    std::string entry = std::to_string(number) + " " + sight_label(sight);
+    const std::size_t room = altitude_entry_width - altitude.size();
+    if (entry.size() + 1 > room) entry.resize(room > 0 ? room - 1 : 0);
+    entry.resize(room, ' ');
+    return entry + altitude;
 }
 
 // Miles in at most five characters, to two decimals while they fit.
@@ -205,14 +239,15 @@ std::string whole_degrees_text(double degrees) {
     return text;
 }
 
-// Row 9: each line's residual, or with two sights why there are none.
+// Row 9: each line's residual in nautical miles, T toward the body or A away
+// from it, or with two sights why there are none.
 void show_residuals(Screen& screen, const SightList& sights, const FixQuality& quality) {
     if (quality.crossing_angle) {
         print_at(screen, 9, 4, colour::bright_white, "2 sights, no error estimate: lines cross ");
         screen.print(std::to_string(std::lround(*quality.crossing_angle)) + "°");
         return;
     }
-    print_at(screen, 9, 4, colour::bright_white, "Residuals:");
+    print_at(screen, 9, 4, colour::bright_white, "Resid. nm:");
     int line = 0;
     for (const Sight& sight : sights) {
         if (!is_reducible(sight)) continue;
@@ -223,16 +258,14 @@ void show_residuals(Screen& screen, const SightList& sights, const FixQuality& q
     }
 }
 
-// Row 13: what is wrong with the fix, or how good it is.
+// Row 13: what is wrong with the fix, or how good it is; row 14, a sight
+// that fails the blunder test.
 void show_fix_quality(Screen& screen, const ReductionOutcome& outcome, const FixQuality& quality) {
     const int warning = colour::yellow + colour::blink;
     if (!outcome.settled) {
         print_at(screen, 13, 4, warning, "The fix did not settle: check the sights!");
     } else if (outcome.parallel_lines) {
         print_at(screen, 13, 4, warning, "Lines of position parallel: doubtful fix!");
-    } else if (quality.flagged) {
-        print_at(screen, 13, 4, warning,
-                 "Sight #" + std::to_string(*quality.flagged + 1) + " over 3 SD off: press D to drop it.");
     } else if (quality.weak_crossing) {
         print_at(screen, 13, 4, warning, "Lines cross under 30°: a weak fix!");
     } else if (quality.standard_deviation_nm && quality.ellipse) {
@@ -242,6 +275,9 @@ void show_fix_quality(Screen& screen, const ReductionOutcome& outcome, const Fix
                      miles_text(e.semi_major_nm) + " x " + miles_text(e.semi_minor_nm) + " nm " +
                      whole_degrees_text(e.major_axis_direction) + "°");
     }
+    if (quality.flagged)
+        print_at(screen, 14, 4, warning,
+                 "Sight #" + std::to_string(*quality.flagged + 1) + " is a likely blunder: D drops it.");
 }
 
 void show_result(NavigationContext& context, const SightList& sights, const ReductionOutcome& outcome,
@@ -252,20 +288,25 @@ void show_result(NavigationContext& context, const SightList& sights, const Redu
     print_at(screen, 4, 4, colour::yellow, "The sextant altitudes have been corrected to:");
     for (int k = 0; k < most_sights; ++k) {
         const Sight& sight = sights[static_cast<std::size_t>(k)];
-        if (sight.corrected_altitude == 0) break;
-        print_at(screen, k < 4 ? 5 + k : 1 + k, k < 4 ? 4 : 26, colour::bright_white, sight_label(sight));
-        screen.print_text(angle_text(sight.corrected_altitude, state.format_option));
+        if (!is_reducible(sight)) break;
+        print_at(screen, k < 4 ? 5 + k : 1 + k, k < 4 ? first_altitude_column : second_altitude_column,
+                 colour::bright_white, "");
+        screen.print_text(altitude_entry(k + 1, sight, state.format_option));
     }
     show_residuals(screen, sights, quality);
-    print_at(screen, 10, 4, colour::yellow, "The calculated the Navigational Fix is:");
+    print_at(screen, 10, 4, colour::yellow, "The calculated Navigational Fix is:");
     print_at(screen, 11, 6, colour::bright_white, "Nav LONGITUDE:    ");
     screen.print_text(angle_text(state.navigation.fix_longitude, state.format_option));
     print_at(screen, 12, 6, colour::bright_white, "Nav LATITUDE:     ");
     screen.print_text(angle_text(state.navigation.fix_latitude, state.format_option));
     show_fix_quality(screen, outcome, quality);
     screen.show_cursor();
-    print_at(screen, 14, 4, colour::yellow, "Press RETURN to ACCEPT the calculated posi-");
-    print_at(screen, 15, 4, colour::yellow, "tion or any other key to discard: ");
+    if (quality.flagged) {
+        print_at(screen, 15, 4, colour::yellow, "RETURN accepts the fix, other keys discard: ");
+    } else {
+        print_at(screen, 14, 4, colour::yellow, "Press RETURN to ACCEPT the calculated posi-");
+        print_at(screen, 15, 4, colour::yellow, "tion or any other key to discard: ");
+    }
 }
 
 // The sight behind line `line` of the reduced ones leaves the list; the
@@ -291,6 +332,8 @@ void enter_star_sights(NavigationContext& context) {
     const double kept_longitude = nav.fix_longitude;
     const double kept_latitude = nav.fix_latitude;
     enter_index_error(context);
+    ObservingConditions conditions = observing_conditions_of(state);
+    conditions.elevation_m = enter_height_of_eye(context);
 
     state.navigation_state += navigation_mode::entering_sights;
     SightList sights;
@@ -302,7 +345,6 @@ void enter_star_sights(NavigationContext& context) {
     }
 
     Screen& screen = context.console.screen();
-    const ObservingConditions conditions = observing_conditions_of(state);
     Key answer;
     for (;;) {
         show_status(screen, status_calculating);

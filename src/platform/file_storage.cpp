@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/failure.h"
 
@@ -231,6 +233,19 @@ FilePlaces file_places_for(const std::string& directory, const std::string& exec
         places.data_directory = with_slash(data.lexically_normal().string());
     }
     return places;
+}
+
+bool has_program_directory(const FilePlaces& places) { return !places.homeless; }
+
+std::string home_folder(const char* home_variable) {
+    if (home_variable != nullptr && *home_variable != '\0') return home_variable;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return {};
+    return found->pw_dir;
 }
 
 std::string resolve_file_path(const FilePlaces& places, const std::string& name, FileUse use) {

@@ -71,6 +71,7 @@ struct FilePlaces {
     bool directory_given = false;      // DIR was on the command line: every file is in it
     std::string executable_directory;  // ends in "/", or empty when unknown
     std::string data_directory;        // <prefix>/share/korvalis/, or empty when unknown
+    bool homeless = false;             // no DIR, configuration folder nor home: no settings are kept
 };
 
 // The places for a run: `directory` is the DIR argument as typed (empty when
@@ -79,6 +80,20 @@ struct FilePlaces {
 // when unset).
 FilePlaces file_places_for(const std::string& directory, const std::string& executable_directory,
                            const std::string& config_home, const std::string& home);
+
+// Whether the run has a program directory: DIR, or a configuration folder
+// under XDG_CONFIG_HOME or a home folder. A homeless run keeps no settings
+// (none is read from, or written to, the current directory).
+bool has_program_directory(const FilePlaces& places);
+
+// Why there is none, for the message that refuses the save.
+inline constexpr const char* no_home_folder_reason =
+    "no folder to keep it in: HOME and XDG_CONFIG_HOME are not set and the password database names no home "
+    "(give a DIR)";
+
+// The home folder: HOME when it is set and not empty, else the one the
+// password database gives the user; empty when neither has one.
+std::string home_folder(const char* home_variable);
 
 // How a file is used, which decides where a bare name is looked for.
 enum class FileUse {

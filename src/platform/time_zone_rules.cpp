@@ -32,11 +32,18 @@ std::string read_small_regular_file(const char* path) {
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             text.append(buffer, static_cast<std::size_t>(n));
-            if (text.size() > (1u << 20)) break;  // zone1970.tab is some 20 kB
+            if (text.size() > (1u << 20)) break;  // tzdata.zi is some 110 kB
         }
     }
     ::close(fd);
     return text;
+}
+
+std::string upper_ascii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 }  // namespace
@@ -78,7 +85,70 @@ std::string SystemTimeZones::host_zone() const {
 }
 
 std::string SystemTimeZones::zone_city_table() const {
-    return read_small_regular_file("/usr/share/zoneinfo/zone1970.tab");
+    return read_small_regular_file("/usr/share/zoneinfo/zone.tab") + "\n" +
+           read_small_regular_file("/usr/share/zoneinfo/zone1970.tab");
+}
+
+ZoneNameTable parse_zone_name_table(std::string_view text) {
+    ZoneNameTable table;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.size() < 3 || line[1] != ' ' || (line[0] != 'Z' && line[0] != 'L')) continue;
+        std::string_view rest = line.substr(2);
+        const auto first_end = rest.find(' ');
+        const std::string first(rest.substr(0, first_end));
+        std::string name = first;
+        if (line[0] == 'L') {
+            if (first_end == std::string_view::npos) continue;
+            rest.remove_prefix(first_end + 1);
+            name = std::string(rest.substr(0, rest.find(' ')));
+            table.target_by_link[name] = first;
+        }
+        table.spelling_by_upper[upper_ascii(name)] = name;
+    }
+    return table;
+}
+
+namespace {
+
+// tzdata.zi lists every zone and link of the compiled database; read once.
+const ZoneNameTable& system_zone_names() {
+    static const ZoneNameTable table = [] {
+        std::string text = read_small_regular_file("/usr/share/zoneinfo/tzdata.zi");
+        return parse_zone_name_table(text);
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::string SystemTimeZones::zone_spelling(std::string_view name) const {
+    const ZoneNameTable& table = system_zone_names();
+    if (const auto found = table.spelling_by_upper.find(upper_ascii(name)); found != table.spelling_by_upper.end())
+        return found->second;
+    // A database without tzdata.zi still answers for names spelt as it spells them.
+    return TimeZones::zone_spelling(name);
+}
+
+std::string SystemTimeZones::link_target(std::string_view name) const {
+    const ZoneNameTable& table = system_zone_names();
+    const auto found = table.target_by_link.find(name);
+    return found == table.target_by_link.end() ? std::string{} : found->second;
+}
+
+std::vector<PopulatedPlace> SystemTimeZones::populated_places() const { return read_geonames_places(); }
+
+std::string FakeTimeZones::zone_spelling(std::string_view name) const {
+    for (const auto& [zone, state] : states)
+        if (upper_ascii(zone) == upper_ascii(name)) return zone;
+    return {};
+}
+
+std::string FakeTimeZones::link_target(std::string_view name) const {
+    const auto found = links.find(name);
+    return found == links.end() ? std::string{} : found->second;
 }
 
 std::optional<ZoneState> FakeTimeZones::at(std::string_view zone, double) const {

@@ -1,13 +1,17 @@
 #pragma once
 // The rules of the named zones of the tz database (Europe/Madrid, ...): the
 // offset from UTC, the daylight flag and the abbreviation in force at an
-// instant, the host's own zone, and the table of zone cities
-// (zone1970.tab). The real one reads the system's tz database; the fake
-// holds fixed answers for tests.
+// instant, the host's own zone, the names and links of the zones, the table
+// of zone cities (zone.tab and zone1970.tab) and the towns of the world with
+// their zones. The real one reads the system's tz database and libgeonames;
+// the fake holds fixed answers for tests.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/populated_places.h"
 
 namespace korvalis {
 
@@ -27,9 +31,20 @@ public:
     // The host's zone name (TZ, else the target of /etc/localtime inside the
     // zoneinfo tree); empty when it has none.
     virtual std::string host_zone() const = 0;
-    // The text of zone1970.tab: country codes, ISO 6709 point and zone name
-    // on tab-separated lines; empty when it cannot be read.
+    // The text of zone.tab and zone1970.tab: country codes, ISO 6709 point
+    // and zone name on tab-separated lines (zone.tab keeps a line for each
+    // zone that is now a link); empty when neither can be read.
     virtual std::string zone_city_table() const = 0;
+    // The database's spelling of a zone or link name given in any case
+    // ("europe/paris" -> "Europe/Paris"); empty for a name it does not know.
+    virtual std::string zone_spelling(std::string_view name) const {
+        return at(name, 0.0) ? std::string(name) : std::string{};
+    }
+    // The zone a link name stands for ("Asia/Saigon" -> "Asia/Ho_Chi_Minh");
+    // empty for a zone of its own or an unknown name.
+    virtual std::string link_target(std::string_view) const { return {}; }
+    // The towns of the world with their zones (empty where none are known).
+    virtual std::vector<PopulatedPlace> populated_places() const { return {}; }
 };
 
 // The system's tz database through Howard Hinnant's date/tz library.
@@ -38,7 +53,18 @@ public:
     std::optional<ZoneState> at(std::string_view zone, double unix_seconds) const override;
     std::string host_zone() const override;
     std::string zone_city_table() const override;
+    std::string zone_spelling(std::string_view name) const override;
+    std::string link_target(std::string_view name) const override;
+    std::vector<PopulatedPlace> populated_places() const override;
 };
+
+// The zone and link names of tzdata.zi's "Z" and "L" lines, by name in
+// upper case, and the target of each link.
+struct ZoneNameTable {
+    std::map<std::string, std::string, std::less<>> spelling_by_upper;
+    std::map<std::string, std::string, std::less<>> target_by_link;
+};
+ZoneNameTable parse_zone_name_table(std::string_view tzdata_zi);
 
 // The zone a TZ value or an /etc/localtime link names: "Europe/Berlin" for
 // "Europe/Berlin", ":Europe/Berlin" or "/usr/share/zoneinfo/Europe/Berlin";
@@ -51,10 +77,15 @@ public:
     std::optional<ZoneState> at(std::string_view zone, double unix_seconds) const override;
     std::string host_zone() const override { return host; }
     std::string zone_city_table() const override { return table; }
+    std::string zone_spelling(std::string_view name) const override;
+    std::string link_target(std::string_view name) const override;
+    std::vector<PopulatedPlace> populated_places() const override { return places; }
 
     std::map<std::string, ZoneState, std::less<>> states;
     std::string host;
     std::string table;
+    std::map<std::string, std::string, std::less<>> links;  // link -> zone
+    std::vector<PopulatedPlace> places;
 };
 
 }  // namespace korvalis

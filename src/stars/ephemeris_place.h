@@ -24,6 +24,13 @@ struct EphemerisPlace {
 EphemerisPlace star_ephemeris_place(PrecessionAngles& angles, const Target& target, double epoch_jd,
                                     const ReductionInstant& instant);
 
+// The Sun as the solar pages place it: of date, the solar record's apparent
+// place; at the star-table epoch, the geometric direction of the epoch
+// vector (no aberration or nutation, as a mean place); its visual magnitude.
+// V = -26.74: Allen's Astrophysical Quantities (4th ed.), 14.7.
+inline constexpr float sun_visual_magnitude = -26.74f;
+EphemerisPlace sun_ephemeris_place(const SolarData& solar, const SunOfDate& sun);
+
 // The body 1-9 of a body Target, or nothing for a star-like one.
 std::optional<int> body_of_target(std::int32_t number);
 

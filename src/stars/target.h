@@ -15,6 +15,7 @@ inline constexpr std::int32_t polaris = 0;
 inline constexpr std::int32_t planet_base = 100;    // 100 + planet number, 103 unused
 inline constexpr std::int32_t comet_halley = 110;
 inline constexpr std::int32_t moon = 111;
+inline constexpr std::int32_t sun = 112;  // the one-shot ephemeris's Sun, as the solar pages place it
 inline constexpr std::int32_t minor_planet = 200;
 inline constexpr std::int32_t typed = -9999;
 }  // namespace target_number

@@ -1,6 +1,6 @@
 // The altitude corrections of the Sun, the Moon and the planets: checked
 // against the plain geometry of a body at its distance seen from the surface
-// of a spherical Earth, and against the star path they share.
+// of a spherical Earth, and against The Nautical Almanac's corrections.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,18 +71,60 @@ TEST(BodyAltitudeCorrection, TheLimbsLieTwoSemiDiametersApartAndTheMoonsParallax
     EXPECT_NEAR(correct_body_altitude(90.0, moon, vacuum), 90.0, rounding);
 }
 
-TEST(BodyAltitudeCorrection, DipAndRefractionComeOffAsForAStar) {
+TEST(BodyAltitudeCorrection, DipAndTheAlmanacsRefractionComeOffBeforeTheDisc) {
     const ObservingConditions bridge{15.0, 5.0, 1030.0};
     for (double sextant : {4.0, 12.0, 35.0, 70.0}) {
-        // No disc and no parallax: the star's correction itself.
+        // No disc and no parallax: the dip as for a star, then the almanac's
+        // refraction at the altitude above the true horizon.
+        const double apparent = sextant - horizon_dip_degrees(bridge.elevation_m);
         EXPECT_DOUBLE_EQ(correct_body_altitude(sextant, {}, bridge),
-                         correct_altitude(sextant, AltitudeSense::observed_to_true, bridge));
+                         apparent - almanac_refraction_degrees(apparent, bridge));
         // With one: the disc and parallax of the altitude the air leaves.
         const BodyDisc moon{15.5 * arcminute, 57.0 * arcminute, Limb::lower};
         EXPECT_NEAR(correct_body_altitude(sextant, moon, bridge),
-                    correct_body_altitude(correct_altitude(sextant, AltitudeSense::observed_to_true, bridge), moon,
-                                          vacuum),
-                    rounding);
+                    correct_body_altitude(correct_body_altitude(sextant, {}, bridge), moon, vacuum), rounding);
+    }
+}
+
+// The Moon low in the sky, a limb's sextant altitude built back from its
+// centre's geocentric altitude by The Nautical Almanac's corrections:
+// Bennett's refraction with the almanac's factor for the air, dip 1.76'
+// sqrt(h), the parallax and the semi-diameter seen from the eye
+// (tools/sight-reference/sight_reference.py moonlow).
+struct LowMoonCase {
+    double altitude;  // of the centre, geocentric
+    double horizontal_parallax, semi_diameter;  // minutes
+    Limb limb;
+    double eye_m, celsius, millibars;
+    double sextant;
+};
+
+TEST(BodyAltitudeCorrection, TheMoonLowInTheSkyAgreesWithTheAlmanacWithinATenthOfAMinute) {
+    const LowMoonCase cases[] = {
+        {5.5, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 4.53100124},
+        {5.5, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 5.04424766},
+        {5.5, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 4.49681640},
+        {7.0, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 5.99709343},
+        {7.0, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 6.51159804},
+        {7.0, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 5.96512227},
+        {10.0, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 8.96084117},
+        {10.0, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 9.47648242},
+        {10.0, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 8.93195878},
+        {12.5, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 11.44729867},
+        {12.5, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 11.96371289},
+        {12.5, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 11.42027512},
+        {13.0, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 11.94570873},
+        {13.0, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 12.46229681},
+        {13.0, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 11.91901404},
+        {15.0, 54.20, 14.77, Limb::lower, 0.0, 10.0, 1010.0, 13.94209632},
+        {15.0, 61.30, 16.70, Limb::upper, 12.0, -10.0, 1030.0, 14.45947570},
+        {15.0, 58.00, 15.80, Limb::lower, 4.0, 30.0, 990.0, 13.91662934},
+    };
+    for (const LowMoonCase& c : cases) {
+        const BodyDisc disc{c.semi_diameter * arcminute, c.horizontal_parallax * arcminute, c.limb};
+        const ObservingConditions air{c.eye_m, c.celsius, c.millibars};
+        EXPECT_NEAR(correct_body_altitude(c.sextant, disc, air), c.altitude, 0.1 * arcminute)
+            << c.altitude << " degrees, " << c.celsius << " C";
     }
 }
 

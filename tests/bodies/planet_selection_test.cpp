@@ -2,11 +2,14 @@
 // by key on the scripted terminal.
 #include <gtest/gtest.h>
 
+#include "console/caution_box.h"
+
 #include <deque>
 #include <functional>
 
 #include "astro/epochs.h"
 #include "bodies/planet_selection.h"
+#include "console/caution_box.h"
 #include "console/colours.h"
 #include "console/scripted_terminal.h"
 #include "minor_planet_fixture.h"
@@ -165,7 +168,8 @@ TEST_F(Selection, ACorruptCatalogIsReported) {
     h.first = 1;
     raw_catalog(h, {usable_record("CERES")}, {}, "KORVALIS.MPC");
     keys("x");
-    then_caution("not BINARY or is CORRUPT!", file.string() + " is");
+    // The path as the box has room for it, its start given up.
+    then_caution("not BINARY or is CORRUPT!", path_fitting(file.string(), caution_line_room - 3) + " is");
     then_keys("3");  // 3 is not a key of the selection
     then_caution("number requested!");
     then_keys("4");

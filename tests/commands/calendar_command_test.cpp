@@ -66,6 +66,8 @@ public:
     }
     std::string host_zone() const override { return {}; }
     std::string zone_city_table() const override { return {}; }
+    std::vector<PopulatedPlace> populated_places() const override { return towns; }
+    std::vector<PopulatedPlace> towns;  // none unless a test gives them
 };
 
 // RFC 4180 lines as the table writer makes them (no line ends inside a field).
@@ -396,6 +398,37 @@ TEST_F(CalendarCommand, TheTextTableShowsTheListsLinesAndJsonGivesNumbers) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find(R"({"date":"2026-03-17","local_time_h":null,"utc":null,"kind":"holiday",)"), std::string::npos);
+}
+
+// The holidays are the United States': abroad the text table's heading says
+// so; --no-holidays leaves them out, in every format.
+TEST_F(CalendarCommand, AbroadTheHeadingSaysWhoseHolidaysTheyAre) {
+    zones.towns = {{"Berlin", "", "DE", "Europe/Berlin", 13.40, 52.52, 3426354},
+                   {"New York City", "New York", "US", "America/New_York", -74.01, 40.71, 8175133},
+                   {"Tokyo", "", "JP", "Asia/Tokyo", 139.69, 35.69, 8336599}};
+    struct Case {
+        const char* zone;
+        const char* heading_end;
+    };
+    for (const Case& c : {Case{"Europe/Berlin", "  EVENT (holidays of the United States)"},
+                          Case{"Asia/Tokyo", "  EVENT (holidays of the United States)"},
+                          Case{"America/New_York", "  EVENT"},
+                          // A zone the table does not list: not known to be abroad.
+                          Case{"Etc/UTC", "  EVENT"}}) {
+        start({c.zone, "2026-03-15T12:00Z"});
+        const std::string text = command_output(2026, 3, OutputFormat::text);
+        EXPECT_TRUE(text.substr(0, text.find('\n')).ends_with(c.heading_end)) << c.zone << ": " << text;
+        EXPECT_NE(text.find("  St. Patrick's Day\n"), std::string::npos) << c.zone;
+    }
+    start({"Europe/Berlin", "2026-03-15T12:00Z"});
+    request.holidays = false;
+    const std::vector<CalendarRow> rows = command_rows(2026, 3);
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const CalendarRow& row) { return row.kind == "holiday"; }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const CalendarRow& row) { return row.kind == "moon"; }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const CalendarRow& row) { return row.kind == "season"; }));
+    const std::string text = command_output(2026, 3, OutputFormat::text);
+    EXPECT_TRUE(text.substr(0, text.find('\n')).ends_with("  EVENT")) << text;
+    EXPECT_EQ(text.find("St. Patrick's Day"), std::string::npos);
 }
 
 }  // namespace

@@ -85,7 +85,16 @@ TEST(OneShotOptions, EveryWrongArgumentIsRefusedWithItsReason) {
         {{"--now", "--at", "2027-02-30T10:00Z"}, "--at wants an ISO 8601"},
         {{"--now", "--at", "2027-01-05T25:00"}, "--at wants an ISO 8601"},
         {{"--now", "--at", "2027-01-05T10:00+1"}, "--at wants an ISO 8601"},
-        {{"--now", "--at", "tomorrow"}, "--at wants an ISO 8601"},
+        {{"--now", "--at", "yesterday"}, "--at wants an ISO 8601"},
+        {{"--ephemeris", "sun", "--start", "noon"}, "--start wants an ISO 8601"},
+        {{"--calendar", "-10000"}, "--calendar takes a year from 1 to 9999 and a month from 1 to 12; not '-10000'"},
+        {{"--calendar", "2027", "-3"}, "--calendar takes a year from 1 to 9999 and a month from 1 to 12; not '-3'"},
+        {{"--calendar", "abc"}, "--calendar takes a year from 1 to 9999 and a month from 1 to 12; 'abc' is neither"},
+        {{"--now", "/M"}, "'/M' chooses the colours of the full-screen clock"},
+        {{"--sun", "-g"}, "'-g' chooses the colours of the full-screen clock"},
+        {{"--now", "-10000"}, "unknown option '-10000'"},
+        {{"--now", "abc"}, "'abc' is not a directory (DIR) nor an argument of --now"},
+        {{"--now", "--no-holidays"}, "--no-holidays does not go with --now"},
         {{"--now", "--at"}, "--at needs a value"},
         {{"--now", "--wrong"}, "unknown option '--wrong'"},
         {{"--now", "-x"}, "unknown option '-x'"},
@@ -99,6 +108,45 @@ TEST(OneShotOptions, EveryWrongArgumentIsRefusedWithItsReason) {
         EXPECT_EQ(parse.outcome, Outcome::refuse) << c.reason;
         EXPECT_EQ(parse.message.rfind(c.reason, 0), 0u) << "said: " << parse.message;
     }
+}
+
+TEST(OneShotOptions, AnErrorQuotesAtMostEightyCharactersOfAValue) {
+    const std::string huge(100000, 'x');
+    const std::string umlauts = std::string(79, 'a') + "\xC3\xBC\xC3\xBC";  // 81 characters, the last two two bytes
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--now", "--at", huge}, {"--now", "--format", huge}, {"--now", "--site", huge},
+          {"--sun", "--days", huge}, {"--ephemeris", "mars", "--count", huge}, {"--calendar", huge},
+          {"--now", huge}, {"--now", "--" + huge}, {"--ephemeris", "mars", "--start", huge}}) {
+        const OneShotParse parse = parse_one_shot_options(arguments);
+        ASSERT_EQ(parse.outcome, Outcome::refuse);
+        EXPECT_LT(parse.message.size(), 300u) << parse.message.substr(0, 200);
+        EXPECT_NE(parse.message.find(std::string(78, 'x') + "...'"), std::string::npos) << parse.message.substr(0, 200);
+        EXPECT_EQ(parse.message.find(std::string(81, 'x')), std::string::npos);
+    }
+    // A UTF-8 character is never cut in two.
+    const OneShotParse parse = parse_one_shot_options({"--now", "--format", umlauts});
+    EXPECT_NE(parse.message.find(std::string(79, 'a') + "\xC3\xBC...'"), std::string::npos) << parse.message;
+}
+
+TEST(OneShotOptions, NowTodayAndTomorrowAreInstantWords) {
+    struct Case {
+        const char* typed;
+        InstantWord word;
+    };
+    for (const Case& c : {Case{"now", InstantWord::now}, Case{"Today", InstantWord::today},
+                          Case{"TOMORROW", InstantWord::tomorrow}}) {
+        const OneShotParse at = parsed({"--now", "--at", c.typed});
+        ASSERT_EQ(at.outcome, Outcome::run) << at.message;
+        EXPECT_EQ(at.request.at_word, c.word) << c.typed;
+        EXPECT_FALSE(at.request.at) << c.typed;
+        const OneShotParse start = parsed({"--ephemeris", "sun", "--start", c.typed});
+        ASSERT_EQ(start.outcome, Outcome::run) << start.message;
+        EXPECT_EQ(start.request.start_word, c.word) << c.typed;
+    }
+    const OneShotParse holidays = parsed({"--calendar", "--no-holidays"});
+    ASSERT_EQ(holidays.outcome, Outcome::run) << holidays.message;
+    EXPECT_FALSE(holidays.request.holidays);
+    EXPECT_TRUE(parsed({"--calendar"}).request.holidays);
 }
 
 TEST(TypedDateTimes, TheIsoFormsAndTheirZones) {

@@ -361,5 +361,85 @@ TEST_F(EphemerisCommand, TheEpochNamesItsColumnsAndMovesTheMeanPlace) {
     }
 }
 
+// The Sun as a target: the place the solar pages show, at every step.
+TEST_F(EphemerisCommand, TheSunIsTheSolarPagesSun) {
+    // PyEphem 4 (VSOP87): apparent place of date, astrometric J2000 place and
+    // distance; tools/sun-reference/sun_places.py wrote these lines.
+    struct SunReference {
+        const char* utc;
+        double ra_of_date_h, dec_of_date_deg, ra_j2000_h, dec_j2000_deg, distance_au;
+    };
+    const SunReference references[] = {
+        {"2027-03-20T12:00:00Z", 23.9787099, -0.138480, 23.9556131, -0.288990, 0.9957398},
+        {"2027-06-21T00:00:00Z", 5.9590417, 23.436004, 5.9313234, 23.432227, 1.0161635},
+        {"1991-12-20T17:00:00Z", 17.8770559, -23.429738, 17.8852854, -23.430849, 0.9837799},
+        {"2000-01-01T12:00:00Z", 18.7518997, -23.032418, 18.7525993, -23.033247, 0.9833278},
+    };
+    // The solar pages' theory against VSOP87: within half a second of time and 4".
+    constexpr double hour_tolerance = 0.5 / 3600.0;
+    constexpr double degree_tolerance_sun = 4.0 / 3600.0;
+    request.count = 1;
+    for (const SunReference& reference : references) {
+        request.start = parse_typed_date_time(reference.utc);
+        ASSERT_EQ(run("Sun").status, 0) << reference.utc;
+        EXPECT_EQ(h.state.targets.target.number, target_number::sun);
+        const CsvTable table = parse_csv(out.str());
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.at(0, "utc"), reference.utc);
+        EXPECT_NEAR(table.number(0, "ra_of_date_h"), reference.ra_of_date_h, hour_tolerance) << reference.utc;
+        EXPECT_NEAR(table.number(0, "dec_of_date_deg"), reference.dec_of_date_deg, degree_tolerance_sun);
+        EXPECT_NEAR(table.number(0, "ra_j2000_h"), reference.ra_j2000_h, hour_tolerance) << reference.utc;
+        EXPECT_NEAR(table.number(0, "dec_j2000_deg"), reference.dec_j2000_deg, degree_tolerance_sun);
+        EXPECT_NEAR(table.number(0, "distance_au"), reference.distance_au, 2e-5) << reference.utc;
+        EXPECT_EQ(table.at(0, "magnitude"), "-26.74");
+        // The solar page's own values at the instant the clocks were left at.
+        EXPECT_NEAR(table.number(0, "ra_of_date_h"), h.state.solar.sun_ra, 0.6e-7);
+        EXPECT_NEAR(table.number(0, "dec_of_date_deg"), h.state.solar.sun_dec, 0.6e-6);
+    }
+    // Noon at Greenwich on the June solstice: the Sun stands at 90 - 51.48 + 23.44 degrees, due south.
+    request.start = parse_typed_date_time("2027-06-21T12:00:00Z");
+    ASSERT_EQ(run("sun").status, 0);
+    const CsvTable noon = parse_csv(out.str());
+    EXPECT_NEAR(noon.number(0, "altitude_deg"), 90.0 - 51.48 + 23.44, 0.1);
+    EXPECT_NEAR(noon.number(0, "azimuth_deg"), 180.0, 1.0);
+    // A later step moves the Sun: each step is placed afresh.
+    request.count = 2;
+    request.step = "30";
+    ASSERT_EQ(run("sun").status, 0);
+    const CsvTable month = parse_csv(out.str());
+    EXPECT_LT(month.number(1, "dec_of_date_deg"), month.number(0, "dec_of_date_deg") - 2.5) << out.str();
+}
+
+// The epochs F8 names with four digits; the last step before 10000, as --at.
+TEST_F(EphemerisCommand, TheEpochAndTheStepsStayWithinTheShownYears) {
+    request.count = 1;
+    for (const char* refused : {"0", "B0", "J0", "0.5", "8000.5", "J9999"}) {
+        request.epoch = refused;
+        const CommandOutcome outcome = run("vega");
+        EXPECT_EQ(outcome.status, 2) << refused;
+        EXPECT_NE(outcome.message.find("from 1 to 8000"), std::string::npos) << outcome.message;
+        EXPECT_EQ(out.str(), "");
+    }
+    request.epoch = "1";
+    ASSERT_EQ(run("vega").status, 0);
+    EXPECT_EQ(parse_csv(out.str()).names.at(4), "ra_b0001_h");
+    request.epoch.reset();
+
+    request.start = parse_typed_date_time("9999-12-31T00:00:00Z");
+    request.step = "1Y";
+    request.count = 3;
+    const CommandOutcome past = run("mars");
+    EXPECT_EQ(past.status, 2);
+    EXPECT_NE(past.message.find("past the end of 9999"), std::string::npos) << past.message;
+    EXPECT_NE(past.message.find("1 fit"), std::string::npos) << past.message;
+    EXPECT_EQ(out.str(), "");
+    request.step = "1H";
+    request.count = 24;
+    ASSERT_EQ(run("mars").status, 0);
+    EXPECT_EQ(parse_csv(out.str()).at(23, "utc"), "9999-12-31T23:00:00Z");
+    request.count = 25;
+    EXPECT_EQ(run("mars").status, 2);
+}
+
 }  // namespace
 }  // namespace korvalis

@@ -3,7 +3,10 @@
 // page show, to the 0.1 ms and the 1e-6 day they show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "core/screen_calls.h"
 #include "support/app_harness.h"
 #include "support/csv_fields.h"
+#include "support/scratch_directory.h"
+#include "platform/time_zone_rules.h"
 
 namespace korvalis {
 namespace {
@@ -153,6 +158,139 @@ INSTANTIATE_TEST_SUITE_P(
                       NowCase{"TokyoNearMidnight", {"Tokyo", 139.744722, 35.654444, 44.0f}, "2030-06-30T23:59:59Z"},
                       NowCase{"BeforeTai", {"Paris", 2.3375, 48.836389, 67.0f}, "1950-03-21T06:30:00Z"}),
     [](const auto& tested) { return std::string(tested.param.label); });
+
+// The text form's labels, one a line: each says which value it is, as the
+// CSV and JSON names do, and no two are alike.
+TEST(NowCommand, EachTextLabelNamesOneValue) {
+    AppHarness h;
+    h.arm(1e9);
+    ASSERT_TRUE(h.app.start_up({}));
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    ASSERT_EQ(place_request(h.app, request).status, 0);
+    std::ostringstream out;
+    ASSERT_EQ(run_one_shot_mode(h.app, request, out).status, 0);
+    std::istringstream lines(out.str());
+    std::vector<std::string> labels;
+    for (std::string line; std::getline(lines, line);) labels.push_back(line.substr(0, line.find("  ")));
+    std::vector<std::string> sorted = labels;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << out.str();
+    for (const char* label : {"UTC date and time", "Local date and time", "UTC time of day", "Local time of day"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label << " in\n" << out.str();
+}
+
+// A name typed at F6 is kept in cp437 ("Z\x81RICH S\x9AD" in the settings file);
+// every output format writes it as UTF-8.
+TEST(NowCommand, ASiteNameIsWrittenAsUtf8) {
+    for (const OutputFormat format : {OutputFormat::text, OutputFormat::csv, OutputFormat::tsv, OutputFormat::json}) {
+        AppHarness h;
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        h.state.local_site.name = " Z\x81rich S\x81" "d ";
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        request.format = format;
+        ASSERT_EQ(place_request(h.app, request).status, 0);
+        std::ostringstream out;
+        ASSERT_EQ(run_one_shot_mode(h.app, request, out).status, 0);
+        EXPECT_NE(out.str().find("Z\xC3\xBCrich S\xC3\xBC" "d"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find('\x81'), std::string::npos);
+    }
+}
+
+// --at today and tomorrow: 0h local time of the site's date, which is not the
+// UTC date late in the evening west of Greenwich.
+TEST(NowCommand, TodayAndTomorrowAreMidnightOfTheLocalDate) {
+    struct Case {
+        ClockReading local_now;  // at the USNO, UTC-5
+        InstantWord word;
+        const char* utc;
+    };
+    for (const Case& c : {Case{{1991, 12, 20, 12 * 3600.0}, InstantWord::today, "1991-12-20T05:00:00Z"},
+                          Case{{1991, 12, 20, 12 * 3600.0}, InstantWord::tomorrow, "1991-12-21T05:00:00Z"},
+                          Case{{1991, 12, 20, 22 * 3600.0}, InstantWord::today, "1991-12-20T05:00:00Z"},
+                          Case{{1991, 12, 31, 23 * 3600.0}, InstantWord::tomorrow, "1992-01-01T05:00:00Z"}}) {
+        AppHarness h(c.local_now);
+        h.arm(1e9);
+        ASSERT_TRUE(h.app.start_up({}));
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        request.format = OutputFormat::csv;
+        request.at_word = c.word;
+        ASSERT_EQ(place_request(h.app, request).status, 0);
+        std::ostringstream out;
+        ASSERT_EQ(run_one_shot_mode(h.app, request, out).status, 0);
+        std::istringstream lines(out.str());
+        std::string header, values;
+        std::getline(lines, header);
+        std::getline(lines, values);
+        EXPECT_EQ(csv_fields_of(values).at(0), c.utc);
+    }
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A settings file that is there but cannot be read: the command says so, and
+// goes on only when the command line names the site.
+TEST(OneShotSession, AnUnreadableSettingsFileIsSaidAndNeedsTheSiteGiven) {
+    testing::ScratchDirectory scratch;
+    std::filesystem::create_directories(scratch.file("korvalis"));
+    const std::string settings = scratch.file("korvalis/KORVALIS.INI");
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);  // unreadable to root too
+    FakeTimeZones zones;
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    {
+        CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+        const CommandOutcome outcome = session.prepare(request);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.message.find(settings + " cannot be read (not a regular file)"), std::string::npos)
+            << outcome.message;
+        EXPECT_NE(outcome.message.find("--site or --city"), std::string::npos) << outcome.message;
+    }
+    request.site = Site{"", 13.4, 52.5, 0.0f};
+    CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+    EXPECT_EQ(session.prepare(request).status, 0);
+    EXPECT_NE(session.warning().find(settings + " cannot be read (not a regular file)"), std::string::npos)
+        << session.warning();
+    EXPECT_TRUE(std::filesystem::is_fifo(settings));
+}
+
+// A city or a zone the program does not know is quoted to 80 characters.
+TEST(OneShotSession, AnUnknownCityOrZoneIsQuotedToEightyCharacters) {
+    testing::ScratchDirectory scratch;
+    std::filesystem::create_directories(scratch.file("korvalis"));
+    testing::write_text(scratch.file("korvalis/KORVALIS.CTY"), "\"Accra, GH\",-.216667,5.55,0\r\n");
+    FakeTimeZones zones;
+    const std::string huge(100000, 'q');
+    for (const bool city : {true, false}) {
+        OneShotRequest request;
+        request.mode = OneShotMode::now;
+        if (city) request.city = huge;
+        else request.zone = huge;
+        CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+        const CommandOutcome outcome = session.prepare(request);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_LT(outcome.message.size(), 300u) << outcome.message.substr(0, 300);
+        EXPECT_NE(outcome.message.find(std::string(80, 'q') + "...'"), std::string::npos) << city;
+    }
+}
+
+// A readable file says nothing.
+TEST(OneShotSession, AReadableSettingsFileIsSilent) {
+    testing::ScratchDirectory scratch;
+    FakeTimeZones zones;
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+    EXPECT_EQ(session.prepare(request).status, 0);
+    EXPECT_EQ(session.warning(), "");
+}
 
 }  // namespace
 }  // namespace korvalis

@@ -19,6 +19,7 @@
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "platform/time_zone_rules.h"
+#include "support/case_name.h"
 #include "support/scratch_directory.h"
 
 namespace korvalis {
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         // New South Wales leaves daylight time on 2027 April 4 (first Sunday of April).
         ScreenCase{"Sydney across the autumn change", sydney, "2027-04-03T18:00", 3},
         ScreenCase{"Longyearbyen in the polar night", longyearbyen, "2027-01-05T09:00", 14}),
-    [](const auto& test) { return "case" + std::to_string(test.index); });
+    [](const auto& test) { return testing::case_name(test.param.what); });
 
 }  // namespace
 }  // namespace korvalis

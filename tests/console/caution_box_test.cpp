@@ -3,6 +3,7 @@
 #include "console/caution_box.h"
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -161,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, FailureCategories,
                                            CategoryCase{2, "Syntax error"}, CategoryCase{76, "Path not found"},
                                            CategoryCase{70, "Permission denied"}, CategoryCase{11, "Division by zero"},
                                            CategoryCase{1, "UNSPECIFIED ERROR NUMBER!"},
-                                           CategoryCase{77, "UNSPECIFIED ERROR NUMBER!"}));
+                                           CategoryCase{77, "UNSPECIFIED ERROR NUMBER!"}),
+                         [](const auto& tested) {
+                             return testing::case_name(std::to_string(tested.param.number) + " " + tested.param.text);
+                         });
 
 TEST(CautionKinds, CautionsAreTheEightListed) {
     for (int number = 1; number <= 99; ++number) {
@@ -184,6 +188,41 @@ TEST(CautionTexts, EveryListedMessageFitsTheBox) {
     }
     EXPECT_EQ(listed, 40);  // 37, and three for the sky alarm
     EXPECT_FALSE(has_caution_text(99));
+}
+
+// A catalog path longer than the box gives up its start, so its name shows
+// and nothing runs over the frames beside the box; after RETURN nothing of
+// it stays.
+TEST_F(CautionBox, ALongCatalogPathIsShortenedFromTheLeftAndLeavesNothingBehind) {
+    const std::string path = "/home/ann/.config/korvalis/deeper/still/KORVALIS.MPC";  // 51 characters
+    for (const int number : {32, 33}) {
+        SCOPED_TRACE(number);
+        screen.set_colours(colour::yellow, colour::blue);
+        for (int row = 22; row <= 25; ++row) {
+            screen.move_cursor(row, 1);
+            screen.print(std::string(80, '#'));
+        }
+        terminal.push_char(key_return);
+        show_caution(console, number, path);
+        const std::string line = shown().row_text(23, 1, 31);
+        EXPECT_EQ(line, number == 32 ? "│ ...per/still/KORVALIS.MPC:│##" : "│ ...r/still/KORVALIS.MPC is│##");
+        EXPECT_EQ(shown().row_text(23, 30, 51), std::string(51, '#'));
+        for (int row = 22; row <= 25; ++row) {
+            EXPECT_EQ(screen.row_text(row, 1, 29), std::string(29, ' ')) << row;
+            EXPECT_EQ(screen.row_text(row, 30, 51), std::string(51, '#')) << row;
+        }
+    }
+}
+
+TEST(CautionTexts, APathThatFitsIsKeptWhole) {
+    EXPECT_EQ(path_fitting("/data/KORVALIS.MPC", 25), "/data/KORVALIS.MPC");
+    EXPECT_EQ(path_fitting("/data/KORVALIS.MPC", 12), "...VALIS.MPC");
+    EXPECT_EQ(path_fitting("/\xC3\xBC\xC3\xBC/x/KORVALIS.MPC", 16), ".../KORVALIS.MPC");
+    EXPECT_EQ(path_fitting("/data/\xC3\xBC\xC3\xBC.MPC", 9), "...\xC3\xBC\xC3\xBC.MPC");
+    for (int number : {32, 33}) {
+        const CautionText text = caution_text(number, "/" + std::string(200, 'd') + "/KORVALIS.MPC");
+        EXPECT_EQ(cp437(text.line1).size(), 26u) << number;
+    }
 }
 
 TEST(CautionTexts, PathMessageSpeaksOfTheSlash) {

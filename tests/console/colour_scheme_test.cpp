@@ -39,7 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SchemeCase{2, {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0},
                       SchemeCase{3, {0, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10, 10, 10, 10, 10, 10}, 0},
                       // Any other option builds COLOR.
-                      SchemeCase{7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4}));
+                      SchemeCase{7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4}),
+    [](const auto& tested) {
+        switch (tested.param.option) {
+        case 0: return std::string("Mono");
+        case 1: return std::string("Colour");
+        case 2: return std::string("Red");
+        case 3: return std::string("Green");
+        default: return "Option" + std::to_string(tested.param.option);
+        }
+    });
 
 TEST(ColourScheme, MonoDrawsAWindowOnRedAsBrightWhiteOnBlackAndBlinkStillBlinks) {
     Screen screen;

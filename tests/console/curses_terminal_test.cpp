@@ -49,6 +49,8 @@ public:
         // What the kernel sends the terminal's foreground programs.
         std::raise(SIGWINCH);
     }
+    // Bytes as if typed at the terminal.
+    void type(const std::string& bytes) { (void)!::write(master_, bytes.data(), bytes.size()); }
     // Everything written so far: reads until nothing more comes for a while.
     std::string take_output() {
         std::string text;
@@ -117,6 +119,39 @@ TEST_F(CursesTerminalOnAPty, ShrinkingAsksForRoomAndGrowingBackRepaintsTheWholeS
     terminal.stop();
 }
 
+// A key read until one comes (or a second has passed).
+Key key_within_a_second(CursesTerminal& terminal) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const Key key = terminal.read_key();
+        if (!key.none()) return key;
+        ::usleep(10000);
+    }
+    return {};
+}
+
+// While the request to enlarge shows, the screen the keys would act on is
+// not seen: every key but ESC is dropped; at 80 x 25 they count again.
+TEST_F(CursesTerminalOnAPty, WhileTooSmallOnlyEscGetsThrough) {
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    pty.resize(30, 8);
+    terminal.present(screen);
+    const std::string small = pty.take_output();
+    EXPECT_NE(small.find("Please enlarge the"), std::string::npos) << small;
+    EXPECT_NE(small.find("(it is 30 x 8)"), std::string::npos) << small;
+    pty.type("3");
+    EXPECT_TRUE(key_within_a_second(terminal).none());
+    pty.type("\x1b[13~");  // F3
+    EXPECT_TRUE(key_within_a_second(terminal).none());
+    pty.type("\x1b");
+    EXPECT_TRUE(key_within_a_second(terminal).is(key_escape));
+    pty.resize(80, 25);
+    terminal.present(screen);
+    pty.type("3");
+    EXPECT_TRUE(key_within_a_second(terminal).is('3'));
+    terminal.stop();
+}
+
 TEST_F(CursesTerminalOnAPty, AnUnchangedScreenWritesNothingAndOneChangedCellLittle) {
     CursesTerminal terminal(pty.output(), pty.input());
     terminal.start();
@@ -168,6 +203,46 @@ TEST_F(CursesTerminalOnAPty, AMovedCursorAloneIsStillShown) {
     // xterm's cursor address, row and column from 1.
     EXPECT_NE(pty.take_output().find("\x1b[20;10H"), std::string::npos);
     terminal.stop();
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// Braille patterns and picture signs go out as their Unicode characters; a
+// full-screen grid fills a larger window, costs nothing when unchanged, and
+// the Screen after it is drawn whole again.
+TEST_F(CursesTerminalOnAPty, PictureCellsAndAFullScreenGrid) {
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    CursesTerminal terminal(pty.output(), pty.input());
+    terminal.start();
+    EXPECT_TRUE(terminal.shows_braille());
+    screen.put_glyph(5, 5, 0xFF, glyphs_braille);
+    screen.put_glyph(5, 6, 0, glyphs_sign);
+    terminal.present(screen);
+    const std::string first = pty.take_output();
+    EXPECT_NE(first.find("\u28ff\u2295"), std::string::npos);
+    EXPECT_EQ(terminal.size(), (TerminalSize{25, 80}));
+
+    pty.resize(120, 40);
+    EXPECT_EQ(terminal.size(), (TerminalSize{40, 120}));
+    CellGrid grid(40, 120);
+    for (int column = 1; column <= 12; ++column) grid.set(40, column, Cell{static_cast<std::uint8_t>("BOTTOM RIGHT"[column - 1]), 7, 0});
+    grid.set(1, 120, Cell{0x01, 7, 0, glyphs_braille});
+    terminal.present_grid(grid);
+    const std::string shown = pty.take_output();
+    EXPECT_NE(shown.find("BOTTOM RIGHT"), std::string::npos);
+    EXPECT_NE(shown.find("\u2801"), std::string::npos);
+    EXPECT_EQ(shown.find("MARKER"), std::string::npos);
+    terminal.present_grid(grid);
+    EXPECT_EQ(pty.take_output().size(), 0u);
+
+    terminal.present(screen);
+    EXPECT_NE(pty.take_output().find("MARKER TEXT"), std::string::npos);
+    terminal.stop();
+    ::unsetenv("LC_ALL");
 }
 
 }  // namespace

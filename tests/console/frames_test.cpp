@@ -2,6 +2,7 @@
 
 #include "console/banner.h"
 #include "console/frames.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -37,7 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Styles, FrameStyles,
                                            StyleCase{FrameStyle::single, "┌──┐", "│  │", "└──┘"},
                                            StyleCase{FrameStyle::double_line, "╔══╗", "║  ║", "╚══╝"},
                                            StyleCase{FrameStyle::double_vertical, "╓──╖", "║  ║", "╙──╜"},
-                                           StyleCase{FrameStyle::double_horizontal, "╒══╕", "│  │", "╘══╛"}));
+                                           StyleCase{FrameStyle::double_horizontal, "╒══╕", "│  │", "╘══╛"}),
+                         [](const auto& tested) {
+                             switch (tested.param.style) {
+                             case FrameStyle::blank: return "Blank";
+                             case FrameStyle::single: return "Single";
+                             case FrameStyle::double_line: return "DoubleLine";
+                             case FrameStyle::double_vertical: return "DoubleVertical";
+                             case FrameStyle::double_horizontal: return "DoubleHorizontal";
+                             }
+                             return "Unnamed";
+                         });
 
 TEST(Frame, TitleOfExactlyWidthPlusTwoMinusFiveIsShown) {
     Screen screen;
@@ -112,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StatusText,
                                            StatusCase{0, "                ", colour::yellow + colour::blink, true},
                                            StatusCase{9, "                ", colour::yellow + colour::blink, true},
                                            StatusCase{3, "  SPACE-BAR=EXIT", colour::yellow, false},
-                                           StatusCase{4, "F1=HELP ESC=QUIT", colour::green, false}));
+                                           StatusCase{4, "F1=HELP ESC=QUIT", colour::green, false}),
+                         [](const auto& tested) {
+                             return testing::case_name("kind " + std::to_string(tested.param.kind) + " " +
+                                                       tested.param.text);
+                         });
 
 TEST(StatusText, NormalStateHasQuitInWhite) {
     Screen screen;
@@ -146,7 +161,10 @@ TEST_P(CentredText, HalvesGoToTheEvenNeighbour) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, CentredText,
                          ::testing::Values(CentredCase{49, 80, 17}, CentredCase{25, 80, 29}, CentredCase{46, 47, 1},
-                                           CentredCase{45, 47, 2}, CentredCase{60, 47, 1}, CentredCase{0, 47, 24}));
+                                           CentredCase{45, 47, 2}, CentredCase{60, 47, 1}, CentredCase{0, 47, 24}),
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.length) + "In" + std::to_string(tested.param.width);
+                         });
 
 TEST(CentredText, OverLongTextKeepsItsFirstWidthCharacters) {
     Screen screen;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/key_decoder.h"
+#include "support/case_name.h"
 
 #include <string>
 #include <utility>
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"\x1b[5~", ext(73)}, SequenceCase{"\x1b[6~", ext(81)}, SequenceCase{"\x1b[3~", ext(83)},
         SequenceCase{"\x1bOM", Key::character(13)},
         // sequences the key tables do not use give nothing
-        SequenceCase{"\x1b[99~", Key{}}, SequenceCase{"\x1b[Z", Key{}}, SequenceCase{"\x1bx", Key{}}));
+        SequenceCase{"\x1b[99~", Key{}}, SequenceCase{"\x1b[Z", Key{}}, SequenceCase{"\x1bx", Key{}}),
+    [](const auto& tested) { return testing::case_name(tested.param.bytes); });
 
 TEST(EscapeSequences, PartialSequencesAskForMoreBytes) {
     for (const char* partial : {"\x1b", "\x1b[", "\x1b[1", "\x1b[1;", "\x1b[15", "\x1bO", "\x1b\x1b", "\x1b[[",

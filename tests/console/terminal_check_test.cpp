@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace korvalis {
 namespace {
@@ -27,6 +29,38 @@ TEST(TerminalCheck, RefusesNoTypeAnUnknownTypeAndTerminalsWithoutCursorAddressin
         EXPECT_EQ(terminal_unusable_reason(c.term, null_device), c.reason) << (c.term ? c.term : "(unset)");
     }
     ::close(null_device);
+}
+
+// The request to enlarge, whole at every size down to 20 x 5, broken
+// between words.
+TEST(EnlargeMessage, FitsEverySizeDownToTwentyByFive) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        int columns, rows;
+        Lines lines;
+    } cases[] = {
+        {79, 25, {"Please enlarge the terminal to 80 x 25 (it is 79 x 25)"}},
+        {40, 12, {"Please enlarge the terminal to 80 x 25", "(it is 40 x 12)"}},
+        {30, 8, {"Please enlarge the terminal to", "80 x 25 (it is 30 x 8)"}},
+        {20, 5, {"Please enlarge the", "terminal to 80 x 25", "(it is 20 x 5)"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(enlarge_message_lines(c.columns, c.rows), c.lines) << c.columns;
+    for (int columns = 20; columns < 80; ++columns) {
+        for (int rows = 5; rows <= 25; ++rows) {
+            const Lines lines = enlarge_message_lines(columns, rows);
+            EXPECT_LE(lines.size(), static_cast<std::size_t>(rows));
+            std::string joined;
+            for (const std::string& line : lines) {
+                EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+                joined += (joined.empty() ? "" : " ") + line;
+            }
+            EXPECT_EQ(joined, "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(columns) + " x " +
+                                  std::to_string(rows) + ")");
+        }
+    }
+    // Smaller still: what fits, never wider than the terminal.
+    for (const std::string& line : enlarge_message_lines(8, 2)) EXPECT_LE(line.size(), 8u);
+    EXPECT_EQ(enlarge_message_lines(8, 2).size(), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/command_tail.h"
+#include "support/case_name.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         TailCase{{"/G", "/R", "/m"}, 0, true, "", ""},
         // Not an option: a path that only looks like one keeps its place as the directory.
         TailCase{{"/mnt"}, 1, false, "/mnt/", "/mnt"},
-        TailCase{{"/X"}, 1, false, "/X/", "/X"}));
+        TailCase{{"/X"}, 1, false, "/X/", "/X"}),
+    [](const auto& tested) {
+        // "/" and "-" begin the options, so they are spelled.
+        std::string name = tested.param.arguments.empty() ? "Nothing" : "";
+        for (const std::string& argument : tested.param.arguments) {
+            const char* sign = argument[0] == '/' ? "Slash" : argument[0] == '-' ? "Dash" : "";
+            name += (name.empty() ? "" : "_") + (sign + testing::case_name(argument));
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace korvalis

@@ -13,6 +13,7 @@
 #include "bodies/minor_planet_catalog.h"
 #include "core/settings_record.h"
 #include "location/city_file.h"
+#include "pictures/sky_catalog.h"
 #include "stars/catalog_file.h"
 #include "support/scratch_directory.h"
 
@@ -40,8 +41,17 @@ std::string bytes_of(const fs::path& path) {
 
 TEST(FuzzSeeds, EveryTargetHasSeeds) {
     for (const char* target : {"settings", "music_string", "city_file", "star_catalog", "minor_planet_catalog",
-                               "typed_entries", "key_decoder"})
+                               "typed_entries", "key_decoder", "sky_file"})
         EXPECT_FALSE(seeds_of(target).empty()) << target;
+}
+
+TEST(FuzzSeeds, SkySeedsAreSkyFilesWithLines) {
+    for (const fs::path& seed : seeds_of("sky_file")) {
+        std::ifstream in(seed);
+        const SkyCatalogReading reading = read_sky_catalog(in);
+        ASSERT_TRUE(reading.catalog) << seed << ": " << reading.problem;
+        EXPECT_FALSE(reading.catalog->lines.empty()) << seed;
+    }
 }
 
 TEST(FuzzSeeds, MinorPlanetSeedsAreCatalogsWhoseRecordsRead) {

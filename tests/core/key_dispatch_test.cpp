@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/app_harness.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -338,12 +339,36 @@ TEST_P(TrackingSteps, MoveThroughTheStarTable) {
     EXPECT_EQ(h.state.targets.target.number, GetParam().to);
 }
 
+// The stepping keys and the months by name, for the cases' names.
+std::string key_name(int key) {
+    switch (key) {
+    case scan::up: return "Up";
+    case scan::down: return "Down";
+    case scan::page_up: return "PageUp";
+    case scan::page_down: return "PageDown";
+    case scan::home: return "Home";
+    case scan::left: return "Left";
+    case scan::right: return "Right";
+    default: return "Key" + std::to_string(key);
+    }
+}
+
+std::string month_name(int month) {
+    constexpr const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+    return month >= 1 && month <= 12 ? names[month - 1] : "Month" + std::to_string(month);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stars, TrackingSteps,
                          ::testing::Values(StarStep{0, scan::up, 1}, StarStep{57, scan::up, 0},
                                            StarStep{0, scan::down, 57}, StarStep{10, scan::down, 9},
                                            StarStep{50, scan::page_up, 0}, StarStep{40, scan::page_up, 50},
                                            StarStep{5, scan::page_down, 50}, StarStep{15, scan::page_down, 5},
-                                           StarStep{33, scan::home, 0}));
+                                           StarStep{33, scan::home, 0}),
+                         [](const auto& tested) {
+                             return "From" + std::to_string(tested.param.from) + key_name(tested.param.key) + "To" +
+                                    std::to_string(tested.param.to);
+                         });
 
 TEST_F(KeyTable, TrackingStepsIgnoreCatalogTargetsAndMoveBodies) {
     press('0');
@@ -426,7 +451,13 @@ INSTANTIATE_TEST_SUITE_P(Months, CalendarSteps,
                                            CalendarStep{5, 9999, scan::up, 5, 9999},
                                            CalendarStep{12, 9999, scan::right, 12, 9999},
                                            CalendarStep{5, -9995, scan::page_down, 5, -9999},
-                                           CalendarStep{1, -9999, scan::left, 1, -9999}));
+                                           CalendarStep{1, -9999, scan::left, 1, -9999}),
+                         [](const auto& tested) {
+                             const CalendarStep& step = tested.param;
+                             const std::string from = month_name(step.month) + " " + std::to_string(step.year);
+                             const std::string to = month_name(step.to_month) + " " + std::to_string(step.to_year);
+                             return testing::case_name(from + " " + key_name(step.key) + " to " + to);
+                         });
 
 TEST_F(KeyTable, SolarPagesStepWithPageKeysAndDaysOnlyWithClocksOff) {
     press('8');

@@ -175,6 +175,7 @@ TEST_F(NavigationInTheProgram, StarSightsAskForTheirStarsInTheNavigationWindow) 
     h.terminal.push_scan(scan::f4);
     h.terminal.push_char(key_return);       // begin
     h.terminal.push_char(key_return);       // no index error
+    h.terminal.push_char(key_return);       // the site's elevation for the height of eye
     h.terminal.push_text("NOSUCHSTAR\r");   // caution 12 ...
     h.terminal.push_char(key_return);       // ... closed
     h.terminal.push_text("49\r");           // Vega
@@ -195,6 +196,7 @@ TEST_F(NavigationInTheProgram, TheSunNamedAtTheStarPromptIsASightOfTheSunNotAMis
     h.terminal.push_scan(scan::f4);
     h.terminal.push_char(key_return);         // begin
     h.terminal.push_char(key_return);         // no index error
+    h.terminal.push_char(key_return);         // the site's elevation for the height of eye
     h.terminal.push_text("sun\r");            // no caution 12: the Sun ...
     h.terminal.push_char('u');                // ... by its upper limb
     h.terminal.push_text("20\r30\r");        // time and altitude
@@ -215,6 +217,64 @@ TEST_F(NavigationInTheProgram, ReturnAtTheMenuPutsTheRunningStateBack) {
     h.terminal.push_char(key_return);
     h.app.dispatch_key(Key::extended(scan::f10));
     EXPECT_EQ(h.state.navigation_state, 3);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// F6 while the dead reckoning runs asks first: any key but Y keeps the run,
+// the observer and the display; Y goes on to the new coordinates, which stop
+// it as before.
+class NewCoordinatesUnderWay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.app.start_up({}));
+        h.state.clock_ut_offset_seconds = 0;
+        h.state.navigation.fix_jd = h.state.instant.jd;
+        h.state.navigation.fix_longitude = -70.0;
+        h.state.navigation.fix_latitude = 40.0;
+        h.state.navigation.speed_knots = 10.0f;
+        h.state.navigation_state = 3;
+        h.state.display_mode = navigation_display;
+        h.state.local_site = {" Calculated Position ", -70.0, 40.0, 0.0f};
+    }
+    AppHarness h;
+};
+
+TEST_F(NewCoordinatesUnderWay, AnyKeyButYKeepsTheRunAndTheObserver) {
+    h.terminal.push_char('n');
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::f6));
+    // The question, as it stood while the program waited for the answer.
+    EXPECT_EQ(h.terminal.last_frame().row_text(7, 3, 42), "New LOCAL coordinates stop the navigation.");
+    EXPECT_EQ(h.terminal.last_frame().row_text(10, 3, 37), "or any other key to keep navigating: ");
+    EXPECT_EQ(h.state.navigation_state, 3);
+    EXPECT_EQ(h.state.display_mode, navigation_display);
+    EXPECT_EQ(h.state.local_site.name, " Calculated Position ");
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
+}
+
+TEST_F(NewCoordinatesUnderWay, YGoesOnToTheNewCoordinatesWhichStopTheRun) {
+    h.terminal.push_char('y');
+    h.terminal.push_text("USNO\r");
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::f6));
+    EXPECT_EQ(h.state.navigation_state, 0);
+    EXPECT_NE(h.state.display_mode, navigation_display);
+    EXPECT_EQ(h.state.local_site, default_local_site());
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
+}
+
+TEST_F(NewCoordinatesUnderWay, AtRestNothingIsAsked) {
+    h.state.navigation_state = 0;
+    h.terminal.push_text("USNO\r");
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::f6));
+    EXPECT_EQ(h.state.local_site, default_local_site());
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "console/caution_box.h"
 #include "console/text_forms.h"
+#include "core/options_rules.h"
 #include "support/app_harness.h"
 #include "support/scratch_directory.h"
 
@@ -531,6 +532,37 @@ TEST_F(OptionsScreen, ShiftF9RunsThePresetCommandOnAClearedScreen) {
     h.state.preset_command.clear();
     press(Key::extended(scan::shift_f(9)), {});
     EXPECT_EQ(h.fake.runner.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// F8 sets the zone by its tz name, for a border town the nearest town puts
+// in the neighbour's zone; '*' gives it back to the site.
+TEST_F(OptionsScreen, F8ChoosesTheZoneByItsNameInAnyCase) {
+    h.fake.zones.states["America/New_York"] = {-5 * 3600, false, "EST"};
+    h.fake.zones.states["Europe/Paris"] = {3600, false, "CET"};
+    h.state.site_zone = "America/New_York";
+    options({{fn(8)}, typed("europe/paris"), {enter}});
+    EXPECT_EQ(shown.front().row_text(14, 4, 40), "F8 = TIME ZONE:         America/New_York");
+    EXPECT_EQ(shown.back().row_text(14, 4, 36), "F8 = TIME ZONE:         Europe/Paris");
+    EXPECT_EQ(h.state.site_zone, "Europe/Paris");
+    EXPECT_EQ(h.state.daylight_mode, daylight_by_zone);
+    EXPECT_EQ(h.state.zone_offset_seconds, 3600);
+
+    shown.clear();
+    options({{fn(8)}, typed("Europe/Atlantis"), {enter}, {enter}});
+    bool told = false;
+    for (const Screen& s : shown) told = told || caution_shown(s, "Unknown time zone:");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(h.state.site_zone, "Europe/Paris");
+
+    options({{fn(8)}, typed("*"), {enter}});
+    EXPECT_EQ(h.state.site_zone, "America/New_York");  // the Naval Observatory's own
+    EXPECT_EQ(h.state.zone_offset_seconds, -5 * 3600);
 }
 
 }  // namespace

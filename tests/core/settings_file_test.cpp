@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "core/settings_file.h"
 #include "core/settings_record.h"
 #include "core/signals.h"
+#include "platform/file_storage.h"
 #include "support/app_harness.h"
 #include "support/scratch_directory.h"
 
@@ -74,13 +76,14 @@ TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
     EXPECT_FALSE(run.h.state.old_settings_deleted);
 }
 
-TEST(SettingsFile, TheEndWritesElevenLinesWithTheUtcStampOfTheSave) {
+TEST(SettingsFile, TheEndWritesElevenLinesAndTheAirWithTheUtcStampOfTheSave) {
     ScratchDirectory directory;
     AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
     h.char_at(6.0, key_escape);
     h.run({directory.str() + "/"});
     const std::string text = file_text(directory.file("KORVALIS.INI"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    EXPECT_NE(text.find("\n\"AIR\",20,1010\n"), std::string::npos) << text;
     const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
     ASSERT_NE(line3, std::string::npos) << text;
     EXPECT_EQ(line3, text.find('\n', text.find('\n') + 1));
@@ -123,6 +126,7 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
         s.navigation.speed_knots = 7.5f;
         s.navigation.drift_direction = 45.0;
         s.navigation.drift_speed_knots = 1.25f;
+        s.local_conditions = {-4.5f, 1022};
         written = s;
         run.h.app.end_program();
     }
@@ -131,6 +135,7 @@ TEST(SettingsFile, EveryFieldSurvivesTheEndAndTheNextStart) {
     const ProgramState& r = next.h.state;
     EXPECT_TRUE(next.cautions.empty());
     EXPECT_EQ(r.local_site, written.local_site);
+    EXPECT_EQ(r.local_conditions, written.local_conditions);
     EXPECT_EQ(r.zone_correction, written.zone_correction);
     EXPECT_EQ(r.daylight_flag, written.daylight_flag);
     EXPECT_EQ(r.second_clock_selector, written.second_clock_selector);
@@ -358,7 +363,122 @@ TEST(SettingsFile, AFileThatCannotBeWrittenShowsTheErrorBeforeTheFarewell) {
     EXPECT_EQ(run.h.screen.row_text(15, 1, 52), "Error writing KORVALIS.INIThanks for using KORVALIS!");
     EXPECT_EQ(run.h.screen.cell(15, 1).foreground, colour::light_red + colour::blink);
     EXPECT_GE(run.h.terminal.bells(), 1);
-    EXPECT_EQ(run.h.app.farewell_lines().front(), "Error writing KORVALIS.INI");
+    // After the screen: where and why.
+    const std::string said = run.h.app.farewell_lines().front();
+    EXPECT_EQ(said.rfind("Error writing KORVALIS.INI: cannot create " + directory.file("missing/"), 0), 0u) << said;
+    EXPECT_NE(said.find(": No such file or directory; the settings of this run were not saved."), std::string::npos)
+        << said;
+    EXPECT_TRUE(run.h.state.settings_save_failed);
+}
+
+// A failed save ends the run with status 1 and says where and why; the
+// previous file stays as it was.
+TEST(SettingsFile, AFailedSaveEndsWithStatusOneAndSaysWhereAndWhy) {
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a file where the folder should be", "Not a directory"},
+                          Case{"a folder without write permission", "Permission denied"}}) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.reason) == "Permission denied" && ::geteuid() == 0) continue;  // root writes anywhere
+        ScratchDirectory directory;
+        AppHarness h;
+        std::string settings;
+        if (std::string(c.reason) == "Not a directory") {
+            write_text(directory.file("korvalis"), "a file\n");
+            settings = directory.file("korvalis/KORVALIS.INI");
+        } else {
+            fs::create_directories(directory.file("korvalis"));
+            settings = directory.file("korvalis/KORVALIS.INI");
+            write_text(settings, format_settings(StoredSettings{}));
+            fs::permissions(directory.file("korvalis"), fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        const std::string before = fs::is_regular_file(settings) ? file_text(settings) : std::string();
+        h.app.set_home_folders(directory.str(), directory.str());
+        h.char_at(3.0, key_escape);
+        EXPECT_EQ(h.run(), 1);
+        const std::string said = h.app.farewell_lines().front();
+        EXPECT_EQ(said.rfind("Error writing KORVALIS.INI: ", 0), 0u) << said;
+        EXPECT_NE(said.find(directory.file("korvalis")), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        if (!before.empty()) {
+            EXPECT_EQ(file_text(settings), before);
+        }
+        fs::permissions(directory.file("korvalis"), fs::perms::owner_all);
+    }
+}
+
+// No DIR, no XDG_CONFIG_HOME and no home at all: nothing is read from the
+// current directory nor written to it, and the save is refused in words.
+TEST(SettingsFile, WithoutAnyHomeTheSettingsAreNeitherReadNorWritten) {
+    AppHarness h;
+    StoredSettings elsewhere;
+    elsewhere.site_name = " Current Directory ";
+    write_text("KORVALIS.INI", format_settings(elsewhere));
+    const std::string before = file_text("KORVALIS.INI");
+    h.app.set_home_folders("", "");
+    h.char_at(3.0, key_escape);
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_NE(h.state.local_site.name, " Current Directory ");
+    EXPECT_EQ(file_text("KORVALIS.INI"), before);
+    const std::string said = h.app.farewell_lines().front();
+    EXPECT_EQ(said, std::string("Error writing KORVALIS.INI: ") + no_home_folder_reason +
+                        "; the settings of this run were not saved.");
+}
+
+// The password database's home stands in for an unset or empty HOME.
+TEST(HomeFolder, HomeElseThePasswordDatabasesHome) {
+    EXPECT_EQ(home_folder("/home/someone"), "/home/someone");
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(home_folder(nullptr), entry->pw_dir);
+    EXPECT_EQ(home_folder(""), entry->pw_dir);
+}
+
+// A name typed at F6 beyond ASCII is kept in cp437, the code page the
+// previous version reads, and comes back the same at the next start.
+TEST(SettingsFile, ANameBeyondAsciiIsKeptInCp437AndComesBack) {
+    ScratchDirectory directory;
+    const std::string name = " Z\x81rich S\x81" "d ";  // "Zürich Süd"
+    {
+        SettingsRun run(directory);
+        ASSERT_TRUE(run.start());
+        run.h.state.local_site.name = name;
+        run.h.app.end_program();
+    }
+    const std::string text = file_text(directory.file("KORVALIS.INI"));
+    EXPECT_EQ(text.rfind("\"" + name + "\",", 0), 0u) << text;
+    SettingsRun again(directory);
+    ASSERT_TRUE(again.start());
+    EXPECT_TRUE(again.cautions.empty());
+    EXPECT_EQ(again.h.state.local_site.name, name);
+}
+
+// A first line damaged so that its coordinates may not be its name's (a
+// control byte or a NUL in the name) or that runs past what is read: the
+// file is old or damaged, caution 40, kept as .OLD, and nothing of it used.
+TEST(SettingsFile, ADamagedFirstLineIsKeptAsideWithCaution40) {
+    const std::string rest = format_settings(StoredSettings{}).substr(format_settings(StoredSettings{}).find('\n'));
+    for (const std::string& first : {std::string("\" Lon\x01don \",10.5,20.25,0,1"),
+                                     std::string("\" Lon\0don \",10.5,20.25,0,1", 26),
+                                     std::string("\" Long ") + std::string(settings_read_limit, 'x') +
+                                         "\",10.5,20.25,0,1"}) {
+        SCOPED_TRACE(first.substr(0, 20));
+        ScratchDirectory directory;
+        const std::string damaged = first + rest;
+        write_text(directory.file("KORVALIS.INI"), damaged);
+        SettingsRun run(directory);
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.cautions, (std::vector<std::string>{"Old version KORVALIS.INI!"}));
+        EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), damaged);
+        EXPECT_FALSE(fs::exists(directory.file("KORVALIS.INI")));
+        EXPECT_EQ(run.h.state.local_site, default_local_site());
+        run.h.app.end_program();
+        EXPECT_EQ(parse_settings(file_text(directory.file("KORVALIS.INI")), StoredSettings{}).outcome,
+                  SettingsOutcome::complete);
+        EXPECT_EQ(file_text(directory.file("KORVALIS.INI.OLD")), damaged);
+    }
 }
 
 // A settings file that is there but cannot be read (a FIFO, which would

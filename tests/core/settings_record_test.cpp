@@ -164,6 +164,38 @@ TEST(SettingsText, NoOrADamagedLineTwelveMeansNoSkyAlarm) {
     }
 }
 
+TEST(SettingsText, TheAirIsKeptOnATaggedLineThatAnOlderReaderPassesOver) {
+    StoredSettings written = defaults();
+    written.air = StoredSettings::Air{-3.5f, 987};
+    const std::string text = format_settings(written);
+    EXPECT_EQ(text, std::string(default_file) + "\"AIR\",-3.5,987\n");
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_EQ(read.values, written);
+    // Where line 12 would hold a sky alarm, the air line is none: a reader
+    // of twelve lines finds no alarm in it and the rest as before.
+    EXPECT_FALSE(sky_alarm_of_settings_line("\"AIR\",-3.5,987"));
+    StoredSettings without_air = read.values;
+    without_air.air.reset();
+    EXPECT_EQ(without_air, defaults());
+
+    // With an alarm the air follows it; the alarm keeps its line.
+    written.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 10, true};
+    const std::string both = format_settings(written);
+    EXPECT_EQ(both, std::string(default_file) + "\"SS+10\",1\n\"AIR\",-3.5,987\n");
+    EXPECT_EQ(parse_settings(both, StoredSettings{}).values, written);
+}
+
+TEST(SettingsText, NoOrADamagedAirLineKeepsTheAirAsItWas) {
+    for (const std::string& extra :
+         {std::string{}, std::string("AIR,10,1000\n"), std::string("\"AIR\",x,1000\n"), std::string("\"AIR\",10\n"),
+          std::string("\"AIR\",500,1000\n"), std::string("\"AIR\",10,-5\n"), std::string("\"AIR\",nan,1000\n")}) {
+        const ParsedSettings read = parse_settings(std::string(default_file) + extra, StoredSettings{});
+        EXPECT_EQ(read.outcome, SettingsOutcome::complete) << extra;
+        EXPECT_FALSE(read.values.air) << extra;
+    }
+}
+
 TEST(SettingsText, AFourFieldLineOneShiftsEveryLaterField) {
     std::string text = default_file;
     text.replace(0, text.find('\n'), "\" Site \",10.5,20.25,1.5");
@@ -208,6 +240,31 @@ TEST(SettingsText, AFileEndingEarlyKeepsWhatWasRead) {
 TEST(SettingsText, AnIncompleteLineOneIsUnreadable) {
     for (const char* text : {"", "\"only a name\"\n", "\" Site \",1,2,3", "\"unclosed,1,2,3,4\n", "x,y,z,1,0\n"})
         EXPECT_EQ(parse_settings(text, StoredSettings{}).outcome, SettingsOutcome::unreadable) << text;
+}
+
+// The name and its coordinates are one place: a control byte or a NUL in
+// the name damages the line, which is not taken in part.
+TEST(SettingsText, AControlByteInTheNameDamagesTheFirstLine) {
+    for (const std::string& name : {std::string("\" Lon\x01" "don \""), std::string("\" Lon\0don \"", 12),
+                                    std::string("\" Lon\x7f" "don \""), std::string("\" Lon\tdon \"")}) {
+        std::string text = default_file;
+        text.replace(0, text.find("\",") + 1, name);
+        const ParsedSettings read = parse_settings(text, every_field_set());
+        EXPECT_EQ(read.outcome, SettingsOutcome::damaged) << name;
+        EXPECT_EQ(read.values, every_field_set()) << name;
+    }
+    // Beyond ASCII is a name's own (cp437 letters).
+    std::string text = default_file;
+    text.replace(0, text.find("\",") + 1, "\" Z\x81rich \"");
+    EXPECT_EQ(parse_settings(text, every_field_set()).outcome, SettingsOutcome::complete);
+}
+
+TEST(SettingsText, AFirstLineThatRunsPastTheReadLimitIsDamaged) {
+    const std::string text = "\"" + std::string(100, 'x');
+    EXPECT_EQ(parse_settings(text, StoredSettings{}, text.size()).outcome, SettingsOutcome::damaged);
+    EXPECT_EQ(parse_settings(text, StoredSettings{}).outcome, SettingsOutcome::unreadable);
+    const std::string file = default_file;
+    EXPECT_EQ(parse_settings(file, StoredSettings{}, file.size()).outcome, SettingsOutcome::complete);
 }
 
 TEST(SettingsText, TextInANumericFieldEndsTheReading) {

@@ -177,3 +177,38 @@ TEST(ZoneRules, F1OffersTheZonesRulesAfterTheUnitedStatesRule) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A reckoned position takes the zone of a town within reach, and none at sea.
+TEST(ZoneRules, AReckonedPositionNearATownTakesItsZone) {
+    ZonedProgram run;
+    run.h.state.places.reset();
+    run.h.fake.zones.places = {{"Kolkata", "West Bengal", "IN", "Asia/Kolkata", 88.36, 22.57, 14850066}};
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36 + 2.0, 22.57, 2461406.5), 5 * 3600 + 1800);  // 205 km east
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36 + 4.0, 22.57, 2461406.5), std::nullopt);      // 411 km east
+    EXPECT_EQ(zone_offset_near_town(run.h.app, 88.36, 19.0, 2461406.5), std::nullopt);             // in the Bay of Bengal
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// Far from any town the site keeps the longitude's whole hours, and the
+// legend says it is a nautical zone without daylight time.
+TEST(ZoneRules, AtSeaTheLegendNamesTheNauticalZone) {
+    ZonedProgram run;
+    run.h.fake.zones.states["Etc/GMT+2"] = {-2 * 3600, false, "-02"};
+    run.h.state.local_site = Site{" MID ATLANTIC ", -35.0, 35.0, 0.0f};
+    give_site_its_zone(run.h.app);
+    EXPECT_EQ(run.h.state.site_zone, "Etc/GMT+2");
+    derive_zone_and_instant(run.h.app);
+    EXPECT_EQ(run.h.state.zone_offset_seconds, -2 * 3600);
+    EXPECT_EQ(name_local_zone(run.h.app).legend, " -02 = NAUTICAL ZONE O, NO DAYLIGHT TIME ");
+}
+
+}  // namespace
+}  // namespace korvalis

@@ -34,6 +34,24 @@ for name in TERM TZ XDG_CONFIG_HOME SHELL ESCDELAY KORVALIS.INI KORVALIS.CTY 'Ex
     grep -q -e "$name" "$E2E_SCRATCH/help" || { echo "FAILED: --help does not name $name"; exit 1; }
 done
 
+# Every help line fits the 80 columns the program itself needs.
+awk 'length > 80 { print "FAILED: --help line of " length " columns: " $0; bad = 1 } END { exit bad }' \
+    "$E2E_SCRATCH/help" || exit 1
+# Help and version to a full disk or a closed output: status 1, and why.
+for option in --help --version; do
+    for target in full closed; do
+        if [ "$target" = full ]; then
+            "$korvalis" "$option" > /dev/full 2> "$E2E_SCRATCH/err"
+        else
+            "$korvalis" "$option" >&- 2> "$E2E_SCRATCH/err"
+        fi
+        status=$?
+        [ "$status" -eq 1 ] || { echo "FAILED: $option to a $target output: status $status, not 1"; exit 1; }
+        grep -qF 'korvalis: cannot write the output' "$E2E_SCRATCH/err" \
+            || { echo "FAILED: $option to a $target output said '$(cat "$E2E_SCRATCH/err")'"; exit 1; }
+    done
+done
+
 e2e_start_shell
 # A terminal without cursor addressing, and no terminal type at all.
 for setting in 'TERM=dumb' 'TERM='; do

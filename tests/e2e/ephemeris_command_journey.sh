@@ -45,3 +45,18 @@ e2e_one_shot "$dir" --ephemeris mp:1
 grep -qF "KORVALIS.MPC" "$E2E_SCRATCH/err" || fail "the missing catalog was not named: $(cat "$E2E_SCRATCH/err")"
 [ ! -s "$E2E_SCRATCH/out" ] || fail "a failure wrote to standard output"
 echo "ephemeris command journey: passed"
+
+# The text table streams as CSV does: the heading of a million rows of the
+# Moon comes at once, and the program ends with the pipe (it would take
+# minutes to compute them all).
+for format in text csv; do
+    start=$(date +%s)
+    first="$(timeout 60 "$korvalis" "$dir" --ephemeris moon --site 13.4,52.5 --count 1000000 --format "$format" | head -n 1)"
+    elapsed=$(( $(date +%s) - start ))
+    case "$format" in
+        text) [[ "$first" == UTC*"JD (UT)"*"Distance (AU)" ]] || fail "the text heading: '$first'" ;;
+        csv) [ "$first" = "utc,jd_ut,ra_of_date_h,dec_of_date_deg,ra_j2000_h,dec_j2000_deg,altitude_deg,azimuth_deg,magnitude,distance_au" ] \
+            || fail "the CSV heading: '$first'" ;;
+    esac
+    [ "$elapsed" -lt 30 ] || fail "--format $format | head -1 took $elapsed s"
+done

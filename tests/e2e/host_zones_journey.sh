@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A first run (no settings file) on hosts of four time zones: the UTC on the
+# A first run (no settings file) on hosts of several time zones, links among them: the UTC on the
 # screen is the true UTC, and the local time is the host's own local time,
 # the observer starting at the city of the host's zone (the Naval Observatory
 # when the host's zone names no place).
@@ -45,6 +45,12 @@ check_zone() {
 # A host on UTC names no place: the observer is at the USNO, on New York's time.
 check_zone UTC 'USNO, Washington, DC' America/New_York
 check_zone Europe/Berlin 'Berlin, DE' Europe/Berlin
-check_zone Asia/Kolkata 'Kolkata, IN' Asia/Kolkata
+# A link of tzdata is a zone of its own: Copenhagen, not Berlin, whose zone
+# it links to; where no town bears the link's name, the zone it names chooses.
+check_zone Europe/Copenhagen 'Copenhagen, DK' Europe/Copenhagen
+check_zone Asia/Saigon 'Ho Chi Minh City, VN' Asia/Saigon
+check_zone Europe/Kiev 'Kyiv, UA' Europe/Kiev
+# The most populous town of the zone.
+check_zone Asia/Kolkata 'Mumbai, IN' Asia/Kolkata
 check_zone America/Los_Angeles 'Los Angeles, US' America/Los_Angeles
 echo "host zones journey passed"

@@ -185,6 +185,8 @@ e2e_wait_for 'Celestial Navigation requires observed data' 3
 e2e_keys Enter
 e2e_wait_for 'Enter Index Error:' 3
 e2e_keys 2 Enter
+e2e_wait_for 'Enter Height of Eye \(metres\):' 3
+e2e_keys Enter
 e2e_wait_for 'Enter STAR NAME or STAR NUMBER:' 3
 e2e_wait_for 'Press RETURN if no more star sights\.' 3
 e2e_wait_for 'or SUN, MOON, VENUS, MARS, JUPITER, SATURN' 3
@@ -192,7 +194,7 @@ e2e_keys Regulus Enter
 e2e_wait_for 'USNO Star #26 .*Regulus' 3
 e2e_wait_for 'Enter UT TIME for StarSight #1:' 3
 e2e_keys 12:00:00 Enter
-e2e_wait_for 'Enter Observed Altitude \[Ho\]:' 3
+e2e_wait_for 'Enter Sextant Altitude \[Hs\]:' 3
 e2e_keys 67,40.69 Enter
 # Star 99 is no table star: caution 12, then the sight is not taken and the
 # prompt asks again for sight 2.
@@ -206,14 +208,14 @@ e2e_keys 18 Enter
 e2e_wait_for 'USNO Star #18 .*Sirius' 3
 e2e_wait_for 'Enter UT TIME for StarSight #2:' 3
 e2e_keys 12:04:00 Enter
-e2e_wait_for 'Enter Observed Altitude \[Ho\]:' 3
+e2e_wait_for 'Enter Sextant Altitude \[Hs\]:' 3
 e2e_keys 43,9.89 Enter
 e2e_wait_for 'Enter STAR NAME or STAR NUMBER:' 3
 e2e_keys Dubhe Enter
 e2e_wait_for 'USNO Star #27 .*Dubhe' 3
 e2e_wait_for 'Enter UT TIME for StarSight #3:' 3
 e2e_keys 12:08:00 Enter
-e2e_wait_for 'Enter Observed Altitude \[Ho\]:' 3
+e2e_wait_for 'Enter Sextant Altitude \[Hs\]:' 3
 e2e_keys 42,42.13 Enter
 e2e_wait_for 'Enter STAR NAME or STAR NUMBER:' 3
 e2e_keys Enter
@@ -222,12 +224,12 @@ e2e_wait_for 'Press RETURN to ACCEPT the calculated posi-' 3
 e2e_expect_absent 'did not settle|parallel'
 # The quality of the fix: three lines through it within a tenth of a mile,
 # their standard deviation and the 95 % ellipse.
-e2e_wait_for 'Residuals: +0\.[01][TA ] +0\.[01][TA ] +0\.[01][TA ]' 3
+e2e_wait_for 'Resid\. nm: +0\.[01][TA ] +0\.[01][TA ] +0\.[01][TA ]' 3
 e2e_wait_for 'SD 0\.[0-9]+ nm, 95% ellipse [0-9.]+ x [0-9.]+ nm [01][0-9]{2}' 3
 altitude_tolerance="$(awk -v m=$corrected_altitude_tolerance_minutes 'BEGIN { print m / 60 }')"
-expect_near 'the corrected altitude of Regulus' "$(angle_after '#26 =')" 67.35724 "$altitude_tolerance"
-expect_near 'the corrected altitude of Sirius' "$(angle_after '#18 =')" 42.83366 "$altitude_tolerance"
-expect_near 'the corrected altitude of Dubhe' "$(angle_after '#27 =')" 42.37079 "$altitude_tolerance"
+expect_near 'the corrected altitude of Regulus' "$(angle_after '1 #26')" 67.35724 "$altitude_tolerance"
+expect_near 'the corrected altitude of Sirius' "$(angle_after '2 #18')" 42.83366 "$altitude_tolerance"
+expect_near 'the corrected altitude of Dubhe' "$(angle_after '3 #27')" 42.37079 "$altitude_tolerance"
 fix_tolerance="$(awk -v m=$fix_tolerance_minutes 'BEGIN { print m / 60 }')"
 fix_longitude="$(angle_after 'Nav LONGITUDE:')"
 fix_latitude="$(angle_after 'Nav LATITUDE:')"

@@ -66,7 +66,7 @@ PY
 
 # The text form: one titled line a value.
 expect_done "$dir" --now --site 0,51.5 --at 2000-01-01T12:00Z
-grep -q '^UTC  *2000-01-01T12:00:00Z$' "$E2E_SCRATCH/out" || fail "the text form: $(cat "$E2E_SCRATCH/out")"
+grep -q '^UTC date and time  *2000-01-01T12:00:00Z$' "$E2E_SCRATCH/out" || fail "the text form: $(cat "$E2E_SCRATCH/out")"
 grep -q '^GMST  *18:41:' "$E2E_SCRATCH/out" || fail "the text form's GMST: $(cat "$E2E_SCRATCH/out")"
 
 # Wrong arguments: the reason, the usage, status 2, nothing on standard output.
@@ -76,7 +76,7 @@ expect_refused "--at wants an ISO 8601" --now --at 2027-13-01
 expect_refused "--zone: the tz database knows no zone 'Mars/Olympus'" "$dir" --now --zone Mars/Olympus
 expect_refused "'Ber' matches 2 cities; say which:" "$dir" --now --city Ber
 grep -q '^  Bermuda, BM$' "$E2E_SCRATCH/err" || fail "the candidates are not listed: $(cat "$E2E_SCRATCH/err")"
-expect_refused "no city of" "$dir" --now --city Atlantis
+expect_refused "no city of" "$dir" --now --city Qqxyzzy
 
 # Output that cannot be written is a failure, not a success.
 env -i HOME="$E2E_SCRATCH" PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 "$korvalis" "$dir" --now > /dev/full 2> "$E2E_SCRATCH/err"

@@ -92,9 +92,10 @@ e2e_wait_for 'The current NAVIGATIONAL DATA are:' 3
 e2e_wait_for 'Nav POSITION DATE: +01-01-2000' 2
 e2e_keys Enter
 e2e_wait_gone 'KORVALIS NAVIGATION INFORMATION'
-# The observer now stands on the fix: zone floor((40 + 7.5) / 15) = +3, and
-# the local-coordinates window shows the new place.
-e2e_wait_for 'UTC \+3\.0' 3
+# The observer now stands on the fix, in eastern Turkey: the zone of its
+# towns (Europe/Istanbul, UTC+2 in January 2000, not the +3 of the
+# longitude), and the local-coordinates window shows the new place.
+e2e_wait_for 'UTC \+2\.0' 3
 e2e_wait_for '40.00.00\.00" E Longitude' 3
 e2e_wait_for '40.00.00\.00" N Latitude' 2
 # N: display 12; N again: the position in big digits.

@@ -30,19 +30,25 @@ while i < end:
     else:
         i += 1
 assert len(examples) >= 3, f'only {len(examples)} worked examples found'
-# The manual page's: between .nf and .fi, "$ " starts a command; roff's
-# escapes of "-" and "\\" are undone.
+# The manual page's: between .nf and .fi, "$ " starts a command, which goes
+# on over the lines after one that ends in a backslash or "|" (the page keeps to 80
+# columns); roff's escapes of "-" and "\\" are undone.
 page = open(manual, encoding='utf-8').read().split('\n')
 section = page[page.index('.SH EXAMPLES'):]
 section = section[:next(i for i in range(1, len(section)) if section[i].startswith('.SH '))]
 manual_examples = []
 inside = False
+continued = False
 for line in section:
-    text = line.replace('\\-', '-').replace('\\\\', '\\')
+    text = line.replace('\\-', '-').replace('\\e', '\\').replace('\\\\', '\\')
     if line == '.nf' or line == '.fi':
         inside = line == '.nf'
+    elif inside and continued:
+        manual_examples[-1] = (manual_examples[-1][0] + '\n' + text, [])
+        continued = text.endswith(('\\', '|'))
     elif inside and text.startswith('$ korvalis '):
         manual_examples.append((text[2:], []))
+        continued = text.endswith(('\\', '|'))
     elif inside and manual_examples and not line.startswith('.'):
         manual_examples[-1][1].append(text)
 assert len(manual_examples) >= 3, f'only {len(manual_examples)} manual page examples found'

@@ -19,7 +19,7 @@ close_terminal_under_it() {
     tmux_ kill-session -t e2e
     e2e_wait_for_end "$pid" "its terminal was closed"
     [ -f "$settings" ] || { echo "FAILED: no KORVALIS.INI written when the terminal closed $what"; exit 1; }
-    [ "$(wc -l < "$settings")" -eq 11 ] || { echo "FAILED: KORVALIS.INI cut short ($what): $(cat "$settings")"; exit 1; }
+    [ "$(wc -l < "$settings")" -eq 12 ] || { echo "FAILED: KORVALIS.INI cut short ($what): $(cat "$settings")"; exit 1; }
 }
 
 resize() { tmux_ resize-window -t e2e -x "$1" -y "$2"; }
@@ -38,15 +38,22 @@ e2e_expect_absent 'JULIAN DATE INFORMATION'
 e2e_keys 7
 e2e_wait_for 'JULIAN DATE INFORMATION' 3
 
-# Too narrow, too low, both: each time the request to enlarge; a key pressed
-# meanwhile still counts, and the screen comes back whole.
-for size in "79 25" "80 24" "70 20"; do
+# Too narrow, too low, both, down to 20 x 5: each time the request to
+# enlarge, whole; a key pressed meanwhile acts on nothing the user cannot
+# see, and the screen comes back whole.
+for size in "79 25" "80 24" "70 20" "20 5"; do
     resize $size
-    e2e_wait_for "Please enlarge the terminal to 80 x 25 \\(it is ${size% *} x ${size#* }\\)" 3
+    e2e_wait_for "it is ${size% *} x ${size#* }\\)" 3
+    e2e_wait_for 'Please enlarge' 1
+    e2e_wait_for '80 x 25' 1
     e2e_expect_absent 'UTC JULIAN DAY'
 done
-e2e_keys 3
+e2e_keys 3 F3
 resize 80 25
+e2e_wait_for 'JULIAN DATE INFORMATION' 3
+e2e_expect_absent 'LMST = LOCAL MEAN SIDEREAL TIME'
+e2e_expect_absent 'ENTER'
+e2e_keys 3
 e2e_wait_for 'LMST = LOCAL MEAN SIDEREAL TIME' 3
 e2e_wait_for 'F1=HELP ESC=QUIT +Clocks  ON' 2
 e2e_wait_for 'UTC JULIAN DAY' 2

@@ -26,7 +26,8 @@ e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5
 
 [ -f "$settings" ] || e2e_fail "no KORVALIS.INI written"
-[ "$(wc -l < "$settings")" -eq 11 ] || e2e_fail "KORVALIS.INI has not eleven lines: $(cat "$settings")"
+[ "$(wc -l < "$settings")" -eq 12 ] || e2e_fail "KORVALIS.INI has not eleven lines and the air line: $(cat "$settings")"
+tail -1 "$settings" | grep -Eq '^"AIR",-?[0-9.]+,[0-9]+$' || e2e_fail "the air line was not written: $(tail -1 "$settings")"
 sed -n 3p "$settings" | grep -Eq '^9117,[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
     || e2e_fail "line 3 is not the version and the UTC stamp: $(sed -n 3p "$settings")"
 sed -n 4p "$settings" | grep -q ',1$' || e2e_fail "the ICE flag was not written: $(sed -n 4p "$settings")"
@@ -50,4 +51,24 @@ for _ in $(seq 50); do
 done
 sed -n 4p "$settings" | grep -q ',2$' || e2e_fail "SIGHUP did not write the settings: $(sed -n 4p "$settings")"
 [ -z "$(ls "$E2E_SCRATCH" | grep -v '^KORVALIS\.INI$')" ] || e2e_fail "files left beside KORVALIS.INI: $(ls "$E2E_SCRATCH")"
+
+# A file where the settings folder should be: the save fails, the shell
+# hears where and why after the screen is handed back, and the status is 1.
+mkdir -p "$E2E_SCRATCH/config"
+echo "not a folder" > "$E2E_SCRATCH/config/korvalis"
+e2e_keys clear Enter
+e2e_keys "XDG_CONFIG_HOME='$E2E_SCRATCH/config' '$korvalis'; echo \"STATUS=\$?\"" Enter
+e2e_wait_for 'Clocks  ON' 10
+e2e_keys Escape
+e2e_wait_for 'STATUS=1$' 5
+e2e_wait_for '^Error writing KORVALIS.INI: cannot make /' 2
+e2e_wait_for 'Not a directory; the settings of this run were not saved.' 2
+[ "$(cat "$E2E_SCRATCH/config/korvalis")" = "not a folder" ] || e2e_fail "the file in the folder's place was changed"
+
+# Neither HOME nor XDG_CONFIG_HOME: the password database's home folder.
+# (Its settings are left alone: the run is ended before anything is saved.)
+e2e_keys clear Enter
+e2e_keys "env -u HOME -u XDG_CONFIG_HOME '$korvalis' --now --format csv > '$E2E_SCRATCH/now.csv'; echo \"STATUS=\$?\"" Enter
+e2e_wait_for 'STATUS=0$' 10
+head -n 1 "$E2E_SCRATCH/now.csv" | grep -q '^utc,local,' || e2e_fail "--now without HOME: $(cat "$E2E_SCRATCH/now.csv")"
 echo "settings journey passed"

@@ -110,6 +110,16 @@ TEST_F(CityFileTest, AppendingCreatesTheFileWithOneExactLine) {
     EXPECT_EQ(read_file(), "\"USNO, Washington, DC\",-77.066667,38.921667,92\r\n");
 }
 
+// A place named as a town is named (UTF-8, a comma and the country code),
+// appended in the one line format every version reads: quoted name, three
+// plain numbers, CR LF; and read back unchanged.
+TEST_F(CityFileTest, ATownNamedPlaceIsAppendedInTheFormatEveryVersionReads) {
+    const CityRecord town{"Malmö, SE", 13.00073, 55.60587, 12};
+    append_city_record(path(), town);
+    EXPECT_EQ(read_file(), "\"Malm\xC3\xB6, SE\",13.00073,55.60587,12\r\n");
+    EXPECT_EQ(parse_city_line("\"Malm\xC3\xB6, SE\",13.00073,55.60587,12"), town);
+}
+
 TEST_F(CityFileTest, AppendingKeepsEveryEarlierByteAndGivesTheLastRecordItsOwnLine) {
     const CityRecord added{"NEW PLACE", 1.5, -2.5, 3};
     const std::string added_line = "\"NEW PLACE\",1.5,-2.5,3\r\n";

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "console/cp437.h"
 #include "location/city_record.h"
+#include "location/place_names.h"
 
 namespace korvalis {
 namespace {
@@ -103,6 +105,35 @@ TEST(CityLine, AQuoteOrLineEndInANameCannotBreakTheRecord) {
     const std::string line = city_line_of(record);
     EXPECT_EQ(line, "\"O'HAREX\",1,2,3\r\n");
     EXPECT_EQ(parse_city_line(line.substr(0, line.size() - 2)), (CityRecord{"O'HAREX", 1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A name of the city file is UTF-8; forms no encoder writes (overlong
+// sequences, surrogates, stray continuation bytes) are shown as "?" and
+// never as the letter they would smuggle in (C0 AF is an overlong "/").
+TEST(CityRecord, BrokenUtf8InANameIsShownAsQuestionMarks) {
+    struct Case { const char* name; const char* shown; };
+    const Case cases[] = {
+        {"Z\xC3\xBCrich", "Z\x81rich"},             // ü is cp437 0x81
+        {"A\xC0\xAF" "B", "A??B"},                  // overlong "/"
+        {"A\xE0\x80\xAF" "B", "A???B"},              // overlong "/" in three bytes
+        {"A\xF0\x80\x80\xAF" "B", "A????B"},         // and in four
+        {"A\xED\xA0\x80" "B", "A???B"},              // a surrogate, U+D800
+        {"A\xF4\x90\x80\x80" "B", "A????B"},         // beyond U+10FFFF
+        {"A\x80" "B", "A?B"},                       // a continuation byte alone
+        {"A\xC3", "A?"},                            // cut short at the end
+    };
+    for (const Case& c : cases) {
+        const auto record = parse_city_line(std::string("\"") + c.name + "\",1,2,3");
+        ASSERT_TRUE(record) << c.name;
+        EXPECT_EQ(cp437(record->name), c.shown) << c.name;
+        EXPECT_EQ(folded_place_name(record->name).find('/'), std::string::npos) << c.name;
+    }
 }
 
 }  // namespace

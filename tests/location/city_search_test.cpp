@@ -6,6 +6,7 @@
 #include "city_file_fixture.h"
 #include "console/unicode_text.h"
 #include "location/city_search.h"
+#include "location/place_names.h"
 #include "platform/failure.h"
 
 namespace korvalis {
@@ -56,14 +57,14 @@ TEST(CitySearch, FindsNamesByEachOfTheThreeRules) {
 }
 
 // ASCII names are compared in place; the answer must be the one the
-// upper-cased copy gives, for every rule and for queries of any case.
+// folded copy gives, for every rule and for queries of any case.
 TEST(CitySearch, AsciiNamesMatchAsTheirUpperCasedCopies) {
     const char* const names[] = {"Washington, DC", "wellington, nz", "New Castle, DE", "", "A", "Zürich, CH",
                                  "St. John's, CA", "Ab, Cd, Ef"};
     const char* const entries[] = {"wash", "WELL", "/castle", "-de", "-", "/", "", "a", "Ab, cD", "/, C",
                                    "-cd, e", "zü", "/RICH", "Washington, DC and more", "St. J"};
     for (const char* name : names) {
-        const std::string upper = utf8_upper(name);
+        const std::string upper = folded_place_name(name);
         for (const char* entry : entries) {
             const CityQuery query = city_query_of(entry);
             const bool expected = query.rule == CityMatchRule::name_starts_with

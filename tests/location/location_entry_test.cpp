@@ -12,6 +12,7 @@
 #include "console/text_forms.h"
 #include "location/city_file_fixture.h"
 #include "location/location_entry.h"
+#include "location/places.h"
 #include "platform/failure.h"
 
 namespace korvalis {
@@ -392,6 +393,100 @@ TEST_F(LocationScreen, ASearchBeyondAsciiFindsTheNameInAnyCase) {
     EXPECT_EQ(run(), LocationChange::observer);
     EXPECT_EQ(local.name, " S?o Paulo ");
     EXPECT_DOUBLE_EQ(local.latitude, -23.55);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A few towns as libgeonames gives them, two of one name in two countries.
+const Places& few_towns() {
+    static const Places places(
+        {
+            {"London", "Ontario", "CA", "America/Toronto", -81.23304, 42.98339, 346765},
+            {"London", "England", "GB", "Europe/London", -0.12574, 51.50853, 8961989},
+            {"Zurich", "Zurich", "CH", "Europe/Zurich", 8.55, 47.36667, 341730},
+            {"São Paulo", "Sao Paulo", "BR", "America/Sao_Paulo", -46.63611, -23.5475, 10021295},
+        },
+        {});
+    return places;
+}
+
+class TownSearchScreen : public LocationScreen {
+protected:
+    LocationChange run_with_towns(bool for_destination = false) {
+        terminal.end_script();
+        CityFilePaths paths{city_file, city_file};
+        return enter_location(console, paths, &few_towns(), for_destination, LocationSites{local, destination},
+                              format_sexagesimal);
+    }
+};
+
+TEST_F(TownSearchScreen, AfterTheCityFileTheTownsComeMostPopulousFirstWithStateAndCountry) {
+    write_file(three_cities);
+    line("london");
+    key(key_return);
+    EXPECT_THROW(run_with_towns(), ScriptExhausted);  // at the elevation question
+    EXPECT_EQ(shown().row_text(8, 3, 32), "Current LOCAL NAME: London, GB  ");
+
+    line("london");
+    key(key_escape);
+    EXPECT_EQ(run_with_towns(), LocationChange::none);
+    EXPECT_EQ(shown().row_text(10, 3, 40), "CURRENT SELECTION:  London, England, GB ");
+
+    line("london");
+    key(' ');
+    terminal.push_idle(5);
+    key(key_escape);
+    EXPECT_EQ(run_with_towns(), LocationChange::none);
+    EXPECT_EQ(shown().row_text(10, 3, 40), "CURRENT SELECTION:  London, Ontario, CA ");
+
+    line("london");
+    key(' ');
+    terminal.push_idle(5);
+    key(key_return);
+    key(key_return);  // the elevation question: RETURN keeps 0
+    EXPECT_EQ(run_with_towns(), LocationChange::observer);
+    EXPECT_EQ(local.name, " London, CA ");
+    EXPECT_DOUBLE_EQ(local.longitude, -81.23304);
+    EXPECT_DOUBLE_EQ(local.latitude, 42.98339);
+    EXPECT_EQ(local.elevation_m, 0.0f);
+}
+
+TEST_F(TownSearchScreen, AccentsAndCaseFoldAndTheElevationCanBeGiven) {
+    write_file(three_cities);
+    line("SAO PAULO");
+    key(key_return);
+    line("760");
+    EXPECT_EQ(run_with_towns(), LocationChange::observer);
+    EXPECT_DOUBLE_EQ(local.longitude, -46.63611);
+    EXPECT_EQ(local.elevation_m, 760.0f);
+}
+
+TEST_F(TownSearchScreen, ANameOnlyInTheCityFileIsFoundThereAndNoneAnywhereGivesCaution14) {
+    write_file(three_cities);
+    line("cairo");
+    key(key_return);
+    EXPECT_EQ(run_with_towns(), LocationChange::observer);
+    EXPECT_EQ(local, (Site{" Cairo ", 31.233333, 30.05, 23}));
+
+    local = default_local_site();
+    line("Atlantis");
+    key(key_return);
+    EXPECT_EQ(run_with_towns(), LocationChange::none);
+    EXPECT_EQ(local, default_local_site());
+    EXPECT_EQ(shown().row_text(23, 3, 24), "Requested city not found");
+}
+
+TEST_F(TownSearchScreen, TheDestinationTakesATownWithoutAnElevationQuestion) {
+    write_file(three_cities);
+    line("zur");
+    key(key_return);
+    EXPECT_EQ(run_with_towns(true), LocationChange::destination);
+    EXPECT_EQ(destination.name, " Zurich, CH ");
+    EXPECT_DOUBLE_EQ(destination.latitude, 47.36667);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The zone cities of zone1970.tab give a site its zone.
+// The zone cities of zone.tab and zone1970.tab give a site its zone.
 #include <gtest/gtest.h>
 
+#include "location/places.h"
 #include "location/zone_cities.h"
 
 namespace korvalis {
@@ -24,23 +25,24 @@ TEST(ZoneCities, TheTableIsReadLineByLine) {
 }
 
 TEST(ZoneCities, APlaceTakesTheZoneOfAZoneCityWithinReach) {
-    const auto cities = parse_zone_city_table(table);
+    const Places places({}, parse_zone_city_table(table));
     struct Case { double longitude, latitude; const char* zone; const char* why; };
     const Case cases[] = {
         {2.3364, 48.8364, "Europe/Paris", "the Paris Observatory, 3 km from the zone city"},
         {-3.6833, 40.4, "Europe/Madrid", "the zone city itself"},
         {-58.45, -34.6, "America/Argentina/Buenos_Aires", "within the city"},
-        {1.44, 43.6, "", "Toulouse: 590 km from Paris, too far to be sure"},
-        {0, 0, "", "the open sea"},
+        {1.44, 43.6, "Etc/GMT", "Toulouse: 590 km from Paris, too far to be sure without its towns"},
+        {0, 0, "Etc/GMT", "the open sea"},
+        {-30, -40, "Etc/GMT+2", "the South Atlantic"},
     };
-    for (const Case& c : cases) EXPECT_EQ(zone_near(cities, c.longitude, c.latitude), c.zone) << c.why;
+    for (const Case& c : cases) EXPECT_EQ(places.zone_at(c.longitude, c.latitude), c.zone) << c.why;
 }
 
 TEST(ZoneCities, APresetSiteKeepsItsOwnZone) {
-    const auto cities = parse_zone_city_table(table);
+    const Places places({}, parse_zone_city_table(table));
     for (const PresetSite& preset : preset_sites)
-        EXPECT_EQ(zone_of_site(cities, site_from_preset(preset)), preset.zone) << preset.code;
-    EXPECT_EQ(zone_of_site(cities, Site{" Paris ", 2.35, 48.85, 0}), "Europe/Paris");
+        EXPECT_EQ(zone_of_site(places, site_from_preset(preset)), preset.zone) << preset.code;
+    EXPECT_EQ(zone_of_site(places, Site{" Paris ", 2.35, 48.85, 0}), "Europe/Paris");
 }
 
 TEST(ZoneCities, TheCityIsNamedAsTheCityFileNamesIt) {

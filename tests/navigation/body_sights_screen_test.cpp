@@ -37,6 +37,7 @@ protected:
         voyage.conditions = observing_conditions_of(n.state);
         n.then_return();  // begin
         n.then_return();  // no index error
+        n.then_return();  // the site's elevation for the height of eye
     }
     // What the navigator types for a sight: its body or star at the prompt,
     // the limb, the time and the sextant altitude.
@@ -85,9 +86,9 @@ TEST_F(BodySightsScreen, TheSunByNameWithItsUpperLimbAndTwoStarsGiveTheFix) {
     EXPECT_TRUE(n.ever_showed("Enter UT TIME for StarSight #2: "));
 
     const Screen& result = n.waits.back();
-    EXPECT_EQ(result.row_text(5, 4, 8), "SUN UL =");
-    EXPECT_EQ(result.row_text(6, 4, 1), "#");
-    EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
+    EXPECT_EQ(result.row_text(5, 4, 9), "1 SUN UL ");
+    EXPECT_EQ(result.row_text(6, 4, 3), "2 #");
+    EXPECT_EQ(result.row_text(9, 4, 10), "Resid. nm:");
     EXPECT_EQ(result.row_text(13, 4, 3), "SD ");
     EXPECT_LT(miles_off_truth(), 0.2);
     EXPECT_EQ(n.state.navigation_state, 2);
@@ -137,17 +138,30 @@ TEST_F(BodySightsScreen, ABlunderIsFlaggedAndDDropsItAndReducesAgain) {
     n.then_return();          // accept
     enter_star_sights(n.context);
 
-    const Screen* flagged = screen_showing("Sight #3 over 3 SD off: press D to drop it.");
+    const Screen* flagged = screen_showing("Sight #3 is a likely blunder: D drops it.");
     ASSERT_NE(flagged, nullptr);
     // Its residual blinks in light red among the others, five columns each.
-    EXPECT_EQ(flagged->row_text(9, 4, 10), "Residuals:");
+    EXPECT_EQ(flagged->row_text(9, 4, 10), "Resid. nm:");
     EXPECT_EQ(flagged->cell(9, 14 + 2 * 5 + 1).foreground, colour::light_red + colour::blink);
     EXPECT_EQ(flagged->cell(9, 14).foreground, colour::bright_white);
-    EXPECT_NE(flagged->row_text(5, 26, 1), " ");  // five sights listed
+    EXPECT_EQ(flagged->row_text(5, 27, 2), "5 ");  // five sights listed
+    // The standard deviation and the ellipse stay above the warning, and the
+    // prompt says what RETURN and the other keys do.
+    const std::string quality_of_five = flagged->row_text(13, 4, 46);
+    EXPECT_EQ(quality_of_five.substr(0, 3), "SD ");
+    EXPECT_NE(quality_of_five.find(" nm, 95% ellipse "), std::string::npos) << quality_of_five;
+    EXPECT_EQ(flagged->cell(14, 4).foreground, colour::yellow + colour::blink);
+    EXPECT_EQ(flagged->row_text(15, 4, 44), "RETURN accepts the fix, other keys discard: ");
 
     const Screen& result = n.waits.back();
-    EXPECT_EQ(result.row_text(5, 26, 1), " ");  // four after the drop
-    EXPECT_EQ(result.row_text(13, 4, 3), "SD ");
+    EXPECT_EQ(result.row_text(5, 27, 1), " ");  // four after the drop
+    // After D, the four sights' own figures: the blunder's 10' no longer
+    // swells the standard deviation, and the warning is gone.
+    const std::string quality_of_four = result.row_text(13, 4, 46);
+    EXPECT_EQ(quality_of_four.substr(0, 3), "SD ");
+    EXPECT_NE(quality_of_four.find(" nm, 95% ellipse "), std::string::npos) << quality_of_four;
+    EXPECT_LT(std::stod(quality_of_four.substr(3)), 0.5 * std::stod(quality_of_five.substr(3)));
+    EXPECT_EQ(result.row_text(14, 4, 43), "Press RETURN to ACCEPT the calculated posi-");
     EXPECT_LT(miles_off_truth(), 1.0);
     EXPECT_EQ(n.state.navigation_state, 2);
 }
@@ -162,10 +176,16 @@ TEST_F(BodySightsScreen, SevenSightsWithABodyInTheSecondColumnStayInsideTheWindo
     n.then_type("n", false);  // discard
     enter_star_sights(n.context);
     const Screen& result = n.waits.back();
-    EXPECT_EQ(result.row_text(5, 26, 8), "SUN LL =");
-    EXPECT_NE(result.row_text(7, 26, 1), " ");  // the seventh
+    // The list reads down the first column and on down the second, each
+    // entry under its sight's number, with a gap between the columns.
+    EXPECT_EQ(result.row_text(5, 27, 9), "5 SUN LL ");
+    EXPECT_EQ(result.row_text(7, 27, 3), "7 #");
+    for (int row = 5; row <= 8; ++row) {
+        EXPECT_EQ(result.row_text(row, 4, 1), std::to_string(row - 4)) << row;
+        EXPECT_EQ(result.row_text(row, 26, 1), " ") << row;
+    }
     for (int row = 4; row <= 15; ++row) EXPECT_EQ(result.row_text(row, 50, 1), "║") << row;
-    EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
+    EXPECT_EQ(result.row_text(9, 4, 10), "Resid. nm:");
     EXPECT_NE(result.row_text(9, 44, 5), "     ");  // seven residuals of five columns
 }
 

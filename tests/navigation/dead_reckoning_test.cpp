@@ -5,6 +5,7 @@
 
 #include "navigation/dead_reckoning.h"
 #include "navigation/destination_leg.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"east across the date line reappears in the west", moving(179.5, 0.0, 90.0, 60.0f), 1.0, -179.5,
                 0.0},
         RunCase{"exactly -180 is shown as +180", moving(-179.0, 0.0, 270.0, 20.0f), 3.0, 180.0, 0.0},
-        RunCase{"a current alone moves the position", drifting_east(), 3.0, 10.1, 60.0}));
+        RunCase{"a current alone moves the position", drifting_east(), 3.0, 10.1, 60.0}),
+    [](const auto& tested) { return testing::case_name(tested.param.what); });
 
 TEST(LongitudeReduction, KeepsTheHalfOpenRangeAndNeverSpins) {
     EXPECT_EQ(reduce_longitude(-180.0), 180.0);

@@ -4,6 +4,7 @@
 // with known errors added.
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "navigation/fix_quality.h"
 #include "navigation/visible_stars.h"
 #include "sight_voyage.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -128,6 +130,110 @@ TEST(FixQuality, LinesThatMeetByChanceDoNotMakeAFairSightABlunder) {
     EXPECT_FALSE(assess_fix(lines).flagged);
 }
 
+TEST(FixQuality, ABlunderAmongFourIsFlaggedWhicheverLineCarriesIt) {
+    // Four lines round the compass, none opposite another (a blunder on one
+    // of two opposite lines looks the same as one on the other), with a
+    // quarter-minute's errors; ten minutes on any one of them.
+    const std::array<double, 4> azimuths{20, 95, 215, 300};
+    const std::array<double, 4> errors{0.25, -0.2, 0.1, -0.25};
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::vector<LineOfPosition> lines;
+        for (std::size_t j = 0; j < 4; ++j) lines.push_back({azimuths[j], errors[j] + (j == k ? 10.0 : 0.0)});
+        const FixQuality q = assess_fix(lines);
+        ASSERT_TRUE(q.flagged) << k;
+        EXPECT_EQ(*q.flagged, static_cast<int>(k));
+    }
+}
+
+// The studentized deleted residuals of lines laid out by hand, from plain
+// linear algebra (tools/sight-reference/sight_reference.py deleted).
+struct DeletedCase {
+    std::vector<LineOfPosition> lines;
+    std::vector<double> t;
+};
+
+TEST(DeletedResiduals, AgreeWithTheReferenceAndCountTheOthersDegreesOfFreedom) {
+    const DeletedCase cases[] = {
+        {{{10, 0.5}, {82, -0.5}, {154, 0.3}, {226, -0.4}, {298, 10.5}},
+         {-0.481563174, 1.528822375, 2.204345572, -0.794057303, 5.365575971}},
+        {{{0, 0.3}, {100, -0.2}, {220, 0.1}, {300, 6.0}}, {-1.030570552, 2.050751493, -0.204565305, 2.712812965}},
+        {{{15, 1.2}, {80, -2.0}, {140, 0.4}, {200, 0.9}, {260, -1.1}, {320, 2.5}, {350, -0.7}},
+         {0.840398224, -1.052114658, 0.732880299, 0.632138182, -1.377743218, 1.416053630, -0.741455567}},
+    };
+    for (const DeletedCase& c : cases) {
+        const auto deleted = deleted_residuals(c.lines);
+        ASSERT_EQ(deleted.size(), c.t.size());
+        for (std::size_t k = 0; k < c.t.size(); ++k) {
+            ASSERT_TRUE(deleted[k]) << c.lines.size() << " lines, line " << k;
+            EXPECT_NEAR(deleted[k]->t, c.t[k], 1e-7) << c.lines.size() << " lines, line " << k;
+            // n - 1 others less the two unknowns of their fix, with the
+            // sextant's twelve.
+            EXPECT_EQ(deleted[k]->degrees_of_freedom, 12 + static_cast<int>(c.lines.size()) - 3);
+        }
+    }
+    const std::vector<LineOfPosition> three{{0, 10.0}, {120, 0.1}, {240, -0.1}};
+    for (const auto& d : deleted_residuals(three)) EXPECT_FALSE(d);
+}
+
+TEST(DeletedResiduals, AFourthLineJustShortOfTheNinetyNinePercentPointIsNotFlagged) {
+    // The reference puts the largest |t| at 99.5 % of the point for four
+    // lines at this distance: a test counting n - 2 degrees of freedom (a
+    // lower point) or dividing the others' squares by n - 2 flags it.
+    constexpr double short_of_the_point = 8.104387817;
+    const std::vector<LineOfPosition> lines{{0, 0.3}, {100, -0.2}, {220, 0.1}, {300, short_of_the_point}};
+    EXPECT_FALSE(assess_fix(lines).flagged);
+    std::vector<LineOfPosition> beyond = lines;
+    beyond[3].residual_nm *= 1.02;
+    const FixQuality q = assess_fix(beyond);
+    ASSERT_TRUE(q.flagged);
+    EXPECT_EQ(*q.flagged, 3);
+}
+
+// Noise alone, and noise with a 10' blunder, over lines round the compass as
+// a navigator chooses his stars (evenly spread, each within 17 degrees of its
+// place, the whole turned at random): how often the test flags a sight.
+struct RateCase {
+    double sigma_nm;
+    int lines;
+    double blunder_nm;
+    int fewest_flags, most_flags;  // of 1000 trials
+};
+
+int flags_in_trials(const RateCase& c, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> error(0.0, c.sigma_nm);
+    std::uniform_real_distribution<double> turn(0.0, 360.0), jitter(-17.0, 17.0);
+    int flags = 0;
+    for (int trial = 0; trial < 1000; ++trial) {
+        const double start = turn(random);
+        std::vector<LineOfPosition> lines;
+        for (int k = 0; k < c.lines; ++k)
+            lines.push_back({start + 360.0 * k / c.lines + jitter(random), error(random)});
+        lines[0].residual_nm += c.blunder_nm;
+        const FixQuality q = assess_fix(lines);
+        // With a blunder only the right line counts.
+        if (q.flagged && (c.blunder_nm == 0 || *q.flagged == 0)) ++flags;
+    }
+    return flags;
+}
+
+TEST(BlunderTestRates, FalseAlarmsStayUnderTwoPercentAndATenMinuteBlunderIsFound) {
+    // False alarms at most 2 % at a sextant error of 0.5', 1' and 2' with 4
+    // to 7 sights; a 10' blunder among five sights at 1' found at least 95 %
+    // of the time.
+    std::vector<RateCase> cases;
+    for (double sigma : {0.5, 1.0, 2.0})
+        for (int n = 4; n <= 7; ++n) cases.push_back({sigma, n, 0.0, 0, 20});
+    cases.push_back({1.0, 5, 10.0, 950, 1000});
+    for (const RateCase& c : cases) {
+        const int flags = flags_in_trials(c, 31u * static_cast<unsigned>(c.lines) + static_cast<unsigned>(c.sigma_nm * 8));
+        std::printf("sigma %.1f' lines %d blunder %4.1f': %4d of 1000 flagged\n", c.sigma_nm, c.lines,
+                    c.blunder_nm, flags);
+        EXPECT_GE(flags, c.fewest_flags) << c.sigma_nm << "' " << c.lines << " lines";
+        EXPECT_LE(flags, c.most_flags) << c.sigma_nm << "' " << c.lines << " lines";
+    }
+}
+
 // Sights of stars round the compass at dusk, stopped off the Azores, each
 // with a sextant error drawn at random: of the case's size with a random
 // sign, or normal with the size as its standard deviation.
@@ -209,7 +315,12 @@ TEST_P(NoisySights, TheStandardDeviationAndTheEllipseAreOfTheErrorsSize) {
 INSTANTIATE_TEST_SUITE_P(HalfAMinuteAndAMinute, NoisySights,
                          ::testing::Values(NoiseCase{3, 0.5, true}, NoiseCase{4, 1.0, true},
                                            NoiseCase{6, 0.5, true}, NoiseCase{6, 1.0, false},
-                                           NoiseCase{7, 0.5, false}));
+                                           NoiseCase{7, 0.5, false}),
+                         [](const auto& tested) {
+                             return testing::case_name(std::to_string(tested.param.sights) + " sights of " +
+                                                       (tested.param.size == 0.5 ? "half a" : "one") + " arcminute" +
+                                                       (tested.param.normal ? " normal" : " either way"));
+                         });
 
 TEST(NoisySightsWithABlunder, TenMinutesOffInOneOfFiveIsFlagged) {
     const Voyage voyage = dusk_off_the_azores();

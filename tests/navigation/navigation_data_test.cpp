@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "navigation_screen_harness.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeDateCase{"nothing typed keeps the fix", "", "", evening_jd},
                       TimeDateCase{"a time alone stays on the fix's UT date", "6", "", 2448610.5 + 0.25},
                       TimeDateCase{"a date alone keeps the fix's time", "", "1,1,1992", 2448622.5 + 0.75},
-                      TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}));
+                      TimeDateCase{"an instant is taken as it stands", "6", "JD2448000.25", 2448000.25}),
+    [](const auto& tested) { return testing::case_name(tested.param.what); });
 
 // No date can be given to an instant before JD 0, so such a fix is refused
 // the way the clock refuses it: caution 1, and the fix is not set.
@@ -319,6 +321,82 @@ TEST_F(NavigationData, TheZoneFollowsTheNewLongitude) {
     n.state.instant.jd = evening_jd + 15.0 / 24.0;  // to 67 W: zone -4
     dead_reckoning_step(n.context);
     EXPECT_EQ(n.state.zone_offset_seconds, -14400);
+}
+
+// At sea the zone is the longitude's; within reach of a town its zone's.
+TEST_F(NavigationData, NearATownTheReckonedPositionTakesTheTownsZone) {
+    std::vector<std::pair<double, double>> asked;
+    n.context.zone_offset_near_town = [&](double longitude, double latitude, double) -> std::optional<long> {
+        asked.emplace_back(longitude, latitude);
+        if (longitude > -71.0) return 19800;  // a town's zone, half an hour off the longitude's
+        return std::nullopt;
+    };
+    n.set_fix(-82.0, 0.0, 90.0, 60.0f);
+    n.state.instant.jd = evening_jd + 1.0 / 24.0;  // to 81 W, at sea: zone -5
+    dead_reckoning_step(n.context);
+    EXPECT_EQ(n.state.zone_offset_seconds, -18000);
+    n.state.instant.jd = evening_jd + 12.0 / 24.0;  // to 70 W, "near a town"
+    dead_reckoning_step(n.context);
+    EXPECT_EQ(n.state.zone_offset_seconds, 19800);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NEAR(asked.back().first, -70.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// A dead reckoning from 1988 to 2026 at 60 knots runs some twenty million
+// miles: wider than any picture of the window. The screen around the window
+// is filled first; the window's screens must leave every cell of it as it
+// was and keep their own text inside the frame.
+class LongDeadReckoning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        n.set_fix(-70.5, 41.25, 90.0, 60.0f);
+        n.state.navigation.fix_jd = 2447161.5;  // 1988 January 1, 0h UT
+        n.state.instant.jd = 2461041.5;         // 2026 January 1, 0h UT
+        n.state.navigation.drift_speed_knots = 1.0f;
+        n.state.navigation.drift_direction = 45.0;
+        n.state.destination = {"FAR AWAY", 100.0, -40.0, 0.0f};
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                n.screen.move_cursor(row, column);
+                n.screen.set_colours(colour::green, colour::black);
+                n.screen.print_text(std::string(1, static_cast<char>('a' + (row * 80 + column) % 26)));
+            }
+        before = n.screen;
+    }
+    static bool inside_the_window(int row, int column) { return row >= 3 && row <= 16 && column <= 50; }
+    void expect_nothing_outside_changed(const Screen& s) const {
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                if (inside_the_window(row, column)) continue;
+                EXPECT_EQ(s.row_text(row, column, 1), before.row_text(row, column, 1)) << row << "," << column;
+            }
+        for (int row = 4; row <= 15; ++row) EXPECT_EQ(s.row_text(row, 50, 1), "║") << row;
+    }
+    NavigationScreens n;
+    Screen before;
+};
+
+TEST_F(LongDeadReckoning, TheDataScreenShowsTheOverflowFormInsideTheWindow) {
+    n.then_return();
+    show_navigation_data(n.context, false);
+    const Screen& s = n.waits.front();
+    expect_nothing_outside_changed(s);
+    // 333 120 hours at 60 knots: the miles in the overflow form, alone.
+    EXPECT_EQ(s.row_text(11, 5, 45), "DISTANCE Traveled:%19987200.00 nm            ");
+    EXPECT_EQ(s.row_text(12, 5, 31), "ELAPSED TIME:     13880d  0:00:");
+}
+
+TEST_F(LongDeadReckoning, TheNavigationDisplayKeepsItsValuesInsideTheWindow) {
+    draw_navigation_labels(n.context);
+    draw_navigation_values(n.context);
+    expect_nothing_outside_changed(n.screen);
+    EXPECT_EQ(n.screen.row_text(7, 23, 27), "%19987200.00 nm            ");
 }
 
 }  // namespace

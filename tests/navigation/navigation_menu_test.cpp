@@ -3,6 +3,7 @@
 
 #include "console/colours.h"
 #include "navigation_screen_harness.h"
+#include "support/case_name.h"
 
 namespace korvalis {
 namespace {
@@ -97,7 +98,10 @@ TEST_P(OffsetEntry, KeepsOffsetsWithinHalfADayAndGoesBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Hours, OffsetEntry,
                          ::testing::Values(OffsetCase{"12", 43200}, OffsetCase{"-12", 100000},
                                            OffsetCase{"13", 100000}, OffsetCase{"-5", -18000},
-                                           OffsetCase{"5.5", 19800}, OffsetCase{"1e999", 100000}));
+                                           OffsetCase{"5.5", 19800}, OffsetCase{"1e999", 100000}),
+                         [](const auto& tested) {
+                             return testing::case_name(std::string("typed ") + tested.param.typed);
+                         });
 
 TEST_F(Menu, OffsetScreenShowsTheOffsetOrDisabled) {
     n.then_scan(scan::f10);

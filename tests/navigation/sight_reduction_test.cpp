@@ -10,6 +10,7 @@
 #include "navigation/star_sight_place.h"
 #include "navigation/visible_stars.h"
 #include "sight_voyage.h"
+#include "support/case_name.h"
 #include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
@@ -125,7 +126,10 @@ TEST_P(RealFix, LandsOnTheTruePositionFromADeadReckoningTwentyFiveMilesOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StationaryAndUnderWay, RealFix, ::testing::Values(0.0f, 15.0f));
+INSTANTIATE_TEST_SUITE_P(StationaryAndUnderWay, RealFix, ::testing::Values(0.0f, 15.0f), [](const auto& tested) {
+    return tested.param == 0.0f ? std::string("Stationary")
+                                : testing::case_name("at " + std::to_string(static_cast<int>(tested.param)) + " knots");
+});
 
 TEST(SightReduction, InterceptsOfOneMinuteAndZeroMoveTheFixOneMileTowardTheFirstStar) {
     Voyage voyage;

@@ -42,10 +42,12 @@ protected:
         n.set_fix(true_longitude + 0.25, true_latitude + 0.3, 0.0, 0.0f);
         n.state.local_site.elevation_m = 8.0f;
     }
-    // RETURN to begin, the index error, then time and altitude of each star.
+    // RETURN to begin, the index error, RETURN for the site's elevation as
+    // the height of eye, then time and altitude of each star.
     void sights(const std::vector<int>& stars, double index_error_minutes = 0) {
         n.then_return();
         n.then_type(index_error_minutes != 0 ? std::to_string(index_error_minutes) : "");
+        n.then_return();
         double hours = 18.0;
         for (int star : stars) {
             n.stars_to_select.push_back(star);
@@ -88,15 +90,16 @@ TEST_F(StarSights, TypedSightsGiveTheFixAndAcceptingStartsTheRun) {
     EXPECT_EQ(n.state.targets.target.number, stars.back());
     const Screen& result = n.waits.back();
     EXPECT_EQ(result.row_text(4, 4, 45), "The sextant altitudes have been corrected to:");
-    char first[8];
-    std::snprintf(first, sizeof first, "#%2d =", stars[0]);
-    EXPECT_EQ(result.row_text(5, 4, 5), first);
+    // Each altitude under its sight's number, the star's own number after it.
+    const std::string first = "1 #" + std::to_string(stars[0]) + " ";
+    EXPECT_EQ(result.row_text(5, 4, static_cast<int>(first.size())), first);
+    EXPECT_EQ(result.row_text(7, 4, 2), "3 ");
     EXPECT_EQ(result.row_text(8, 4, 5), "     ");  // three sights, three lines
-    EXPECT_EQ(result.row_text(10, 4, 39), "The calculated the Navigational Fix is:");
+    EXPECT_EQ(result.row_text(10, 4, 36), "The calculated Navigational Fix is: ");
     EXPECT_EQ(result.row_text(11, 6, 18), "Nav LONGITUDE:    ");
     EXPECT_EQ(result.row_text(15, 4, 34), "tion or any other key to discard: ");
     // Settled: no warning, but the quality of the fix from the residuals.
-    EXPECT_EQ(result.row_text(9, 4, 10), "Residuals:");
+    EXPECT_EQ(result.row_text(9, 4, 10), "Resid. nm:");
     // Sights worked from the true place: each line passes within a tenth of a
     // mile of the fix.
     EXPECT_EQ(result.row_text(9, 14, 15), " 0.0  0.0  0.0 ");
@@ -153,6 +156,7 @@ TEST_F(StarSights, TheIndexErrorIsOfferedAgainAndKept) {
     n.state.navigation.index_error = 2.0 * arcminute;
     n.then_return();
     n.then_return();  // keep it
+    n.then_return();  // the site's elevation for the height of eye
     n.then_return();  // no sights: caution 63 closed
     enter_star_sights(n.context);
     EXPECT_EQ(n.waits[1].row_text(10, 3, 31), "[  2.00'] or enter a new value.");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/time_zone_rules.h"
+#include "support/case_name.h"
 #include "timekeeping/holidays.h"
 
 namespace korvalis {
@@ -48,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeDaysCase{"America/New_York", 2026, {3, 8, 11, 1}},
                       ChangeDaysCase{"Australia/Sydney", 2026, {10, 4, 4, 5}},
                       ChangeDaysCase{"Asia/Kolkata", 2026, {0, 0, 0, 0}},
-                      ChangeDaysCase{"Asia/Tokyo", 2026, {0, 0, 0, 0}}));
+                      ChangeDaysCase{"Asia/Tokyo", 2026, {0, 0, 0, 0}}),
+    [](const auto& tested) {
+        return testing::case_name(tested.param.zone + (" " + std::to_string(tested.param.year)));
+    });
 
 TEST(ZoneChangeDays, AreFoundWithAFixedOffsetNowhere) {
     const DaylightChangeDays days = zone_change_days(2026, gregorian, [](double) { return 3600.0; });

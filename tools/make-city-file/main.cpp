@@ -6,7 +6,9 @@
 //   make-city-file OUTPUT.CTY /usr/share/zoneinfo/zone1970.tab [/usr/share/zoneinfo/zone.tab ...]
 //
 // A zone met again in a later table is skipped. Records are sorted by name so
-// a prefix search walks through them alphabetically.
+// a prefix search walks through them alphabetically. The file holds no zones:
+// the program gives each place the zone of the nearest GeoNames town or zone
+// city; the tool checks that every place it writes gets a named zone so.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -19,9 +21,11 @@
 
 #include "location/city_record.h"
 #include "location/iso6709.h"
+#include "location/places.h"
 #include "location/site.h"
 #include "location/text_rules.h"
 #include "location/zone_cities.h"
+#include "platform/time_zone_rules.h"
 
 namespace {
 
@@ -106,7 +110,12 @@ bool read_zone_table(const std::string& path, std::set<std::string>& zones_seen,
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: make-city-file OUTPUT.CTY ZONE-TABLE...\n";
+        std::cerr << "usage: make-city-file OUTPUT.CTY ZONE-TABLE...\n"
+                     "Writes KORVALIS's default city file: the preset sites and observatories built\n"
+                     "into this tool, and the city of every zone of the tzdata tables given\n"
+                     "(/usr/share/zoneinfo/zone1970.tab, then zone.tab for the zones that are now\n"
+                     "links), with the elevations of some cities. Every place must take a named\n"
+                     "zone from the nearest GeoNames town (libgeonames) or zone city within 300 km.\n";
         return 2;
     }
     std::set<std::string> zones_seen;
@@ -137,6 +146,19 @@ int main(int argc, char** argv) {
         std::cerr << "make-city-file: cannot write " << argv[1] << "\n";
         return 1;
     }
-    std::cerr << records.size() << " records written to " << argv[1] << "\n";
-    return 0;
+    const korvalis::SystemTimeZones zones;
+    const korvalis::Places places(zones.populated_places(), korvalis::parse_zone_city_table(zones.zone_city_table()));
+    int at_sea = 0;
+    for (const CityRecord& record : records) {
+        if (korvalis::is_nautical_zone(places.zone_at(record.longitude, record.latitude))) {
+            std::cerr << "make-city-file: " << record.name << " has only a nautical zone\n";
+            ++at_sea;
+        }
+    }
+    std::cerr << records.size() << " records written to " << argv[1] << " (" << korvalis::preset_sites.size()
+              << " preset sites, " << observatories.size() << " observatories, the rest zone cities of";
+    for (int i = 2; i < argc; ++i) std::cerr << " " << argv[i];
+    std::cerr << "); " << records.size() - static_cast<std::size_t>(at_sea) << " of them have a named zone from "
+              << places.towns().size() << " GeoNames towns and the zone cities\n";
+    return at_sea == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 
 #include <cmath>
 #include <cstdio>

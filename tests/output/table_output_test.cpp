@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 namespace {
@@ -34,6 +34,34 @@ TEST(TableOutput, TsvCannotQuoteSoATabInATextBecomesABlank) {
               "Tab here\t\t12.5\n");
 }
 
+// Each character that needs it on its own: CSV quotes a text holding a
+// quote, a comma or a line end (doubling the quote); TSV, which cannot
+// quote, turns a tab or a line end into a blank, so a row stays one line.
+TEST(TableOutput, EachCharacterThatNeedsQuotingOrReplacingOnItsOwn) {
+    struct Case {
+        const char* text;
+        const char* csv;
+        const char* tsv;
+    };
+    for (const Case& c : {Case{"say \"hi\"", "\"say \"\"hi\"\"\"", "say \"hi\""},
+                          Case{"a,b", "\"a,b\"", "a,b"},
+                          Case{"two\nlines", "\"two\nlines\"", "two lines"},
+                          Case{"two\r\nlines", "\"two\r\nlines\"", "two  lines"},
+                          Case{"carriage\rreturn", "\"carriage\rreturn\"", "carriage return"},
+                          Case{"tab\there", "tab\there", "tab here"},
+                          Case{"plain text", "plain text", "plain text"}}) {
+        for (const OutputFormat format : {OutputFormat::csv, OutputFormat::tsv}) {
+            std::ostringstream out;
+            auto table = make_table_writer(format, out);
+            table->begin({{"text", ""}});
+            table->row({TableCell::of_text(c.text)});
+            table->end();
+            EXPECT_EQ(out.str(), std::string("text\n") + (format == OutputFormat::csv ? c.csv : c.tsv) + "\n")
+                << c.text;
+        }
+    }
+}
+
 TEST(TableOutput, JsonIsOneObjectALineWithNumbersAsNumbersAndNull) {
     EXPECT_EQ(written(OutputFormat::json),
               "{\"name\":\"Alpha, \\\"the\\\" star\",\"ra_h\":5.919528,\"mag\":0.0}\n"
@@ -45,6 +73,36 @@ TEST(TableOutput, TextTableAlignsNumbersRightAndTextsLeftUnderTheTitles) {
               "Name                     RA    mag\n"
               "Alpha, \"the\" star  05:55:10  0.000\n"
               "Tab\there                      12.5\n");
+}
+
+// The text table streams: the heading and each row are written as the row
+// comes, so nothing waits for the end and nothing of a long table is held.
+TEST(TableOutput, TextRowsAreWrittenAsTheyComeAlignedFromTheKnownWidths) {
+    std::ostringstream out;
+    auto table = make_table_writer(OutputFormat::text, out);
+    table->begin({{"name", "Name"}, {"mag", "Mag", 6}, {"note", "Note"}});
+    EXPECT_EQ(out.str(), "");
+    table->row({TableCell::of_text("Vega"), TableCell::of_number(0.03, 2), TableCell::of_text("a")});
+    const std::string after_first = out.str();
+    EXPECT_EQ(after_first,
+              "Name     Mag  Note\n"
+              "Vega    0.03  a\n");
+    // A later value the known widths did not foresee moves only the rest of its own line.
+    table->row({TableCell::of_text("Betelgeuse"), TableCell::of_number(-26.74, 2), TableCell::of_text("b")});
+    table->row({TableCell::of_text("Deneb"), TableCell::of_number(1.25, 2), TableCell::none()});
+    EXPECT_EQ(out.str(), after_first +
+                             "Betelgeuse  -26.74  b\n"
+                             "Deneb    1.25\n");
+    table->end();
+    EXPECT_EQ(out.str().substr(0, after_first.size()), after_first);
+}
+
+TEST(TableOutput, ATextTableWithoutRowsStillHasItsHeading) {
+    std::ostringstream out;
+    auto table = make_table_writer(OutputFormat::text, out);
+    table->begin({{"name", "Name"}, {"mag", "Mag", 6}});
+    table->end();
+    EXPECT_EQ(out.str(), "Name  Mag\n");
 }
 
 TEST(TableOutput, TextRecordGivesOneTitledLineAColumn) {

@@ -1,9 +1,9 @@
-#include "commands/ephemeris_columns.h"
+#include "output/ephemeris_columns.h"
 
 #include <cmath>
 
 #include "astro/epoch_label.h"
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "platform/clock.h"
 
 namespace korvalis {
@@ -45,20 +45,22 @@ std::vector<Column> ephemeris_columns(const std::string& epoch_label) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c == '_') c = '.';
     }
-    return {{"utc", "UTC"},
-            {"jd_ut", "JD (UT)"},
-            {"ra_of_date_h", "RA of date (h)"},
-            {"dec_of_date_deg", "Dec of date (deg)"},
-            {"ra_" + epoch_label + "_h", "RA " + upper_label + " (h)"},
-            {"dec_" + epoch_label + "_deg", "Dec " + upper_label + " (deg)"},
-            {"altitude_deg", "Altitude (deg)"},
-            {"azimuth_deg", "Azimuth (deg)"},
-            {"magnitude", "Mag"},
-            {"distance_au", "Distance (AU)"}};
+    // The widest values: an ISO second of the years 1-9999, a Julian Date of
+    // them, "-89.999999", "-26.74" (the Sun), a distance of tens of AU.
+    return {{"utc", "UTC", 20},
+            {"jd_ut", "JD (UT)", 14},
+            {"ra_of_date_h", "RA of date (h)", 10},
+            {"dec_of_date_deg", "Dec of date (deg)", 10},
+            {"ra_" + epoch_label + "_h", "RA " + upper_label + " (h)", 10},
+            {"dec_" + epoch_label + "_deg", "Dec " + upper_label + " (deg)", 10},
+            {"altitude_deg", "Altitude (deg)", 10},
+            {"azimuth_deg", "Azimuth (deg)", 10},
+            {"magnitude", "Mag", 6},
+            {"distance_au", "Distance (AU)", 11}};
 }
 
-void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
-    const UtcDateTime utc = utc_date_time_of(ut_jd, utc_seconds);
+void write_iso_utc(std::string& text, const EphemerisRow& row) {
+    const UtcDateTime utc = utc_date_time_of(row);
     const ClockReading date = civil_date_of_julian_date(utc.date_jd);
     text = iso_utc_text(date.year, date.month, date.day, utc.seconds);
 }
@@ -66,7 +68,7 @@ void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
 const std::vector<TableCell>& EphemerisCells::of(const EphemerisStep& step) {
     cells_.resize(cell_count);
     cells_[utc].kind = TableCell::Kind::text;
-    write_iso_utc(cells_[utc].text, step.row.jd, step.row.utc_seconds);
+    write_iso_utc(cells_[utc].text, step.row);
     set_number(cells_[jd], step.row.jd, jd_decimals);
     set_number(cells_[ra_date], step.place.apparent.right_ascension, hours_decimals);
     set_number(cells_[dec_date], step.place.apparent.declination, degrees_decimals);

@@ -1,4 +1,4 @@
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 #include <algorithm>
 #include <charconv>
@@ -158,76 +158,85 @@ public:
 
     void begin(std::vector<Column> columns) override {
         columns_ = std::move(columns);
-        rows_.clear();
+        records_.clear();
+        widths_.clear();
     }
 
     void row(const std::vector<TableCell>& cells) override {
-        std::vector<Field> fields;
-        fields.reserve(cells.size());
-        for (const TableCell& cell : cells) {
-            if (cell.kind == TableCell::Kind::number) {
-                fields.push_back({cell.text.empty() ? number_text(cell.number, cell.decimals) : cell.text, true});
-            } else {
-                fields.push_back({cell.text, false});
-            }
+        fields_.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const TableCell& cell = cells[i];
+            Field& field = fields_[i];
+            field.number = cell.kind == TableCell::Kind::number;
+            field.text.clear();
+            if (field.number && cell.text.empty()) append_number_text(field.text, cell.number, cell.decimals);
+            else field.text = cell.text;
         }
-        rows_.push_back(std::move(fields));
+        if (layout_ == TextLayout::record) {
+            records_.push_back(fields_);
+            return;
+        }
+        if (widths_.empty()) write_heading(&fields_);
+        write_line(fields_);
     }
 
     void end() override {
         if (layout_ == TextLayout::record) write_records();
-        else write_rows();
+        else if (widths_.empty()) write_heading(nullptr);
         out_.flush();
     }
 
 private:
     struct Field {
         std::string text;
-        bool number;
+        bool number = false;
     };
 
     static void pad(std::string& line, std::size_t count) { line.append(count, ' '); }
 
-    void write_rows() {
-        std::vector<std::size_t> widths(columns_.size());
-        for (std::size_t i = 0; i < columns_.size(); ++i) widths[i] = width_of(header_of(columns_[i]));
-        for (const auto& fields : rows_)
-            for (std::size_t i = 0; i < fields.size() && i < widths.size(); ++i)
-                widths[i] = std::max(widths[i], width_of(fields[i].text));
-        std::vector<bool> numeric(columns_.size(), false);
-        for (const auto& fields : rows_)
-            for (std::size_t i = 0; i < fields.size() && i < numeric.size(); ++i)
-                if (fields[i].number) numeric[i] = true;
-        std::vector<Field> heading;
-        for (std::size_t i = 0; i < columns_.size(); ++i) heading.push_back({header_of(columns_[i]), numeric[i]});
-        write_line(heading, widths);
-        for (const auto& fields : rows_) write_line(fields, widths);
+    // The widths and the heading, from the columns and the first row (none
+    // for a table without rows); a column of numbers has its heading on the
+    // right, as its numbers are.
+    void write_heading(const std::vector<Field>* first_row) {
+        widths_.assign(columns_.size(), 0);
+        std::vector<Field> heading(columns_.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            heading[i].text = header_of(columns_[i]);
+            widths_[i] = std::max(width_of(heading[i].text), columns_[i].width);
+            if (first_row != nullptr && i < first_row->size()) {
+                widths_[i] = std::max(widths_[i], width_of((*first_row)[i].text));
+                heading[i].number = (*first_row)[i].number;
+            }
+        }
+        if (widths_.empty()) widths_.push_back(0);  // a table of no columns has its (empty) heading
+        write_line(heading);
     }
 
     // Numbers to the right of their column, texts to the left; no blanks
     // at the end of a line.
-    void write_line(const std::vector<Field>& fields, const std::vector<std::size_t>& widths) {
-        std::string line;
-        for (std::size_t i = 0; i < fields.size() && i < widths.size(); ++i) {
-            if (i > 0) line += "  ";
-            const std::size_t gap = widths[i] - std::min(widths[i], width_of(fields[i].text));
-            if (fields[i].number) pad(line, gap);
-            line += fields[i].text;
-            if (!fields[i].number) pad(line, gap);
+    void write_line(const std::vector<Field>& fields) {
+        line_.clear();
+        for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
+            if (i > 0) line_ += "  ";
+            const std::size_t gap = widths_[i] - std::min(widths_[i], width_of(fields[i].text));
+            if (fields[i].number) pad(line_, gap);
+            line_ += fields[i].text;
+            if (!fields[i].number) pad(line_, gap);
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out_ << line << '\n';
+        while (!line_.empty() && line_.back() == ' ') line_.pop_back();
+        line_ += '\n';
+        out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     }
 
     void write_records() {
         std::size_t width = 0;
         for (const Column& column : columns_) width = std::max(width, width_of(header_of(column)));
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
+        for (std::size_t r = 0; r < records_.size(); ++r) {
             if (r > 0) out_ << '\n';
-            for (std::size_t i = 0; i < columns_.size() && i < rows_[r].size(); ++i) {
+            for (std::size_t i = 0; i < columns_.size() && i < records_[r].size(); ++i) {
                 std::string line = header_of(columns_[i]);
                 pad(line, width - width_of(line) + 2);
-                line += rows_[r][i].text;
+                line += records_[r][i].text;
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 out_ << line << '\n';
             }
@@ -237,7 +246,10 @@ private:
     std::ostream& out_;
     TextLayout layout_;
     std::vector<Column> columns_;
-    std::vector<std::vector<Field>> rows_;
+    std::vector<std::size_t> widths_;  // empty until the heading is written
+    std::vector<Field> fields_;        // the row being written, kept for its buffers
+    std::string line_;
+    std::vector<std::vector<Field>> records_;  // the record layout's one row
 };
 
 }  // namespace

@@ -1,0 +1,149 @@
+// --city and --zone over the towns of the world: the user's city file
+// first, then the GeoNames towns, the choice told on stderr; a zone by its
+// name in any case; a settings file's unknown zone said and replaced.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "commands/command_session.h"
+#include "core/app.h"
+#include "core/settings_record.h"
+#include "core/settings_state.h"
+#include "platform/time_zone_rules.h"
+#include "support/scratch_directory.h"
+
+namespace korvalis {
+namespace {
+
+// A one-shot session on the system's tz database and towns, keeping its
+// files in a directory of its own.
+struct PlacedSession {
+    explicit PlacedSession(const testing::ScratchDirectory& directory, const OneShotRequest& given) {
+        OneShotRequest request = given;
+        request.mode = OneShotMode::now;
+        request.directory = directory.str();
+        outcome = session.prepare(request);
+    }
+    const ProgramState& state() { return session.app().state(); }
+
+    testing::ScratchDirectory folders;
+    SystemTimeZones zones;
+    CommandSession session{zones, ClockReading{2026, 7, 15, 43200.0}, {KORVALIS_BINARY_DIR, folders.str(), folders.str()}};
+    CommandOutcome outcome;
+};
+
+OneShotRequest city(const std::string& text) {
+    OneShotRequest request;
+    request.city = text;
+    return request;
+}
+
+void write_file(const testing::ScratchDirectory& directory, const std::string& name, const std::string& text) {
+    std::ofstream(directory.str() + "/" + name, std::ios::binary) << text;
+}
+
+TEST(CityOption, TakesAnyTownMostPopulousFirstAndSaysWhichOnStderr) {
+    struct Case { const char* text; const char* site; const char* zone; const char* told; };
+    const Case cases[] = {
+        {"Graz", " Graz, AT ", "Europe/Vienna", "the site is Graz, Styria, AT (Europe/Vienna)"},
+        {"zurich", " Zurich, CH ", "Europe/Zurich", "the site is Zurich, Canton of Zurich, CH (Europe/Zurich)"},
+        {"SAO PAULO", " São Paulo, BR ", "America/Sao_Paulo", "the site is São Paulo, BR (America/Sao_Paulo)"},
+        {"London", " London, GB ", "Europe/London", "the site is London, England, GB (Europe/London)"},
+        {"london, ca", " London, CA ", "America/Toronto", "the site is London, Ontario, CA (America/Toronto)"},
+        {"London, Ontario", " London, CA ", "America/Toronto", "the site is London, Ontario, CA (America/Toronto)"},
+    };
+    for (const Case& c : cases) {
+        testing::ScratchDirectory directory;
+        PlacedSession run(directory, city(c.text));
+        ASSERT_EQ(run.outcome.status, 0) << c.text << ": " << run.outcome.message;
+        EXPECT_EQ(run.state().local_site.name, c.site) << c.text;
+        EXPECT_EQ(run.state().local_site.elevation_m, 0.0f) << c.text;
+        EXPECT_EQ(run.state().site_zone, c.zone) << c.text;
+        EXPECT_EQ(run.outcome.message.substr(0, run.outcome.message.find(';')), c.told) << c.text;
+        EXPECT_EQ(run.outcome.message.find("also"), std::string::npos) << c.text;
+    }
+}
+
+TEST(CityOption, ABeginningOnlyTakesTheLargestAndListsTheOthers) {
+    testing::ScratchDirectory directory;
+    PlacedSession run(directory, city("Londo"));
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.message;
+    EXPECT_EQ(run.state().local_site.name, " London, GB ");
+    EXPECT_NE(run.outcome.message.find("also 'Londo':\n  London, Ontario, CA"), std::string::npos)
+        << run.outcome.message;
+}
+
+TEST(CityOption, TheUsersCityFileComesFirst) {
+    testing::ScratchDirectory directory;
+    write_file(directory, "KORVALIS.CTY",
+               "\"Graz, AT\",15.5,47.1,353\r\n\"Lustbuehel Obs., AT\",15.4939,47.0672,487\r\n");
+    for (const char* text : {"graz", "Lustbuehel"}) {
+        PlacedSession run(directory, city(text));
+        ASSERT_EQ(run.outcome.status, 0) << text << ": " << run.outcome.message;
+        EXPECT_EQ(run.outcome.message, "") << text;
+        EXPECT_NE(run.state().local_site.elevation_m, 0.0f) << text;
+        EXPECT_EQ(run.state().site_zone, "Europe/Vienna") << text;
+    }
+}
+
+TEST(CityOption, ANameFoundNowhereIsRefusedWithTheReason) {
+    testing::ScratchDirectory directory;
+    PlacedSession run(directory, city("Qqxyzzy"));
+    EXPECT_EQ(run.outcome.status, 2);
+    EXPECT_NE(run.outcome.message.find("no town matches 'Qqxyzzy'"), std::string::npos) << run.outcome.message;
+    PlacedSession wrong_country(directory, city("Graz, ZZ"));
+    EXPECT_EQ(wrong_country.outcome.status, 2);
+}
+
+TEST(ZoneOption, TakesAZoneNameInAnyCase) {
+    testing::ScratchDirectory directory;
+    OneShotRequest request;
+    request.zone = "europe/paris";
+    PlacedSession run(directory, request);
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.message;
+    EXPECT_EQ(run.state().site_zone, "Europe/Paris");
+    EXPECT_EQ(run.state().zone_offset_seconds, 7200);
+    request.zone = "ASIA/SAIGON";
+    PlacedSession link(directory, request);
+    EXPECT_EQ(link.state().site_zone, "Asia/Saigon");
+    request.zone = "Europe/Atlantis";
+    PlacedSession unknown(directory, request);
+    EXPECT_EQ(unknown.outcome.status, 2);
+}
+
+// A settings file written on another system may name a zone this tz
+// database lacks: the user is told, and the site takes the zone of places.
+TEST(SettingsZone, AnUnknownZoneIsToldAndTheRuleOfPlacesTakesOver) {
+    testing::ScratchDirectory directory;
+    StoredSettings stored;
+    {
+        PlacedSession fresh(directory, {});
+        stored = settings_of(fresh.session.app().state());
+    }
+    stored.site_name = " Toulouse ";
+    stored.longitude = 1.4442;
+    stored.latitude = 43.6047;
+    stored.site_zone = "Europe/Atlantis";
+    stored.zone_rules = 1;
+    write_file(directory, "KORVALIS.INI", format_settings(stored));
+    PlacedSession run(directory, {});
+    ASSERT_EQ(run.outcome.status, 0);
+    EXPECT_EQ(run.state().site_zone, "Europe/Paris");
+    EXPECT_EQ(run.state().zone_offset_seconds, 7200);
+    EXPECT_EQ(run.outcome.message,
+              "KORVALIS.INI: the zone 'Europe/Atlantis' is unknown to the tz database; the zone of the nearest "
+              "town, Europe/Paris, is used");
+
+    stored.longitude = -35;
+    stored.latitude = 35;
+    write_file(directory, "KORVALIS.INI", format_settings(stored));
+    PlacedSession at_sea(directory, {});
+    EXPECT_EQ(at_sea.state().site_zone, "Etc/GMT+2");
+    EXPECT_NE(at_sea.outcome.message.find("the nautical zone of the longitude, Etc/GMT+2, is used"),
+              std::string::npos)
+        << at_sea.outcome.message;
+}
+
+}  // namespace
+}  // namespace korvalis
