@@ -26,6 +26,16 @@ TableCell time_of_day(double seconds) {
                                 time_of_day_text(wrapped, second_decimals, format_sexagesimal, "0"));
 }
 
+// The leap second that ends the minute before `seconds` (the second after
+// it, a whole second: the clock reads no fraction), as hours and "hh:mm:60.0000".
+TableCell leap_second_time_of_day(double seconds) {
+    const double minute = std::floor(seconds / 60.0) * 60.0 - 60.0;
+    const double wrapped = minute - 86400.0 * std::floor(minute / 86400.0);
+    const std::string start = time_of_day_text(wrapped, second_decimals, format_sexagesimal, "0");
+    return TableCell::of_number((wrapped + 60.0) / seconds_per_hour, hour_decimals,
+                                start.substr(0, 6) + "60" + start.substr(8));
+}
+
 // A signed span of seconds (Delta T, the equation of time) with its sign.
 TableCell signed_seconds(double seconds) {
     const std::string magnitude =
@@ -86,7 +96,7 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         TableCell::of_text(utf8_from_cp437(site_name)),
         TableCell::of_number(state.local_site.longitude, 6),
         TableCell::of_number(state.local_site.latitude, 6),
-        time_of_day(now.utc_seconds),
+        now.in_leap_second ? leap_second_time_of_day(now.utc_seconds) : time_of_day(now.utc_seconds),
         time_of_day(now.ut1_seconds),
         now.atomic_time_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
         time_of_day(now.tdt_seconds),
@@ -94,7 +104,7 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         // Whole seconds from 1972; the rubber seconds before keep a fraction.
         now.atomic_time_kept ? TableCell::of_number(now.tai_minus_utc, now.tai_minus_utc == std::round(now.tai_minus_utc) ? 0 : 7)
                              : TableCell::none(),
-        time_of_day(now.local_seconds),
+        now.in_leap_second ? leap_second_time_of_day(now.local_seconds) : time_of_day(now.local_seconds),
         time_of_day(now.gmst_seconds),
         time_of_day(solar.gast),
         time_of_day(now.lmst_seconds),

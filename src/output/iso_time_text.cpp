@@ -92,12 +92,21 @@ std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) 
                : iso_local_text(date.year, date.month, date.day, of_day, offset_seconds);
 }
 
+// The text of the instant; a leap second is the second before the one its
+// fields name, written with its seconds 60 ("2016-12-31T23:59:60Z").
+std::string text_of_instant(const CurrentInstant& instant, long offset_seconds, bool utc) {
+    if (!instant.in_leap_second) return text_of_unix_seconds(clock_unix_seconds(instant), offset_seconds, utc);
+    std::string text = text_of_unix_seconds(std::floor(clock_unix_seconds(instant)) - 1, offset_seconds, utc);
+    text.replace(17, 2, "60");  // "YYYY-MM-DDThh:mm:" is 17 characters
+    return text;
+}
+
 }  // namespace
 
-std::string iso_utc_text(const CurrentInstant& instant) { return text_of_unix_seconds(clock_unix_seconds(instant), 0, true); }
+std::string iso_utc_text(const CurrentInstant& instant) { return text_of_instant(instant, 0, true); }
 
 std::string iso_local_text(const CurrentInstant& instant, long zone_offset_seconds) {
-    return text_of_unix_seconds(clock_unix_seconds(instant), zone_offset_seconds, false);
+    return text_of_instant(instant, zone_offset_seconds, false);
 }
 
 }  // namespace korvalis

@@ -57,9 +57,22 @@ double date_from_reading(CurrentInstant& instant, const ClockReading& reading, l
 
 std::string clock_text(double seconds) { return time_of_day_text(seconds, 0, 1, "0"); }
 
+// The second before `seconds` with its seconds written 60: the leap second
+// that ends the minute (in any zone of whole minutes).
+std::string leap_second_text(double seconds) {
+    std::string text = clock_text(normalize_seconds(std::floor(seconds) - 1));
+    return text.substr(0, text.size() - 2) + "60";
+}
+
 // UT1, dynamical time and atomic time from the clock's UTC.
 void derive_time_scales(CurrentInstant& instant, const LeapSecondTable& leap_seconds) {
-    const TimeScaleOffsets offsets = time_scale_offsets(leap_seconds, instant.utc_jd);
+    TimeScaleOffsets offsets = time_scale_offsets(leap_seconds, instant.utc_jd);
+    if (instant.in_leap_second) {
+        // One SI second before the second the fields name.
+        offsets.tai_minus_utc -= 1;
+        offsets.tt_minus_utc -= 1;
+        offsets.ut1_minus_utc -= 1;
+    }
     instant.utc_seconds = instant.ut_seconds;
     instant.delta_t = offsets.delta_t;
     instant.ut1_minus_utc = offsets.ut1_minus_utc;
@@ -112,6 +125,7 @@ void set_instant_to_julian_date(CurrentInstant& instant, double jd, long zone_of
     local_from_ut(instant, zone_offset_seconds);
     instant.local_time_text = clock_text(instant.local_seconds);
     set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, rule));
+    instant.in_leap_second = false;
     instant.utc_jd = jd;
     // UT1 as far as the last update knew it; the next update settles it.
     instant.jd = jd + instant.ut1_minus_utc / seconds_per_day;
@@ -138,9 +152,11 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
         // One reading for both, so a pass at midnight cannot pair the old
         // date with the new time.
         const ClockReading reading = clock.now();
+        instant.in_leap_second = reading.seconds >= seconds_per_day;
         instant.local_seconds = time_from_reading(instant, reading, zone);
         instant.local_date_jd = date_from_reading(instant, reading, zone, settings.rule);
     } else if (settings.clock_state < 0) {
+        instant.in_leap_second = false;
         const double t = read_system_time(instant, clock, zone);
         instant.local_seconds = normalize_seconds(instant.simulation_offset + t);
         instant.local_time_text = clock_text(instant.local_seconds);
@@ -174,6 +190,13 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
     instant.delta_t_extrapolated = delta_t_is_extrapolated(instant.jd, settings.rule);
 
     instant.ut_time_text = clock_text(instant.ut_seconds);
+    if (instant.in_leap_second) {
+        instant.ut_time_text = leap_second_text(instant.ut_seconds);
+        instant.ut_date_text = calendar_from_julian_date(instant.ut_date_jd - 1, settings.rule).text;
+        instant.local_time_text = leap_second_text(instant.local_seconds);
+        if (instant.local_seconds < 1)
+            instant.local_date_text = calendar_from_julian_date(instant.local_date_jd - 1, settings.rule).text;
+    }
     instant.tdt_text = clock_text(instant.tdt_seconds);
     instant.tai_text = clock_text(instant.tai_seconds);
     instant.gmst_text = clock_text(instant.gmst_seconds);

@@ -62,6 +62,12 @@ struct CurrentInstant {
     double tai_seconds = 0.0;
     std::string tai_text = "00:00:00";
 
+    // The leap second 23:59:60 UTC: the date and time fields name the second
+    // after it (00:00:00 of the next UTC day), the texts and the scales the
+    // leap second itself. Only a clock set to it reads it (the kernel's never
+    // does), and any other setting of the instant clears it.
+    bool in_leap_second = false;
+
     double simulation_offset = 0.0;   // SIMULATION: seconds added to the system clock
     double last_local_seconds = 0.0;  // SIMULATION: local_seconds of the previous pass
     long held_zone_offset_seconds = 0;  // the zone the local values were last formed in

@@ -37,6 +37,7 @@ void refresh_instant_texts(CurrentInstant& instant, long zone_offset_seconds, Ca
     instant.local_month = local.month;
     instant.local_year = local.year;
     instant.local_date_text = local.text;
+    instant.in_leap_second = false;
     instant.utc_jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
     // UT1 as far as the last update knew it; the next update settles it.
     instant.jd = instant.utc_jd + instant.ut1_minus_utc / seconds_per_day;

@@ -19,7 +19,7 @@ namespace {
 
 struct Session {
     explicit Session(const std::string& at, const std::string& zone = "America/New_York",
-                     ClockReading now = {2026, 7, 1, 43200.0})
+                     ClockReading now = {2026, 7, 1, 43200.0}, int status = 0)
         : session{zones, now, {KORVALIS_BINARY_DIR, folders.str(), folders.str()}} {
         OneShotRequest request;
         request.mode = OneShotMode::now;
@@ -27,8 +27,8 @@ struct Session {
         request.at = parse_typed_date_time(at);
         EXPECT_TRUE(request.at) << at;
         if (!request.at) return;
-        const CommandOutcome prepared = session.prepare(request);
-        EXPECT_EQ(prepared.status, 0) << prepared.message;
+        prepared = session.prepare(request);
+        EXPECT_EQ(prepared.status, status) << prepared.message;
     }
     const CurrentInstant& instant() { return session.app().state().instant; }
     std::string utc() { return iso_utc_text(instant()); }
@@ -36,6 +36,7 @@ struct Session {
     testing::ScratchDirectory folders;
     SystemTimeZones zones;
     CommandSession session;
+    CommandOutcome prepared;
 };
 
 TEST(TypedInstant, AnExplicitOffsetIsTakenFromTheTimeTyped) {
@@ -76,6 +77,39 @@ TEST(TypedInstant, AtomicTimeBeginsIn1958) {
         Session s(c.at);
         EXPECT_EQ(s.instant().atomic_time_kept, c.atomic) << c.at;
     }
+}
+
+// The leap second at the end of 2016 (IERS Bulletin C 52): its own TAI,
+// 00:00:36, one second before that of 2017-01-01T00:00:00Z; TT - TAI stays
+// 32.184 s. A second 60 where no leap second is, is refused.
+TEST(TypedInstant, TheLeapSecondIsItsOwnInstantAndASixtiethSecondElsewhereIsRefused) {
+    for (const char* at : {"2016-12-31T23:59:60Z", "2017-01-01T00:59:60+01:00"}) {
+        Session leap(at, "Europe/Berlin");
+        const CurrentInstant& i = leap.instant();
+        EXPECT_TRUE(i.in_leap_second) << at;
+        EXPECT_EQ(leap.utc(), "2016-12-31T23:59:60Z") << at;
+        EXPECT_EQ(iso_local_text(i, 3600), "2017-01-01T00:59:60+01:00") << at;
+        EXPECT_EQ(i.ut_time_text, "23:59:60") << at;
+        EXPECT_EQ(i.ut_date_text, "31-12-2016") << at;
+        EXPECT_EQ(i.local_time_text, "00:59:60") << at;
+        EXPECT_NEAR(i.tai_seconds, 36.0, 1e-4) << at;
+        EXPECT_NEAR(i.tdt_seconds - i.tai_seconds, 32.184, 1e-4) << at;
+        EXPECT_EQ(i.tai_minus_utc, 36) << at;
+    }
+    Session after("2017-01-01T00:00:00Z", "Europe/Berlin");
+    EXPECT_FALSE(after.instant().in_leap_second);
+    EXPECT_NEAR(after.instant().tai_seconds, 37.0, 1e-4);
+    EXPECT_EQ(after.instant().ut_time_text, "00:00:00");
+
+    for (const char* at : {"2016-12-30T23:59:60Z", "2016-12-31T12:00:60Z", "2015-12-31T23:59:60Z",
+                           "2016-12-31T23:58:60Z"}) {
+        Session refused(at, "Europe/Berlin", {2026, 7, 1, 43200.0}, 2);
+        EXPECT_NE(refused.prepared.message.find("no leap second ends the minute"), std::string::npos)
+            << at << ": " << refused.prepared.message;
+    }
+    // 2015 June 30 had one.
+    Session june("2015-06-30T23:59:60Z", "Europe/Berlin");
+    EXPECT_EQ(june.utc(), "2015-06-30T23:59:60Z");
 }
 
 // --now and --sun write the tz database's abbreviation; the screen's legend
