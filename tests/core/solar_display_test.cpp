@@ -95,7 +95,9 @@ TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
 TEST_F(SolarDisplay, ThePrecisionTimePagesOfThePreciseTheory) {
     ASSERT_EQ(h.state.theory, Theory::precise);
     show(0);
-    expect_value(12, 36, "18:41:49.69");
+    // GAST at UTC 2000-01-01 12:00 (UT1 0.3537 s later, TT = UTC + 64.184 s):
+    // ERFA's gst06a gives 18:41:50.052.
+    expect_value(12, 36, "18:41:50.05");
     show(1);
     expect_value(11, 35, "-");
     expect_value(11, 36, " 0:03:17.1");
