@@ -120,10 +120,18 @@ const RiseSetTable& update_rise_set_table(App& app) {
     return state.rise_set;
 }
 
+RiseSetTable rise_set_table_of_date(App& app, double date_jd) {
+    RiseSetKey key = rise_set_key_of(app.state());
+    key.date_jd = date_jd;
+    RiseSetTable table;
+    compute_rise_set(table, key, zone_offset_at(app));
+    return table;
+}
+
 const MoonData& update_lunar_data(App& app) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
-    update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state));
+    update_moon_data(state.moon, now.jd, now.delta_t, rise_set_key_of(state), zone_offset_at(app));
     return state.moon;
 }
 
@@ -151,8 +159,12 @@ void draw_solar_page_values(App& app) {
     Screen& screen = app.screen();
     const int page = state.solar_page;
     if (page == rise_set_page) {
-        draw_rise_set_values(screen, update_rise_set_table(app), state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
-                             state.rise_set_page);
+        const RiseSetTable& table = update_rise_set_table(app);
+        const double date_jd = state.instant.local_date_jd;
+        const SunEventsOfDate date_events = sun_events_of_date(rise_set_table_of_date(app, date_jd - 1), table,
+                                                               rise_set_table_of_date(app, date_jd + 1));
+        draw_rise_set_values(screen, table, state.local_site.name, calendar_rule_from_flag(state.calendar_flag),
+                             state.rise_set_page, &date_events);
         return;
     }
     if (page == lunar_data_page) {
