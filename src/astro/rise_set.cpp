@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/precise_sun.h"
+#include "precise/place_theory.h"
 #include "timekeeping/delta_t.h"
 
 namespace korvalis {
@@ -83,11 +83,23 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
         nautical_zenith_distance, astronomical_zenith_distance};
 
     const double date = inputs.date_jd;
+    const PlaceTheory& theory = place_theory(inputs.theory);
     const auto declination_at = [&](double ut_hours) {
-        return precise_sun(date + ut_hours / 24.0, delta_t_seconds).declination;
+        return theory.sun_place(date + ut_hours / 24.0, delta_t_seconds).declination * degrees_to_radians;
     };
-    const double transit =
-        12.0 - smart_equation_of_time_hours(date) - inputs.longitude / degrees_per_hour;
+    // Local apparent noon near ut_hours: the classic theory keeps Smart's
+    // equation of time of 0h for the whole day, the precise one takes its own
+    // at the instant, so each event has the noon of its own half day.
+    // (Taken as a change from Smart's noon, which the classic theory leaves
+    // exactly as it was.)
+    const double smart_noon = 12.0 - smart_equation_of_time_hours(date) - inputs.longitude / degrees_per_hour;
+    const ApparentTimes smart_of_date{0.0, smart_equation_of_time_hours(date) * 3600.0};
+    const auto transit_near = [&](double ut_hours) {
+        const double eot_seconds =
+            theory.apparent_times(date + ut_hours / 24.0, delta_t_seconds, smart_of_date).equation_of_time;
+        return smart_noon - (eot_seconds - smart_of_date.equation_of_time) / 3600.0;
+    };
+    const double transit = transit_near(12.0 - inputs.longitude / degrees_per_hour);
     table.transit_ut_hours = transit;
     const double transit_declination = declination_at(transit);
 
@@ -105,13 +117,14 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
             table.times[i] = -1;
             continue;
         }
-        double time = transit + h;
+        const double noon = transit_near(transit + h);
+        double time = noon + h;
         bool settled = false;
         for (int pass = 0; pass < rise_set_refinement_passes && !settled; ++pass) {
             const double declination = declination_at(time);
             h = hour_angle(cos_z, declination, sense);
             if (h == no_event_hours) stays = hour_angle.side(cos_z, declination);
-            const double next = transit + h;
+            const double next = noon + h;
             settled = std::fabs(next - time) < settled_within_hours;
             time = next;
         }

@@ -1,11 +1,15 @@
 #pragma once
 // Sunrise, sunset and the three twilights for a local date and a site: the
 // transit from the equation of time, the hour angle at which the Sun's
-// centre reaches each zenith distance, refined with the precise Sun.
+// centre reaches each zenith distance, refined with the Sun of the theory in
+// force (the classic theory: the 50-term Sun and Smart's equation of time at
+// 0h; the precise one: its own Sun and equation of time at each event).
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "precise/theory_choice.h"
 
 namespace korvalis {
 
@@ -49,6 +53,8 @@ struct RiseSetKey {
     double longitude = 0;            // degrees, east positive
     double elevation_m = 0;          // metres
     double zone_offset_seconds = 0;  // local time - UT, daylight time included
+    // The theory of the Sun's (and the Moon's) places.
+    Theory theory = Theory::classic;
     bool operator==(const RiseSetKey&) const = default;
 };
 

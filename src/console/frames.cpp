@@ -57,6 +57,12 @@ void draw_window(Screen& screen, int background, std::string_view title_utf8) {
     draw_frame(screen, 4, 2, 15, 49, FrameStyle::double_line, colour::bright_white, background, title_utf8);
 }
 
+void draw_frame_mark(Screen& screen, int row, int column, int background, std::string_view text) {
+    screen.set_colours(colour::bright_white, background);
+    screen.move_cursor(row, column);
+    screen.print(" " + std::string(text) + " ");
+}
+
 void draw_header(Screen& screen) {
     screen.move_cursor(1, 1);
     screen.set_colours(colour::bright_white, colour::blue);

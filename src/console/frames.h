@@ -18,6 +18,10 @@ void draw_frame(Screen& screen, int top, int left, int bottom, int right, FrameS
 // The data-display window: rows 3-16, columns 1-50, double frame in bright white.
 void draw_window(Screen& screen, int background, std::string_view title_utf8);
 
+// A short word set into a frame's edge at row, column (" TEXT "), bright
+// white on the window's background: which theory of places is in force.
+void draw_frame_mark(Screen& screen, int row, int column, int background, std::string_view text);
+
 // Row 1, columns 1-50.
 void draw_header(Screen& screen);
 

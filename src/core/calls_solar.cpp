@@ -80,9 +80,7 @@ void draw_local_time_values(Screen& screen, const CurrentInstant& now, const App
 
 // The theory the apparent times come from, on the window's lower edge.
 void draw_theory_mark(Screen& screen, std::string_view theory_name) {
-    screen.set_colours(colour::bright_white, colour::blue);
-    screen.move_cursor(16, 38);
-    screen.print(" " + std::string(theory_name) + " ");
+    draw_frame_mark(screen, 16, 38, colour::blue, theory_name);
 }
 
 DataAge data_age_of(const ProgramState& state) {
@@ -98,6 +96,7 @@ RiseSetKey rise_set_key_of(const ProgramState& state) {
     key.longitude = state.local_site.longitude;
     key.elevation_m = state.local_site.elevation_m;
     key.zone_offset_seconds = static_cast<double>(state.zone_offset_seconds);
+    key.theory = state.theory;
     return key;
 }
 

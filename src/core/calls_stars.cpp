@@ -2,6 +2,7 @@
 #include "astro/sky_events.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "precise/place_theory.h"
 #include "stars/star_table.h"
 #include "stars/table_epoch_screen.h"
 #include "stars/target_display.h"
@@ -33,7 +34,8 @@ void load_built_in_tables(App& app) { load_star_table(app.state().targets.star_t
 void draw_target_display(App& app) {
     ProgramState& state = app.state();
     draw_target_display(app.screen(), state.target_view, state.targets.target, state.targets.epoch_jd,
-                        state.targets.epoch_prefix, state.local_site.elevation_m);
+                        state.targets.epoch_prefix, state.local_site.elevation_m,
+                        place_theory(state.theory).name());
 }
 
 void reduce_target_at_instant(App& app, const TargetState& targets, TrackingDisplay& display) {

@@ -27,6 +27,9 @@ void put_bytes(Screen& screen, int row, int column, const std::string& cp437_tex
     screen.print_text(cp437_text);
 }
 
+// " PRECISE " / " CLASSIC " ends one stroke before the top right corner.
+constexpr int theory_mark_column = 40;
+
 struct LabelRow {
     int row;
     std::string_view equatorial;
@@ -88,8 +91,12 @@ void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets,
 }
 
 void draw_target_display(Screen& screen, int style, const Target& target, double epoch_jd,
-                         std::string_view epoch_prefix, double elevation_m) {
+                         std::string_view epoch_prefix, double elevation_m, std::string_view theory_name) {
     draw_window(screen, colour::red, " " + utf8_from_cp437(target.name) + " ");
+    // The title "[ name ]" runs from column 2; the mark keeps a stroke of the
+    // edge between them.
+    const int title_end = 2 + static_cast<int>(target.name.size()) + 3;
+    if (title_end < theory_mark_column - 1) draw_frame_mark(screen, 3, theory_mark_column, colour::red, theory_name);
     if (style == target_view_big_digits) return;
     const bool navigational = style == target_view_navigational;
 

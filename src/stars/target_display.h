@@ -66,9 +66,11 @@ struct TrackingObserver {
 void reduce_tracked_target(TrackingDisplay& display, const TargetState& targets, const TrackingInstant& instant,
                            const TrackingObserver& observer, const SolarData& solar);
 
-// The window titled with the Target's name and the labels of the style.
+// The window titled with the Target's name and the labels of the style; the
+// theory of places in force on the top edge's right, where the name leaves
+// room for it.
 void draw_target_display(Screen& screen, int style, const Target& target, double epoch_jd,
-                         std::string_view epoch_prefix, double elevation_m);
+                         std::string_view epoch_prefix, double elevation_m, std::string_view theory_name);
 
 struct TrackingShown {
     int style = target_view_equatorial;

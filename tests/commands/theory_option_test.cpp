@@ -4,6 +4,7 @@
 // theory and far with the classic one, and the JSON rows name the theory.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -42,11 +43,11 @@ constexpr SaturnReference saturn_2046 = {"2046-12-17T05:56:34Z", 17.685427511, -
 
 // The JSON rows a one-shot request writes, in a session of its own with no
 // settings file, at Greenwich.
-std::string one_shot_json(OneShotRequest request) {
+std::string one_shot_json(OneShotRequest request, const Site& site = Site{"Greenwich", 0.0, 51.48, 46.0}) {
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-test", "/nonexistent"});
     request.format = OutputFormat::json;
-    request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
+    request.site = site;
     if (session.prepare(request).status != 0) return "no session";
     std::ostringstream out;
     if (run_one_shot_mode(session.app(), request, out).status != 0) return "the command failed";
@@ -109,6 +110,57 @@ TEST(TheoryOption, NowGivesTheCompleteEquationOfTimeAndTheClassicOneBesideIt) {
 
 TEST(TheoryOption, WithoutTheOptionAFirstRunIsPrecise) {
     EXPECT_NE(ephemeris_json(saturn_2046.utc, std::nullopt).find("\"theory\":\"precise\""), std::string::npos);
+}
+
+// London, 2026 December 21, at sea level, from the rise/set reference days
+// (PyEphem with the table's own definitions), UT seconds from 0h.
+struct RiseSetReferenceDay {
+    double latitude, longitude, date_jd;
+    std::array<double, 8> ut_seconds;
+};
+constexpr double no_event = -1e9;
+constexpr RiseSetReferenceDay rise_set_reference_days[] = {
+#include "astro/reference_rise_theory.inc"
+};
+
+std::string sun_json(std::optional<Theory> theory) {
+    const RiseSetReferenceDay& london = rise_set_reference_days[2];
+    OneShotRequest request;
+    request.mode = OneShotMode::sun;
+    request.at = parse_typed_date_time("2026-12-21T12:00:00Z");
+    request.theory = theory;
+    std::string json = one_shot_json(request, Site{"London", london.longitude, london.latitude, 0.0f});
+    return json;
+}
+
+// --sun's times (and so the rise/set page's, which the same table fills)
+// come from the theory asked for: the precise one's within the rows' tenth
+// of a minute of PyEphem's, each theory's own and named in the row.
+TEST(TheoryOption, SunFollowsTheTheoryAskedFor) {
+    const RiseSetReferenceDay& london = rise_set_reference_days[2];
+    const std::string precise = sun_json(Theory::precise);
+    const std::string classic = sun_json(Theory::classic);
+    EXPECT_NE(precise.find("\"theory\":\"precise\""), std::string::npos) << precise;
+    EXPECT_NE(classic.find("\"theory\":\"classic\""), std::string::npos) << classic;
+    EXPECT_EQ(number_after(precise, "zone_offset_h"), 0.0) << precise;
+    struct Field {
+        const char* key;
+        int event;
+    };
+    const Field fields[] = {{"astronomical_dawn_local_h", 0}, {"sunrise_local_h", 3}, {"sunset_local_h", 4},
+                            {"astronomical_dusk_local_h", 7}};
+    double precise_error = 0, classic_error = 0;
+    for (const Field& f : fields) {
+        const double reference_h = london.ut_seconds[static_cast<std::size_t>(f.event)] / 3600.0;
+        ASSERT_NE(london.ut_seconds[static_cast<std::size_t>(f.event)], no_event);
+        // Rows give the page's tenth of a minute, cut (up to 6 s), and the
+        // precise table keeps within 2 s.
+        EXPECT_NEAR(number_after(precise, f.key), reference_h, 8.0 / 3600.0) << f.key;
+        precise_error += std::fabs(number_after(precise, f.key) - reference_h);
+        classic_error += std::fabs(number_after(classic, f.key) - reference_h);
+    }
+    EXPECT_LE(precise_error, classic_error);
+    EXPECT_NE(precise, classic);
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ TEST_F(SolarDisplay, RiseSetPageUsesTheObserverTheZoneAndTheLocalDate) {
     // Worked example of the almanac: 34 N, 118.3 W, 1991 December 20, PST.
     h.state.local_site = {"LOS ANGELES", -118.3, 34.0, 0.0f};
     h.state.zone_offset_seconds = -8 * 3600;
+    h.state.theory = Theory::classic;  // the worked values are the classic Sun's
     set_instant(2448611.0);  // 04:00 PST
     show(5);
     EXPECT_EQ(at(3, 2, 28), "[ SOLAR RISE/SET & TWILIGHT ");

@@ -258,3 +258,46 @@ TEST(TrackingDisplayLive, HourAngleRunsWithTheClock) {
 
 }  // namespace
 }  // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+// The theory of places in force stands on the top edge's right in every
+// style, and gives way to a name too long to leave it room.
+TEST_F(TrackingDisplayTest, TheTopEdgeShowsTheTheoryInForce) {
+    struct Case {
+        Theory theory;
+        int style;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {Theory::precise, target_view_equatorial, " PRECISE "},
+        {Theory::classic, target_view_equatorial, " CLASSIC "},
+        {Theory::precise, target_view_navigational, " PRECISE "},
+        {Theory::classic, target_view_big_digits, " CLASSIC "},
+    };
+    select(49);
+    for (const Case& c : cases) {
+        h.state.theory = c.theory;
+        h.state.target_view = c.style;
+        show();
+        EXPECT_EQ(text(3, 40, 9), c.mark) << c.style;
+        EXPECT_EQ(text(3, 49, 2), "═╗") << c.style;
+        EXPECT_EQ(h.screen.cell(3, 41).foreground, colour::bright_white);
+        EXPECT_EQ(h.screen.cell(3, 41).background, colour::red);
+        EXPECT_NE(text(3, 1, 39).find(" 49 ♦ α Lyrae ♦ Vega "), std::string::npos) << "the title stays";
+    }
+    // A name that would reach the mark keeps the whole edge for itself.
+    h.state.theory = Theory::precise;
+    h.state.target_view = target_view_equatorial;
+    h.state.targets.target.name = std::string(34, 'N');
+    show();
+    EXPECT_EQ(text(3, 2, 38), "[ " + std::string(34, 'N') + " ]");
+    EXPECT_EQ(text(3, 40, 11), "══════════╗");
+    h.state.targets.target.name = std::string(33, 'N');
+    show();
+    EXPECT_EQ(text(3, 39, 12), "═ PRECISE ═╗");
+}
+
+}  // namespace
+}  // namespace korvalis

@@ -153,9 +153,14 @@ def hours_of(hhmm):
     return int(h) + float(m) / 60
 def column_of(hhmm):
     return 5 + min(35, int(hours_of(hhmm) * 72 / 24) // 2)
-def minute_text(hhmm):
-    minutes = round(hours_of(hhmm) * 60)
-    return '%02d:%02d' % (minutes // 60 % 24, minutes % 60)
+def minute_texts(hhmm):
+    # The page's tenth of a minute spans 6 s: at .5 the time to the minute
+    # may round either way.
+    out = set()
+    for tenths in (-0.5, 0.5):
+        minutes = int(hours_of(hhmm) * 60 + tenths / 10 + 0.5)
+        out.add('%02d:%02d' % (minutes // 60 % 24, minutes % 60))
+    return out
 text = '\n'.join(re.sub(r'\x1b\[[0-9;]*m', '', l) for l in lines)
 for name, hhmm, sign in (('sunrise', rise, '\u2191'), ('sunset', set_, '\u2193')):
     column = column_of(hhmm)
@@ -163,8 +168,8 @@ for name, hhmm, sign in (('sunrise', rise, '\u2191'), ('sunset', set_, '\u2193')
     print('%s %s: column %d, colours near it %s' % (name, hhmm, column, near))
     if not yellow & set(near):
         sys.exit('no Sun on the horizon line at the %s column' % name)
-    if sign + ' ' + minute_text(hhmm) not in text:
-        sys.exit('G does not give the %s time %s' % (name, minute_text(hhmm)))
+    if not any(sign + ' ' + m in text for m in minute_texts(hhmm)):
+        sys.exit('G does not give the %s time %s' % (name, ' or '.join(sorted(minute_texts(hhmm)))))
 PY
 
 # ---- SHIFT-V: full screen in 120 x 40, a resize while shown, and back ----
