@@ -1,5 +1,6 @@
 #include "astro/moon_position.h"
 
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -22,9 +23,38 @@ double eccentricity_factor(const MoonArgumentMultiples& a, double e) {
     return m == 0 ? 1.0 : (m == 1 ? e : e * e);
 }
 
+// A point of the unit circle: the cosine and sine of an angle. The product
+// adds the angles.
+struct UnitTurn {
+    double cosine;
+    double sine;
+    UnitTurn operator*(const UnitTurn& o) const {
+        return {cosine * o.cosine - sine * o.sine, sine * o.cosine + cosine * o.sine};
+    }
+};
+
+// cos k x and sin k x for k = -4 ... 4 of an angle x in degrees.
+class ArgumentMultiples {
+public:
+    explicit ArgumentMultiples(double x_degrees) {
+        const double x = x_degrees * degrees_to_radians;
+        multiples_[0] = {1.0, 0.0};
+        multiples_[1] = {std::cos(x), std::sin(x)};
+        for (int k = 2; k <= max_multiple; ++k) multiples_[k] = multiples_[k - 1] * multiples_[1];
+    }
+    UnitTurn of(int k) const {
+        const UnitTurn& u = multiples_[k < 0 ? -k : k];
+        return k < 0 ? UnitTurn{u.cosine, -u.sine} : u;
+    }
+
+private:
+    static constexpr int max_multiple = 4;
+    std::array<UnitTurn, max_multiple + 1> multiples_{};
+};
+
 }  // namespace
 
-MoonEclipticPlace moon_ecliptic_place(double t) {
+MoonEclipticPlace moon_ecliptic_place(double t, MoonSeriesSum sum) {
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
     // Mean longitude, mean elongation, the Sun's and the Moon's mean
     // anomalies and argument of latitude, degrees.
@@ -44,19 +74,39 @@ MoonEclipticPlace moon_ecliptic_place(double t) {
     const double a3 = normalize_degrees(313.45 + 481266.484 * t);
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
 
-    auto argument = [&](const MoonArgumentMultiples& k) {
-        return (k.d * d + k.m * m + k.m_prime * mp + k.f * f) * degrees_to_radians;
-    };
     double sum_l = 0, sum_r = 0, sum_b = 0;
-    for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
-        const double x = argument(term.arguments);
-        const double factor = eccentricity_factor(term.arguments, e);
-        sum_l += term.longitude * factor * std::sin(x);
-        sum_r += term.distance * factor * std::cos(x);
-    }
-    for (const MoonLatitudeTerm& term : moon_latitude_series) {
-        sum_b += term.latitude * eccentricity_factor(term.arguments, e) *
-                 std::sin(argument(term.arguments));
+    if (sum == MoonSeriesSum::term_by_term) {
+        auto argument = [&](const MoonArgumentMultiples& k) {
+            return (k.d * d + k.m * m + k.m_prime * mp + k.f * f) * degrees_to_radians;
+        };
+        for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
+            const double x = argument(term.arguments);
+            const double factor = eccentricity_factor(term.arguments, e);
+            sum_l += term.longitude * factor * std::sin(x);
+            sum_r += term.distance * factor * std::cos(x);
+        }
+        for (const MoonLatitudeTerm& term : moon_latitude_series) {
+            sum_b += term.latitude * eccentricity_factor(term.arguments, e) *
+                     std::sin(argument(term.arguments));
+        }
+    } else {
+        // The sines and cosines of the multiples k x of each argument
+        // (|k| <= 4) by angle addition from one sine and cosine of x: the 120
+        // terms then need no trigonometric call of their own.
+        const ArgumentMultiples md(d), mm(m), mmp(mp), mf(f);
+        auto sine_cosine = [&](const MoonArgumentMultiples& k) {
+            return mf.of(k.f) * mmp.of(k.m_prime) * mm.of(k.m) * md.of(k.d);
+        };
+        for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
+            const UnitTurn x = sine_cosine(term.arguments);
+            const double factor = eccentricity_factor(term.arguments, e);
+            sum_l += term.longitude * factor * x.sine;
+            sum_r += term.distance * factor * x.cosine;
+        }
+        for (const MoonLatitudeTerm& term : moon_latitude_series) {
+            sum_b += term.latitude * eccentricity_factor(term.arguments, e) *
+                     sine_cosine(term.arguments).sine;
+        }
     }
     sum_l += 3958 * sin_degrees(a1) + 1962 * sin_degrees(lp - f) + 318 * sin_degrees(a2);
     sum_b += -2235 * sin_degrees(lp) + 382 * sin_degrees(a3) + 175 * sin_degrees(a1 - f) +
