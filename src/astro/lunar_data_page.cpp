@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "astro/angles.h"
+#include "astro/rise_set_dates.h"
 #include "console/colours.h"
 #include "console/frames.h"
 #include "console/text_forms.h"
@@ -60,8 +61,19 @@ std::string event_line(std::string_view name, const MoonEvent& event, bool is_tr
 
 }  // namespace
 
+std::string moon_day_note(const MoonRiseSet& day) {
+    if (day.day == MoonDay::above_all_day) return "Above the horizon all day";
+    if (day.day == MoonDay::below_all_day) return "Below the horizon all day";
+    const bool rises = day.second_rise.happens, sets = day.second_set.happens;
+    if (rises && sets)
+        return "Also: R " + moon_event_time_text(day.second_rise) + " S " + moon_event_time_text(day.second_set);
+    if (rises) return "Also rises " + moon_event_time_text(day.second_rise);
+    if (sets) return "Also sets " + moon_event_time_text(day.second_set);
+    return {};
+}
+
 std::string moon_event_time_text(const MoonEvent& event) {
-    if (!event.happens) return "none this date";
+    if (!event.happens) return std::string(no_event_this_date);
     return time_of_day_text(event.local_seconds, 1, 0, "0");
 }
 
@@ -127,10 +139,7 @@ void draw_lunar_data_values(Screen& screen, const MoonData& moon, const LunarPag
     value(screen, 12, 3, padded(event_line("Moonrise: ", day.rise, false), event_width));
     value(screen, 13, 3, padded(event_line("Transit:  ", day.transit, true), event_width));
     value(screen, 14, 3, padded(event_line("Moonset:  ", day.set, false), event_width));
-    std::string note;
-    if (day.day == MoonDay::above_all_day) note = "Above the horizon all day";
-    if (day.day == MoonDay::below_all_day) note = "Below the horizon all day";
-    value(screen, 15, 3, padded(note, day_note_width));
+    value(screen, 15, 3, padded(moon_day_note(day), day_note_width));
 
     for (std::size_t i = 0; i < moon.next_phases.size() && i < shown_principal_phases; ++i) {
         value(screen, 12 + static_cast<int>(i), phases_column,

@@ -26,7 +26,11 @@ struct LunarPageContext {
 
 void draw_lunar_data_values(Screen& screen, const MoonData& moon, const LunarPageContext& context);
 
-// "HH:MM.m" of an event of the date, or "none" when it does not happen.
+// The line under the events: the Moon above or below the horizon all day,
+// or the second rising or setting of the date, "Also sets 23:58.1".
+std::string moon_day_note(const MoonRiseSet& day);
+
+// "HH:MM.m" of an event of the date, or "none this date" when it does not happen.
 std::string moon_event_time_text(const MoonEvent& event);
 
 // "Full   12 JAN 22:27": a principal phase at its local date and time (cp437).

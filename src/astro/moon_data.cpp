@@ -1,15 +1,18 @@
 #include "astro/moon_data.h"
 
+#include "astro/moon_rise_set_sky.h"
+
 namespace korvalis {
 
-void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site) {
-    data.geocentric = moon_apparent_place(jd, delta_t_seconds);
+void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site,
+                      const ZoneOffsetAt& zone_offset_at) {
+    const MoonAndSidereal now = moon_and_sidereal(jd, delta_t_seconds);
+    data.geocentric = now.moon;
     data.topocentric =
-        moon_topocentric(data.geocentric, greenwich_apparent_sidereal_hours(jd, delta_t_seconds),
-                         {site.latitude, site.longitude, site.elevation_m});
-    data.phase = moon_phase(jd, delta_t_seconds);
+        moon_topocentric(data.geocentric, now.greenwich_sidereal_hours, {site.latitude, site.longitude, site.elevation_m});
+    data.phase = moon_phase(data.geocentric, now.true_obliquity, jd, delta_t_seconds, data.lunation);
     if (data.rise_set_key != site) {
-        data.rise_set = moon_rise_set(site, delta_t_seconds);
+        data.rise_set = moon_rise_set(site, delta_t_seconds, data.sky_windows, zone_offset_at);
         data.rise_set_key = site;
     }
     // The list holds from the instant it was found from up to its first phase.

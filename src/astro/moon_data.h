@@ -8,6 +8,7 @@
 #include "astro/moon_phases.h"
 #include "astro/moon_position.h"
 #include "astro/moon_rise_set.h"
+#include "astro/moon_rise_set_sky.h"
 #include "astro/moon_topocentric.h"
 
 namespace korvalis {
@@ -24,10 +25,15 @@ struct MoonData {
     std::optional<RiseSetKey> rise_set_key;
     std::vector<PhaseInstant> next_phases;  // the next four principal phases
     double next_phases_from_jd = 0;         // the instant they were found from
+    Lunation lunation;                      // of the phase's age
+    MoonSkyWindows sky_windows;             // the rising and setting search's series
 };
 
 // jd: Julian Date of UT of the instant; delta_t_seconds: TDT - UT; `site`
 // gives the local date (its 0h), the place and the zone offset.
-void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site);
+// zone_offset_at: while a zone's rules are in force, the offset at each
+// rising, transit and setting.
+void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site,
+                      const ZoneOffsetAt& zone_offset_at = {});
 
 }  // namespace korvalis

@@ -41,7 +41,15 @@ std::string_view moon_phase_text(MoonPhaseName name) {
 }
 
 MoonPhase moon_phase(double jd, double delta_t_seconds) {
-    const MoonPlace moon = moon_apparent_place(jd, delta_t_seconds);
+    const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
+    const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
+    Lunation lunation;
+    return moon_phase(moon_apparent_place(jd, delta_t_seconds), mean_obliquity(t) + n.in_obliquity, jd,
+                      delta_t_seconds, lunation);
+}
+
+MoonPhase moon_phase(const MoonPlace& moon, double true_obliquity, double jd, double delta_t_seconds,
+                     Lunation& lunation) {
     const PreciseSun sun = precise_sun(jd, delta_t_seconds);
     const double moon_ra = moon.right_ascension * hours_to_radians;
     const double sun_ra = sun.right_ascension * hours_to_radians;
@@ -56,15 +64,13 @@ MoonPhase moon_phase(double jd, double delta_t_seconds) {
     out.illuminated_fraction = (1.0 + std::cos(out.phase_angle)) / 2.0;
 
     // The Sun's ecliptic longitude from its place, on the same equinox.
-    const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
-    const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
     const SpherePair sun_ecliptic = ecliptic_equatorial_transform(
-        sun_ra, sun.declination, (mean_obliquity(t) + n.in_obliquity) * degrees_to_radians,
+        sun_ra, sun.declination, true_obliquity * degrees_to_radians,
         EclipticSense::equatorial_to_ecliptic);
     out.longitude_from_sun =
         normalize_degrees((moon.ecliptic_longitude - sun_ecliptic.first) * radians_to_degrees);
     out.name = moon_phase_name(out.longitude_from_sun);
-    out.age_days = jd - previous_new_moon(jd).jd;
+    out.age_days = jd - previous_new_moon_jd(jd, lunation);
     return out;
 }
 

@@ -4,6 +4,9 @@
 // since the last new moon and the name of its phase.
 #include <string_view>
 
+#include "astro/moon_phases.h"
+#include "astro/moon_position.h"
+
 namespace korvalis {
 
 enum class MoonPhaseName : int {
@@ -32,6 +35,11 @@ inline constexpr double principal_phase_window_degrees = 6.0;
 
 // jd: Julian Date of UT; delta_t_seconds: TDT - UT.
 MoonPhase moon_phase(double jd, double delta_t_seconds);
+// The same from the Moon's apparent place of that instant, already
+// computed, with the new moon of the age found through `lunation`.
+// true_obliquity: degrees, of the same instant.
+MoonPhase moon_phase(const MoonPlace& moon, double true_obliquity, double jd, double delta_t_seconds,
+                     Lunation& lunation);
 
 // The name from the Moon's longitude less the Sun's, in degrees.
 MoonPhaseName moon_phase_name(double longitude_from_sun);

@@ -96,11 +96,24 @@ std::vector<PhaseInstant> next_principal_phases(double jd, int count) {
     return out;
 }
 
-PhaseInstant previous_new_moon(double jd) {
+namespace {
+
+// The lunation number of the last new moon at or before jd.
+double previous_new_moon_k(double jd) {
     double k = std::floor((jd - lunation_zero_jde) / synodic_month) + 1.0;
-    PhaseInstant instant = instant_of(k);
-    while (instant.jd > jd) instant = instant_of(--k);
-    return instant;
+    while (instant_of(k).jd > jd) --k;
+    return k;
+}
+
+}  // namespace
+
+PhaseInstant previous_new_moon(double jd) { return instant_of(previous_new_moon_k(jd)); }
+
+double previous_new_moon_jd(double jd, Lunation& lunation) {
+    if (jd >= lunation.new_moon_jd && jd < lunation.next_new_moon_jd) return lunation.new_moon_jd;
+    const double k = previous_new_moon_k(jd);
+    lunation = {instant_of(k).jd, instant_of(k + 1.0).jd};
+    return lunation.new_moon_jd;
 }
 
 }  // namespace korvalis

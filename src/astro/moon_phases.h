@@ -33,4 +33,14 @@ std::vector<PhaseInstant> next_principal_phases(double jd, int count);
 // The last new moon at or before the UT instant jd.
 PhaseInstant previous_new_moon(double jd);
 
+// The lunation an instant fell in: its new moon and the next (UT), so that
+// instants close together find their new moon once.
+struct Lunation {
+    double new_moon_jd = 0;
+    double next_new_moon_jd = -1;  // before new_moon_jd: not found yet
+};
+// The UT instant of previous_new_moon(jd), from `lunation` while jd falls
+// in it, else found again and kept there.
+double previous_new_moon_jd(double jd, Lunation& lunation);
+
 }  // namespace korvalis

@@ -1,10 +1,13 @@
 #include "astro/moon_rise_set.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/horizon_transform.h"
 #include "astro/moon_position.h"
+#include "astro/moon_rise_set_sky.h"
 #include "astro/moon_topocentric.h"
 #include "timekeeping/delta_t.h"
 
@@ -20,27 +23,42 @@ struct Sky {
     double hour_angle = 0;    // geocentric, hours in (-12, 12]
 };
 
+// Closer to 0 than this on the series, a step's sign is read on the full
+// theory: the series stay a million times closer to it.
+constexpr double series_margin_degrees = 1e-3;
+constexpr double series_margin_hours = 1e-4;
+
+// The Moon's sky of the site over the search: the series read the steps,
+// the full theory decides every crossing and refines it, so the times are
+// the theory's own.
 class MoonSky {
 public:
-    MoonSky(const RiseSetKey& inputs, double delta_t)
-        : inputs_(inputs), delta_t_(delta_t) {}
+    MoonSky(const RiseSetKey& inputs, double delta_t, MoonSkyWindows& windows)
+        : inputs_(inputs), delta_t_(delta_t), windows_(windows) {}
 
+    // On the full theory, with the nutation of the place serving the
+    // sidereal time as well.
     Sky at(double jd) {
-        const MoonPlace moon = moon_apparent_place(jd, delta_t_);
-        const double local_sidereal = greenwich_apparent_sidereal_hours(jd, delta_t_) +
-                                      inputs_.longitude / degrees_per_hour;
-        double hour_angle = normalize_hours(local_sidereal - moon.right_ascension);
-        if (hour_angle > 12.0) hour_angle -= 24.0;
-        const HorizonPosition horizon = horizon_from_hour_angle(
-            cache_, hour_angle, moon.declination * radians_to_degrees, inputs_.latitude);
-        return {horizon.altitude -
-                    moon_rising_altitude(moon.horizontal_parallax, inputs_.elevation_m),
-                hour_angle};
+        const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_);
+        return sky_of(full.moon, full.greenwich_sidereal_hours);
+    }
+    // On the series.
+    // The altitude alone, from the spherical triangle.
+    Sky estimate_at(double jd) {
+        const MoonSkySpan& series = windows_.at(jd);
+        const MoonPlace moon = series.place_at(jd);
+        const double hour_angle = hour_angle_of(moon, series.greenwich_sidereal_hours(jd));
+        const double altitude = std::asin(sin_latitude_ * std::sin(moon.declination) +
+                                          cos_latitude_ * std::cos(moon.declination) *
+                                              std::cos(hour_angle * hours_to_radians)) *
+                                radians_to_degrees;
+        return {altitude - moon_rising_altitude(moon.horizontal_parallax, inputs_.elevation_m), hour_angle};
     }
 
     MoonEvent event_at(double jd, double midnight_jd) {
-        const TopocentricMoon seen = moon_topocentric_place(
-            jd, delta_t_, {inputs_.latitude, inputs_.longitude, inputs_.elevation_m});
+        const MoonSkySpan& series = windows_.at(jd);
+        const TopocentricMoon seen = moon_topocentric(series.place_at(jd), series.greenwich_sidereal_hours(jd),
+                                                      {inputs_.latitude, inputs_.longitude, inputs_.elevation_m});
         MoonEvent event;
         event.happens = true;
         event.jd = jd;
@@ -51,10 +69,66 @@ public:
     }
 
 private:
+    // Hours in (-12, 12].
+    double hour_angle_of(const MoonPlace& moon, double greenwich_sidereal_hours) const {
+        const double local_sidereal = greenwich_sidereal_hours + inputs_.longitude / degrees_per_hour;
+        const double hour_angle = normalize_hours(local_sidereal - moon.right_ascension);
+        return hour_angle > 12.0 ? hour_angle - 24.0 : hour_angle;
+    }
+    Sky sky_of(const MoonPlace& moon, double greenwich_sidereal_hours) {
+        const double hour_angle = hour_angle_of(moon, greenwich_sidereal_hours);
+        const HorizonPosition horizon = horizon_from_hour_angle(
+            cache_, hour_angle, moon.declination * radians_to_degrees, inputs_.latitude);
+        return {horizon.altitude - moon_rising_altitude(moon.horizontal_parallax, inputs_.elevation_m), hour_angle};
+    }
+
     RiseSetKey inputs_;
+    double sin_latitude_ = std::sin(inputs_.latitude * degrees_to_radians);
+    double cos_latitude_ = std::cos(inputs_.latitude * degrees_to_radians);
     double delta_t_;
+    MoonSkyWindows& windows_;
     HorizonCache cache_;
 };
+
+// The steps of the search: each read on the series, and on the full theory
+// once a crossing may lie beside it.
+class SearchSteps {
+public:
+    SearchSteps(MoonSky& sky, double from, double step, int steps) : sky_(sky), from_(from), step_(step) {
+        estimates_.reserve(static_cast<std::size_t>(steps) + 1);
+        exact_.resize(static_cast<std::size_t>(steps) + 1);
+        for (int i = 0; i <= steps; ++i) estimates_.push_back(sky.estimate_at(time(i)));
+    }
+    double time(int i) const { return from_ + i * step_; }
+    const Sky& estimate(int i) const { return estimates_[static_cast<std::size_t>(i)]; }
+    const Sky& exact(int i) {
+        std::optional<Sky>& sky = exact_[static_cast<std::size_t>(i)];
+        if (!sky) sky = sky_.at(time(i));
+        return *sky;
+    }
+
+private:
+    MoonSky& sky_;
+    double from_, step_;
+    std::vector<Sky> estimates_;
+    std::vector<std::optional<Sky>> exact_;
+};
+
+bool crosses_horizon(const Sky& s0, const Sky& s1) { return (s0.above_rising > 0) != (s1.above_rising > 0); }
+bool may_cross_horizon(const Sky& s0, const Sky& s1) {
+    return crosses_horizon(s0, s1) || std::fabs(s0.above_rising) < series_margin_degrees ||
+           std::fabs(s1.above_rising) < series_margin_degrees;
+}
+
+// The upper transit: the hour angle passes 0 going west (its jump from +12
+// to -12 is the lower one).
+bool passes_meridian(const Sky& s0, const Sky& s1) {
+    return s0.hour_angle < 0 && s1.hour_angle >= 0 && s1.hour_angle - s0.hour_angle < 6.0;
+}
+bool may_pass_meridian(const Sky& s0, const Sky& s1) {
+    return s0.hour_angle < series_margin_hours && s1.hour_angle >= -series_margin_hours &&
+           s1.hour_angle - s0.hour_angle < 6.0 + series_margin_hours;
+}
 
 // The root of f between a and b (f(a) and f(b) of opposite signs) by the
 // Illinois variant of false position, which keeps its bracket.
@@ -81,6 +155,32 @@ double bracketed_root(F f, double a, double fa, double b, double fb) {
     return (a + b) / 2;
 }
 
+// The local date as UT: from its midnight to the next, each in the offset in
+// force then (a date on which the clocks change is 23 or 25 hours long).
+struct LocalDay {
+    double midnight = 0, next_midnight = 0;  // Julian Dates of UT
+    double midnight_offset = 0;              // seconds
+};
+
+LocalDay local_day_of(const RiseSetKey& inputs, const ZoneOffsetAt& zone_offset_at) {
+    LocalDay day;
+    day.midnight_offset = inputs.zone_offset_seconds;
+    day.midnight = inputs.date_jd - day.midnight_offset / 86400.0;
+    day.next_midnight = day.midnight + 1.0;
+    if (!zone_offset_at) return day;
+    // Midnight in the offset in force at it: found from the date's own
+    // offset, then once more from the offset at that first guess.
+    const auto midnight_of = [&](double date_jd, double& offset) {
+        offset = zone_offset_at(date_jd - inputs.zone_offset_seconds / 86400.0);
+        offset = zone_offset_at(date_jd - offset / 86400.0);
+        return date_jd - offset / 86400.0;
+    };
+    double next_offset = 0;
+    day.midnight = midnight_of(inputs.date_jd, day.midnight_offset);
+    day.next_midnight = midnight_of(inputs.date_jd + 1.0, next_offset);
+    return day;
+}
+
 }  // namespace
 
 double moon_rising_altitude(double horizontal_parallax, double elevation_m) {
@@ -89,39 +189,56 @@ double moon_rising_altitude(double horizontal_parallax, double elevation_m) {
 }
 
 MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds) {
-    MoonSky sky(inputs, delta_t_seconds);
-    const double midnight = inputs.date_jd - inputs.zone_offset_seconds / 86400.0;
+    MoonSkyWindows windows;
+    return moon_rise_set(inputs, delta_t_seconds, windows);
+}
+
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, MoonSkyWindows& windows,
+                          const ZoneOffsetAt& zone_offset_at) {
+    const LocalDay day = local_day_of(inputs, zone_offset_at);
     const double step = moon_rise_set_step_hours / 24.0;
-    const int steps = static_cast<int>(std::lround(24.0 / moon_rise_set_step_hours));
+    const int steps = static_cast<int>(std::lround((day.next_midnight - day.midnight) / step));
+    MoonSky sky(inputs, delta_t_seconds, windows);
+    const auto event_at = [&](double jd) {
+        MoonEvent event = sky.event_at(jd, day.midnight);
+        // The clock time of the event, in the offset in force then.
+        if (zone_offset_at) event.local_seconds += zone_offset_at(jd) - day.midnight_offset;
+        return event;
+    };
 
     MoonRiseSet out;
-    double t0 = midnight;
-    Sky s0 = sky.at(t0);
-    const bool above_at_midnight = s0.above_rising > 0;
+    SearchSteps search(sky, day.midnight, step, steps);
+    const Sky& at_midnight = std::fabs(search.estimate(0).above_rising) < series_margin_degrees
+                                 ? search.exact(0)
+                                 : search.estimate(0);
+    const bool above_at_midnight = at_midnight.above_rising > 0;
     for (int i = 1; i <= steps; ++i) {
-        const double t1 = midnight + i * step;
-        const Sky s1 = sky.at(t1);
-        const bool crosses_horizon = (s0.above_rising > 0) != (s1.above_rising > 0);
-        if (crosses_horizon) {
+        const double t0 = search.time(i - 1), t1 = search.time(i);
+        if (may_cross_horizon(search.estimate(i - 1), search.estimate(i)) &&
+            crosses_horizon(search.exact(i - 1), search.exact(i))) {
+            const Sky& s0 = search.exact(i - 1);
+            const Sky& s1 = search.exact(i);
             const double jd = bracketed_root(
                 [&](double t) { return sky.at(t).above_rising; }, t0, s0.above_rising, t1,
                 s1.above_rising);
-            MoonEvent& event = s1.above_rising > 0 ? out.rise : out.set;
-            // A second rising on one date is a rare polar grazing; the first
-            // one stands.
-            if (!event.happens && jd < midnight + 1.0) event = sky.event_at(jd, midnight);
-        }
-        // The upper transit: the hour angle passes 0 going west (its jump
-        // from +12 to -12 is the lower one).
-        if (s0.hour_angle < 0 && s1.hour_angle >= 0 && s1.hour_angle - s0.hour_angle < 6.0) {
-            const double jd = bracketed_root([&](double t) { return sky.at(t).hour_angle; }, t0,
-                                             s0.hour_angle, t1, s1.hour_angle);
-            if (!out.transit.happens && jd < midnight + 1.0) {
-                out.transit = sky.event_at(jd, midnight);
+            // A second rising or setting on one date (the Moon grazing the
+            // horizon near the polar circles) is kept beside the first.
+            const bool rising = s1.above_rising > 0;
+            MoonEvent& first = rising ? out.rise : out.set;
+            MoonEvent& second = rising ? out.second_rise : out.second_set;
+            if (jd < day.next_midnight) {
+                if (!first.happens) first = event_at(jd);
+                else if (!second.happens) second = event_at(jd);
             }
         }
-        t0 = t1;
-        s0 = s1;
+        if (may_pass_meridian(search.estimate(i - 1), search.estimate(i)) &&
+            passes_meridian(search.exact(i - 1), search.exact(i))) {
+            const Sky& s0 = search.exact(i - 1);
+            const Sky& s1 = search.exact(i);
+            const double jd = bracketed_root([&](double t) { return sky.at(t).hour_angle; }, t0,
+                                             s0.hour_angle, t1, s1.hour_angle);
+            if (!out.transit.happens && jd < day.next_midnight) out.transit = event_at(jd);
+        }
     }
     if (!out.rise.happens && !out.set.happens) {
         out.day = above_at_midnight ? MoonDay::above_all_day : MoonDay::below_all_day;

@@ -5,13 +5,14 @@
 // dip of the horizon as sunrise is. The Moon moves fast, so the events are
 // bracketed by stepping through the local day and refined on the full
 // theory: each belongs to the local date on which it happens.
+#include "astro/moon_rise_set_sky.h"
 #include "astro/rise_set.h"
 
 namespace korvalis {
 
 struct MoonEvent {
     bool happens = false;
-    double local_seconds = 0;  // local clock time from local midnight, [0, 86400)
+    double local_seconds = 0;  // local clock time, [0, 86400), in the offset of its instant
     double jd = 0;             // Julian Date of UT of the event
     double azimuth = 0;        // degrees from north through east, topocentric
     double altitude = 0;       // degrees, topocentric true altitude (for the transit)
@@ -27,6 +28,10 @@ struct MoonRiseSet {
     MoonEvent rise;
     MoonEvent transit;
     MoonEvent set;
+    // A second rising or setting on the same date, after the first (the
+    // Moon grazing the horizon near the polar circles).
+    MoonEvent second_rise;
+    MoonEvent second_set;
     MoonDay day = MoonDay::rises_or_sets;
 };
 
@@ -37,6 +42,13 @@ inline constexpr int moon_rise_set_refinement_steps = 40;
 // The same inputs as the Sun's table: the date's 0h as a Julian Date, the
 // site and the zone offset on that date. delta_t_seconds: TDT - UT.
 MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds);
+// The same reading the Moon's place for its steps from series kept in
+// `windows` between calls (dates searched one after another share them).
+// With zone_offset_at, each event's local time is in the offset in force at
+// it, and the date runs from its midnight to the next in the offsets of
+// those instants.
+MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, MoonSkyWindows& windows,
+                          const ZoneOffsetAt& zone_offset_at = {});
 // The same with Delta T of the date from the time scales.
 MoonRiseSet moon_rise_set(const RiseSetKey& inputs);
 

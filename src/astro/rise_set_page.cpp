@@ -30,6 +30,10 @@ std::string_view without_leading_blanks(std::string_view text) {
 }
 
 constexpr std::string_view row_names[rise_set_rows] = {"Sunrise/Sunset", "Civil", "Nautical", "Astronomical"};
+constexpr std::string_view event_names[rise_set_events] = {"Astr. dawn", "Naut. dawn", "Civil dawn", "Sunrise",
+                                                           "Sunset",     "Civil dusk", "Naut. dusk", "Astr. dusk"};
+// A time with its date mark, "00:03.0+1", or the stars.
+constexpr int time_cell_width = 9;
 
 std::string rows_named(int first, int last) {
     if (first == 0 && last == rise_set_rows - 1) return "All rows";
@@ -52,20 +56,50 @@ void print_state_line(Screen& screen, int row, const std::string& utf8) {
 
 }  // namespace
 
-std::vector<std::string> rise_set_state_lines(const RiseSetTable& table) {
+std::vector<std::string> rise_set_state_lines(const RiseSetTable& table, const SunEventsOfDate* date_events) {
     // The Sun kept low empties rows from the horizon down, kept high from
     // astronomical twilight up, so each kind is one run of rows; the deepest
-    // row of a low run says the most.
+    // row of a low run says the most. A row whose missing event happens on
+    // the date from a table beside it says when, and stands alone.
     std::vector<std::string> lines;
+    // A row the table leaves starred while the date has an event of it
+    // (from the night before, or its other event) says what the date has,
+    // never "all day".
+    const auto told_by_neighbours = [&](int r) {
+        std::vector<std::string> told;
+        if (!date_events) return told;
+        const int morning = rise_set::sunrise - r, evening = rise_set::sunset + r;
+        const auto& times = date_events->times;
+        if (times[static_cast<std::size_t>(morning)].empty() && times[static_cast<std::size_t>(evening)].empty())
+            return told;
+        for (const int index : {morning, evening}) {
+            if (!table.missing[index]) continue;
+            const std::string name(event_names[index]);
+            const std::vector<double>& on_date = times[static_cast<std::size_t>(index)];
+            if (on_date.empty()) told.push_back(name + ": " + std::string(no_event_this_date));
+            for (const double time : on_date)
+                told.push_back(name + (index < rise_set::sunset ? " of the next morning: " : " of the night before: ") +
+                               rise_set_clock_text(time));
+        }
+        return told;
+    };
+    const auto in_run = [&](int r) {
+        return rise_set_row_state(table, r) != RiseSetRowState::times && told_by_neighbours(r).empty();
+    };
     int row = 0;
     while (row < rise_set_rows) {
         const RiseSetRowState state = rise_set_row_state(table, row);
+        if (const std::vector<std::string> told = told_by_neighbours(row); !told.empty()) {
+            lines.insert(lines.end(), told.begin(), told.end());
+            ++row;
+            continue;
+        }
         if (state == RiseSetRowState::times) {
             ++row;
             continue;
         }
         int last = row;
-        while (last + 1 < rise_set_rows && rise_set_row_state(table, last + 1) != RiseSetRowState::times &&
+        while (last + 1 < rise_set_rows && in_run(last + 1) &&
                sun_kept_low(rise_set_row_state(table, last + 1)) == sun_kept_low(state))
             ++last;
         lines.push_back(rows_named(row, last) + ": " + rise_set_row_state_text(rise_set_row_state(table, last), last));
@@ -74,9 +108,13 @@ std::vector<std::string> rise_set_state_lines(const RiseSetTable& table) {
     return lines;
 }
 
+std::string rise_set_clock_text(double local_seconds) { return time_of_day_text(local_seconds, 1, 0, "0"); }
+
 std::string rise_set_time_text(const RiseSetTable& table, int index) {
     if (table.missing[index]) return std::string(no_phenomenon);
-    return time_of_day_text(table.times[index], 1, 0, "0");
+    const int day = day_of_entry(table, index);
+    const std::string mark = day > 0 ? "+" + std::to_string(day) : day < 0 ? std::to_string(day) : "";
+    return rise_set_clock_text(table.times[index]) + mark;
 }
 
 std::string rise_set_date_text(double date_jd, CalendarRule rule) {
@@ -102,7 +140,7 @@ void draw_rise_set_frame(Screen& screen) {
 }
 
 void draw_rise_set_values(Screen& screen, const RiseSetTable& table, std::string_view site_name,
-                          CalendarRule rule, RiseSetPageState& state) {
+                          CalendarRule rule, RiseSetPageState& state, const SunEventsOfDate* date_events) {
     using namespace rise_set;
     constexpr int morning[] = {sunrise, civil_dawn, nautical_dawn, astronomical_dawn};
     constexpr int evening[] = {sunset, civil_dusk, nautical_dusk, astronomical_dusk};
@@ -111,7 +149,10 @@ void draw_rise_set_values(Screen& screen, const RiseSetTable& table, std::string
     for (int line = 0; line < 4; ++line) {
         for (const auto& [column, index] : {std::pair{30, morning[line]}, std::pair{40, evening[line]}}) {
             screen.move_cursor(7 + line, column);
-            screen.print_text(rise_set_time_text(table, index));
+            const std::string text = rise_set_time_text(table, index);
+            screen.print_text(text);
+            // A mark of an earlier date must not outlive it.
+            screen.print_spaces(time_cell_width - static_cast<int>(text.size()));
             legend = legend || table.missing[index];
         }
     }
@@ -129,7 +170,7 @@ void draw_rise_set_values(Screen& screen, const RiseSetTable& table, std::string
     // One run of starred rows is told below the legend; with two (the Sun
     // low but circling above a twilight's depression, near a pole) the
     // upper run is told above it.
-    const std::vector<std::string> lines = rise_set_state_lines(table);
+    const std::vector<std::string> lines = rise_set_state_lines(table, date_events);
     print_state_line(screen, upper_state_row, lines.size() > 1 ? lines.front() : "");
     print_state_line(screen, lower_state_row, lines.empty() ? "" : lines.back());
 

@@ -55,6 +55,7 @@ struct BodyState {
     MoonPlace moon;
     TopocentricMoon moon_seen;  // from the observer's site
     MoonPhase moon_phase;
+    Lunation lunation;  // of the last phase, so the next step finds its new moon at once
 };
 
 }  // namespace korvalis

@@ -9,6 +9,7 @@
 
 #include "output/table_output.h"
 #include "location/site.h"
+#include "precise/theory_choice.h"
 
 namespace korvalis {
 
@@ -55,6 +56,7 @@ struct OneShotRequest {
     std::optional<std::string> epoch;    // --epoch (--ephemeris), checked by the mode
     std::optional<int> year;             // --calendar YEAR
     std::optional<int> month;            // --calendar YEAR MONTH
+    std::optional<Theory> theory;        // --theory precise|classic; nothing: the settings file's
     bool holidays = true;                // --calendar without --no-holidays
 };
 

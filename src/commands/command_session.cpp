@@ -235,6 +235,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     }
     if (request.zone && !choose_site_zone(app, *request.zone))
         return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
+    if (request.theory) state.theory = *request.theory;
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
@@ -259,7 +260,8 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
 
 CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out) {
     const std::unique_ptr<TableWriter> table = make_table_writer(
-        request.format, out, request.mode == OneShotMode::now ? TextLayout::record : TextLayout::rows);
+        request.format, out, request.mode == OneShotMode::now ? TextLayout::record : TextLayout::rows,
+        {{"theory", std::string(theory_key(app.state().theory))}});
     CommandOutcome outcome = CommandOutcome::bad_argument("no mode given");
     switch (request.mode) {
         case OneShotMode::now: outcome = write_now(app, request, *table); break;

@@ -7,6 +7,7 @@
 #include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "precise/apparent_clock.h"
 
 namespace korvalis {
 
@@ -51,6 +52,8 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
     update_solar_data(app);
     const CurrentInstant& now = state.instant;
     const SolarData& solar = state.solar;
+    const ApparentClock apparent =
+        apparent_clock(place_theory(state.theory), solar_instant_of(state), state.local_site.longitude, solar);
     const ZoneName zone = name_local_zone(app);
     const long offset = state.zone_offset_seconds;
 
@@ -78,6 +81,7 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         {"local_apparent_solar_h", "Local apparent solar time"},
         {"greenwich_apparent_solar_h", "Greenwich apparent solar time"},
         {"equation_of_time_s", "Equation of time"},
+        {"equation_of_time_classic_s", "Equation of time (classic)"},
         {"jd_ut", "JD (UT)"},
         {"jd_tt", "JD (TT)"},
         {"mjd_ut", "MJD (UT)"},
@@ -106,12 +110,13 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
                              : TableCell::none(),
         now.in_leap_second ? leap_second_time_of_day(now.local_seconds) : time_of_day(now.local_seconds),
         time_of_day(now.gmst_seconds),
-        time_of_day(solar.gast),
+        time_of_day(apparent.gast),
         time_of_day(now.lmst_seconds),
-        time_of_day(solar.last),
+        time_of_day(apparent.last),
         time_of_day(now.lmt_seconds),
-        time_of_day(solar.local_apparent_solar_time),
-        time_of_day(solar.greenwich_apparent_solar_time),
+        time_of_day(apparent.local_apparent_solar),
+        time_of_day(apparent.greenwich_apparent_solar),
+        signed_seconds(apparent.equation_of_time),
         signed_seconds(solar.equation_of_time),
         TableCell::of_number(now.jd, day_decimals),
         TableCell::of_number(now.jd + now.delta_t / 86400.0, day_decimals),

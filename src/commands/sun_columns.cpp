@@ -1,5 +1,6 @@
 #include "commands/sun_columns.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -56,6 +57,15 @@ std::string moon_event_words(const MoonRiseSet& day, const MoonEvent& event, boo
     return moon_event_time_text(event);
 }
 
+// A Moon event's time and its angle.
+void append_moon_event(std::vector<TableCell>& cells, const MoonEvent& event, bool is_transit,
+                       const std::string& words, MissingEvents missing) {
+    cells.push_back(time_cell(moon_event_time_text(event), event.happens, words, missing));
+    if (!event.happens) cells.push_back(TableCell::none());
+    else if (is_transit) cells.push_back(TableCell::of_number(event.altitude, 0));
+    else cells.push_back(TableCell::of_number(normalize_degrees(event.azimuth), 0));
+}
+
 struct MoonEventColumns {
     const char* event;  // "moonrise"
     const char* title;
@@ -97,35 +107,61 @@ std::vector<Column> sun_columns(MissingEvents missing) {
     return columns;
 }
 
-std::vector<TableCell> sun_day_cells(const SunDay& day, MissingEvents missing) {
+std::vector<std::vector<TableCell>> sun_day_rows(const SunDay& day, MissingEvents missing) {
     const bool states = missing == MissingEvents::state_columns;
-    std::vector<TableCell> cells = {
-        TableCell::of_text(day.date), TableCell::of_text(day.zone),
-        TableCell::of_number(static_cast<double>(day.zone_offset_seconds) / 3600.0, offset_decimals)};
+    const MoonRiseSet& moon = day.moon.rise_set;
+    const bool second_row = std::any_of(day.sun.times.begin(), day.sun.times.end(),
+                                        [](const std::vector<double>& times) { return times.size() > 1; }) ||
+                            moon.second_rise.happens || moon.second_set.happens;
+    std::vector<std::vector<TableCell>> rows(second_row ? 2 : 1);
+    for (std::vector<TableCell>& cells : rows) {
+        cells = {TableCell::of_text(day.date), TableCell::of_text(day.zone),
+                 TableCell::of_number(static_cast<double>(day.zone_offset_seconds) / 3600.0, offset_decimals)};
+    }
     for (int r = 0; r < rise_set_rows; ++r) {
         const SunRow& row = sun_rows[r];
-        const std::string words = rise_set_row_state_text(rise_set_row_state(day.sun, r), r);
-        for (const int event : {row.morning_event, row.evening_event})
-            cells.push_back(time_cell(rise_set_time_text(day.sun, event), !day.sun.missing[event], words, missing));
-        if (states) cells.push_back(state_cell(words));
+        const std::string& words = day.sun.row_words[static_cast<std::size_t>(r)];
+        for (const int event : {row.morning_event, row.evening_event}) {
+            const std::vector<double>& times = day.sun.times[static_cast<std::size_t>(event)];
+            // The other event of the row happens on the date: this one is
+            // only not on it.
+            const std::string& why = words.empty() ? std::string(no_event_this_date) : words;
+            rows[0].push_back(times.empty() ? time_cell("", false, why, missing)
+                                            : time_cell(rise_set_clock_text(times[0]), true, "", missing));
+            if (second_row)
+                rows[1].push_back(times.size() > 1 ? time_cell(rise_set_clock_text(times[1]), true, "", missing)
+                                                   : TableCell::none());
+        }
+        if (states) {
+            rows[0].push_back(state_cell(words));
+            if (second_row) rows[1].push_back(TableCell::none());
+        }
     }
-    const MoonRiseSet& moon = day.moon.rise_set;
     const MoonEvent* events[3] = {&moon.rise, &moon.transit, &moon.set};
+    const MoonEvent* seconds[3] = {&moon.second_rise, nullptr, &moon.second_set};
     for (int i = 0; i < 3; ++i) {
         const MoonEvent& event = *events[i];
         const bool is_transit = events[i] == &moon.transit;
         const std::string words = moon_event_words(moon, event, !is_transit);
-        cells.push_back(time_cell(moon_event_time_text(event), event.happens, words, missing));
-        if (!event.happens) cells.push_back(TableCell::none());
-        else if (is_transit) cells.push_back(TableCell::of_number(event.altitude, 0));
-        else cells.push_back(TableCell::of_number(normalize_degrees(event.azimuth), 0));
-        if (states) cells.push_back(state_cell(words));
+        append_moon_event(rows[0], event, is_transit, words, missing);
+        if (states) rows[0].push_back(state_cell(words));
+        if (second_row) {
+            if (seconds[i] && seconds[i]->happens) {
+                append_moon_event(rows[1], *seconds[i], is_transit, "", missing);
+            } else {
+                rows[1].push_back(TableCell::none());
+                rows[1].push_back(TableCell::none());
+            }
+            if (states) rows[1].push_back(TableCell::none());
+        }
     }
     const MoonPhase& phase = day.moon.phase;
-    cells.push_back(TableCell::of_number(phase.illuminated_fraction * 100.0, 1));
-    cells.push_back(TableCell::of_text(std::string(moon_phase_text(phase.name))));
-    cells.push_back(TableCell::of_number(phase.age_days, 2));
-    return cells;
+    rows[0].push_back(TableCell::of_number(phase.illuminated_fraction * 100.0, 1));
+    rows[0].push_back(TableCell::of_text(std::string(moon_phase_text(phase.name))));
+    rows[0].push_back(TableCell::of_number(phase.age_days, 2));
+    if (second_row)
+        for (int i = 0; i < 3; ++i) rows[1].push_back(TableCell::none());
+    return rows;
 }
 
 }  // namespace korvalis

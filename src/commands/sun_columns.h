@@ -2,24 +2,28 @@
 // The columns of --sun and the cells of one local date, from the tables the
 // rise/set page and the lunar data page show: each time as the page writes
 // it ("06:12.3", its tenths of a minute cut), and as the decimal hours of
-// that text, so a script reads exactly what the screen shows.
+// that text, so a script reads exactly what the screen shows. Every event
+// is on the local date it happens on; a date with a second event of a
+// column (two sunsets, a second moonrise) has a second row of that date
+// holding the second events alone.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "astro/moon_data.h"
 #include "astro/rise_set.h"
+#include "astro/rise_set_dates.h"
 #include "commands/table_output.h"
 
 namespace korvalis {
 
-// What one row is made of: the local date, the zone its times are in, and
-// the two pages' tables for that date.
+// What a date's rows are made of: the local date, the zone its times are
+// in, the Sun's events of the date and the lunar page's data.
 struct SunDay {
     std::string date;          // "2027-03-28", the local date
     std::string zone;          // the zone's abbreviation, as the clock panel names it
     long zone_offset_seconds;  // local time - UTC
-    const RiseSetTable& sun;
+    const SunEventsOfDate& sun;
     const MoonData& moon;
 };
 
@@ -29,7 +33,8 @@ struct SunDay {
 enum class MissingEvents { words_in_place, state_columns };
 
 std::vector<Column> sun_columns(MissingEvents missing);
-std::vector<TableCell> sun_day_cells(const SunDay& day, MissingEvents missing);
+// One row, or two when the date has a second event of a column.
+std::vector<std::vector<TableCell>> sun_day_rows(const SunDay& day, MissingEvents missing);
 
 // The decimal hours of an "HH:MM.m" clock text; the text must be one.
 double hours_of_clock_text(std::string_view text);

@@ -1,8 +1,11 @@
 #include "commands/sun_command.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "astro/rise_set.h"
+#include "astro/rise_set_dates.h"
 #include "commands/command_session.h"
 #include "commands/iso_time_text.h"
 #include "commands/sun_columns.h"
@@ -56,11 +59,27 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
                                                                          request.at->day))
                    : state.instant.local_date_jd;
     const double local_seconds = date_alone ? local_noon_seconds : state.instant.local_seconds;
+    // The rise/set tables of the date before, the date and the next, moved
+    // on a date at a time: each date's events are the ones falling on it.
+    std::array<RiseSetTable, 3> tables;
+    double tables_date_jd = 0;
     for (int day = 0; day < request.days; ++day) {
         if (day > 0 || date_alone) hold_clocks_at_local(app, first_date_jd + day, local_seconds);
-        const SunDay row{gregorian_date_text(state.instant.local_date_jd), written_zone_abbreviation(app),
-                         state.zone_offset_seconds, update_rise_set_table(app), update_lunar_data(app)};
-        table.row(sun_day_cells(row, missing));
+        const double date_jd = state.instant.local_date_jd;
+        const bool next_date = day > 0 && date_jd == tables_date_jd + 1;
+        tables_date_jd = date_jd;
+        if (!next_date) {
+            tables[0] = rise_set_table_of_date(app, date_jd - 1);
+            tables[1] = rise_set_table_of_date(app, date_jd);
+        } else {
+            tables[0] = std::move(tables[1]);
+            tables[1] = std::move(tables[2]);
+        }
+        tables[2] = rise_set_table_of_date(app, date_jd + 1);
+        const SunEventsOfDate sun = sun_events_of_date(tables[0], tables[1], tables[2]);
+        const SunDay row{gregorian_date_text(date_jd), written_zone_abbreviation(app), state.zone_offset_seconds,
+                         sun, update_lunar_data(app)};
+        for (const std::vector<TableCell>& cells : sun_day_rows(row, missing)) table.row(cells);
     }
     // The program is left at the instant of the request.
     if (request.days > 1 || date_alone) hold_clocks_at_utc(app, session_utc);

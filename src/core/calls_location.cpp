@@ -1,4 +1,6 @@
 // The observer's place, the destination and the local conditions.
+#include <filesystem>
+
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "location/local_conditions_screen.h"
@@ -32,7 +34,11 @@ long zone_offset_from_site(App& app) { return derive_zone_offset(app); }
 ZonedSite first_run_site(App& app) {
     const TimeZones& zones = app.platform().zones;
     const std::string host = zones.zone_spelling(zones.host_zone());
-    if (!host.empty()) {
+    // Where a settings file is there it gives the site (or, unreadable, the
+    // defaults), and the towns need not be read for a place never shown.
+    std::error_code error;
+    const bool settings_there = std::filesystem::exists(app.state().settings_file, error);
+    if (!host.empty() && !settings_there) {
         auto town = places(app).town_of_zone(host);
         if (!town) town = places(app).town_of_zone(zones.link_target(host));
         if (town)

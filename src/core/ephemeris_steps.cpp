@@ -23,7 +23,7 @@ EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
     if (const std::optional<int> body = body_of_target(target.number)) {
         // The same chain as the tracking display of a body, minor planets included.
         update_body_target(*body, state.bodies, state.targets, now.jd, state.instant.lmst_seconds, state.solar,
-                           state.sun);
+                           state.sun, place_theory(state.theory));
         return {{state.bodies.place.apparent_ra_hours, state.bodies.place.apparent_dec_degrees},
                 {state.targets.target.ra_hours, state.targets.target.dec_degrees},
                 state.targets.target.magnitude};

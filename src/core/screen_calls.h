@@ -104,8 +104,8 @@ void refresh_instant_texts(App& app);
 
 // ---- calls_location.cpp: the observer, the destination, local conditions ----
 long zone_offset_from_site(App& app);
-// The observer's place with no settings file: the city of the host's zone
-// when the zone cities list it, else the first preset site.
+// The observer's place with no settings file: the most populous town of the
+// host's zone (a link name counting as its own), else the first preset site.
 ZonedSite first_run_site(App& app);
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
@@ -174,6 +174,9 @@ SolarInstant solar_instant_of(const ProgramState& state);
 // The rise and set table of the instant's local date (page 5 of display 8),
 // computed unless it already holds this date, site and zone.
 const RiseSetTable& update_rise_set_table(App& app);
+// The same table for another local date (Julian Date of its 0h) at the
+// instant's site and zone: the dates beside the page's own.
+RiseSetTable rise_set_table_of_date(App& app, double date_jd);
 // The lunar data of the instant (the lunar data page).
 const MoonData& update_lunar_data(App& app);
 

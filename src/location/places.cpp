@@ -82,13 +82,14 @@ Places::Places(std::vector<PopulatedPlace> towns, std::vector<ZoneCity> zone_cit
 
 std::vector<const PopulatedPlace*> Places::towns_matching(const CityQuery& query) const {
     std::vector<const PopulatedPlace*> found;
-    if (query.text.empty() || query.rule == CityMatchRule::after_comma_in_name) {
+    if (query.rule == CityMatchRule::after_comma_in_name) {
         // ", STATE" or ", CC" after the name, as the city file's names carry them.
-        if (query.rule != CityMatchRule::after_comma_in_name) return found;
         for (const PopulatedPlace& town : towns_)
             if (folded_place_name(town_full_name(town)).find(query.text) != std::string::npos) found.push_back(&town);
         return found;
     }
+    // A bare "/" walks the city file; the towns are too many to page through.
+    if (query.text.empty()) return found;
     for (std::size_t i = 0; i < towns_.size(); ++i)
         if (folded_name_matches(query, folded_names_[i])) found.push_back(&towns_[i]);
     return found;

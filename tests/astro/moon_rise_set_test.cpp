@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "astro/lunar_data_page.h"
 #include "astro/moon_rise_set.h"
 
 namespace korvalis {
@@ -224,6 +225,148 @@ TEST(MoonRiseSet, GivesAMoonriseJustAfterMidnightToThatDate) {
     ASSERT_TRUE(next.rise.happens);
     EXPECT_LT(next.rise.local_seconds, 3600);
     EXPECT_GE(next.rise.local_seconds, 0);
+}
+
+
+// 70 N, 25 E in UTC+1 from 2027 April 1, each local date's moonrises and
+// moonsets (local seconds, -1: no second), computed once with PyEphem 4.1.4
+// as above by tools/sun-reference/sun_reference.py grazing. Near the polar
+// circles the Moon can rise or set twice on one date.
+struct GrazingDay {
+    int day;
+    double rise, second_rise, set, second_set;
+};
+constexpr GrazingDay seventy_north_spring_2027[] = {
+    {0, -1, -1, -1, -1},
+    {1, 19657, -1, 39049, -1},
+    {2, 17440, -1, 46644, -1},
+    {3, 15843, -1, 53578, -1},
+    {4, 14442, -1, 60451, -1},
+    {5, 13033, -1, 67701, -1},
+    {6, 11405, -1, 76025, -1},
+    {7, 9050, -1, -1, -1},
+    {8, -1, -1, -1, -1},
+    {9, -1, -1, -1, -1},
+    {10, -1, -1, -1, -1},
+    {11, -1, -1, -1, -1},
+    {12, -1, -1, -1, -1},
+    {13, -1, -1, -1, -1},
+    {14, 32325, -1, 17659, -1},
+    {15, 41875, -1, 14593, -1},
+    {16, 49878, -1, 12756, -1},
+    {17, 57447, -1, 11239, -1},
+    {18, 65128, -1, 9754, -1},
+    {19, 73666, -1, 8052, -1},
+    {20, -1, -1, 5578, -1},
+    {21, -1, -1, -1, -1},
+    {22, -1, -1, -1, -1},
+    {23, -1, -1, -1, -1},
+    {24, -1, -1, -1, -1},
+    {25, -1, -1, -1, -1},
+    {26, -1, -1, -1, -1},
+    {27, -1, -1, -1, -1},
+    {28, 14266, -1, 29184, -1},
+    {29, 11577, -1, 37253, -1},
+    {30, 9870, -1, 44237, -1},
+    {31, 8460, -1, 50990, -1},
+    {32, 7113, -1, 57961, -1},
+    {33, 5647, -1, 65674, -1},
+    {34, 3753, -1, 75676, -1},
+    {35, 73, -1, -1, -1},
+    {36, -1, -1, -1, -1},
+    {37, -1, -1, -1, -1},
+    {38, -1, -1, -1, -1},
+    {39, -1, -1, -1, -1},
+    {40, -1, -1, -1, -1},
+    {41, 22494, -1, 12555, -1},
+    {42, 33044, -1, 8606, -1},
+    {43, 41177, -1, 6645, -1},
+    {44, 48652, -1, 5123, -1},
+    {45, 56053, -1, 3700, -1},
+    {46, 63959, -1, 2157, -1},
+    {47, 74309, -1, 140, 82262},
+    {48, -1, -1, -1, -1},
+    {49, -1, -1, -1, -1},
+    {50, -1, -1, -1, -1},
+    {51, -1, -1, -1, -1},
+    {52, -1, -1, -1, -1},
+    {53, -1, -1, -1, -1},
+    {54, -1, -1, -1, -1},
+    {55, 9337, -1, 18963, -1},
+    {56, 5717, -1, 27994, -1},
+    {57, 3839, -1, 35099, -1},
+    {58, 2392, -1, 41744, -1},
+    {59, 1076, 86121, 48423, -1},
+    {60, 84514, -1, 55582, -1},
+    {61, 82082, -1, 64004, -1},
+    {62, -1, -1, -1, -1},
+    {63, -1, -1, -1, -1},
+    {64, -1, -1, -1, -1},
+    {65, -1, -1, -1, -1},
+    {66, -1, -1, -1, -1},
+    {67, -1, -1, -1, -1},
+    {68, -1, -1, -1, -1},
+    {69, 23740, -1, 2824, -1},
+    {70, 32436, -1, 562, 85358},
+    {71, 40113, -1, 83934, -1},
+    {72, 47498, -1, 82458, -1},
+    {73, 55134, -1, 80654, -1},
+    {74, 64096, -1, 77632, -1},
+    {75, -1, -1, -1, -1},
+    {76, -1, -1, -1, -1},
+    {77, -1, -1, -1, -1},
+    {78, -1, -1, -1, -1},
+    {79, -1, -1, -1, -1},
+    {80, -1, -1, -1, -1},
+    {81, -1, -1, -1, -1},
+    {82, 86389, -1, -1, -1},
+    {83, 84231, -1, 18845, -1},
+    {84, 82701, -1, 26241, -1},
+    {85, 81378, -1, 32890, -1},
+    {86, 80079, -1, 39384, -1},
+    {87, 78633, -1, 46131, -1},
+    {88, 76714, -1, 53670, -1},
+    {89, 72642, -1, 63890, -1},
+};
+
+TEST(MoonRiseSet, KeepsASecondRisingOrSettingOfADateBesideTheFirst) {
+    int seconds = 0;
+    for (const GrazingDay& reference : seventy_north_spring_2027) {
+        const RiseSetKey key{2461496.5 + reference.day, 70.0, 25.0, 0.0, 3600.0};
+        const MoonRiseSet moon = moon_rise_set(key, reference_delta_t);
+        SCOPED_TRACE(reference.day);
+        for (const auto& [event, expected] : {std::pair{&moon.rise, reference.rise},
+                                              std::pair{&moon.second_rise, reference.second_rise},
+                                              std::pair{&moon.set, reference.set},
+                                              std::pair{&moon.second_set, reference.second_set}}) {
+            ASSERT_EQ(event->happens, expected != no_event);
+            if (event->happens) {
+                EXPECT_NEAR(event->local_seconds, expected, 11.0);
+            }
+        }
+        seconds += moon.second_rise.happens + moon.second_set.happens;
+        // The first of the date stays the first.
+        if (moon.second_set.happens) {
+            EXPECT_LT(moon.set.jd, moon.second_set.jd);
+        }
+        if (moon.second_rise.happens) {
+            EXPECT_LT(moon.rise.jd, moon.second_rise.jd);
+        }
+    }
+    EXPECT_EQ(seconds, 3);  // May 18 and June 10 set twice, May 30 rises twice
+}
+
+TEST(MoonRiseSet, TheLunarPageTellsTheSecondEventUnderTheFirst) {
+    const RiseSetKey may_18{2461496.5 + 47, 70.0, 25.0, 0.0, 3600.0};
+    const MoonRiseSet twice = moon_rise_set(may_18, reference_delta_t);
+    ASSERT_TRUE(twice.second_set.happens);
+    // 22:51:02 by the reference; the page cuts its tenths of a minute.
+    EXPECT_EQ(moon_day_note(twice).substr(0, 14), "Also sets 22:5");
+    EXPECT_EQ(moon_day_note(twice), "Also sets " + moon_event_time_text(twice.second_set));
+    const RiseSetKey may_30{2461496.5 + 59, 70.0, 25.0, 0.0, 3600.0};
+    EXPECT_EQ(moon_day_note(moon_rise_set(may_30, reference_delta_t)).substr(0, 16), "Also rises 23:55");
+    const RiseSetKey april_2{2461496.5 + 1, 70.0, 25.0, 0.0, 3600.0};
+    EXPECT_EQ(moon_day_note(moon_rise_set(april_2, reference_delta_t)), "");
 }
 
 }  // namespace

@@ -156,5 +156,26 @@ TEST(SkyEvents, PrincipalPhasesWithTheirOffset) {
     }
 }
 
+
+TEST(SkyEvents, AnEventOfYesterdayWhoseLargeOffsetIsStillToComeRingsToday) {
+    // Sunset at the site on 1991 December 19 at 00:46:58 UT of the 20th
+    // (PyEphem 4.1.4, the Sun's centre at 90 50' from the zenith, by
+    // tools/sun-reference/sun_reference.py alarm); twelve hours on it rings
+    // at 04:47 PST on the 20th, which at 03:00 PST is still to come.
+    constexpr double reference_sunset = 2448610.532620;
+    constexpr double model_limit_days = 30.0 / 86400.0;
+    const double three_am_pst = december_20_1991 + 11.0 / 24.0;
+    const SkyAlarmSpec twelve_hours_after_sunset{SkyEvent::sunset, largest_sky_alarm_offset_minutes, false};
+    const std::optional<double> ring = next_sky_alarm_jd(twelve_hours_after_sunset, three_am_pst, los_angeles, {});
+    ASSERT_TRUE(ring.has_value());
+    EXPECT_NEAR(*ring, reference_sunset + 0.5, model_limit_days) << "a day late: " << *ring - reference_sunset - 0.5;
+    // And twelve hours before the next sunrise, from just after it rang.
+    const SkyAlarmSpec before_sunrise{SkyEvent::sunrise, -largest_sky_alarm_offset_minutes, false};
+    const std::optional<double> early = next_sky_alarm_jd(before_sunrise, three_am_pst, los_angeles, {});
+    ASSERT_TRUE(early.has_value());
+    EXPECT_GT(*early, three_am_pst);
+    EXPECT_LT(*early, three_am_pst + 1.0);
+}
+
 }  // namespace
 }  // namespace korvalis

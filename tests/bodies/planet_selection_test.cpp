@@ -2,8 +2,6 @@
 // by key on the scripted terminal.
 #include <gtest/gtest.h>
 
-#include "console/caution_box.h"
-
 #include <deque>
 #include <functional>
 
@@ -168,7 +166,7 @@ TEST_F(Selection, ACorruptCatalogIsReported) {
     h.first = 1;
     raw_catalog(h, {usable_record("CERES")}, {}, "KORVALIS.MPC");
     keys("x");
-    // The path as the box has room for it, its start given up.
+    // The path gives up its start to fit the box; its end names the file.
     then_caution("not BINARY or is CORRUPT!", path_fitting(file.string(), caution_line_room - 3) + " is");
     then_keys("3");  // 3 is not a key of the selection
     then_caution("number requested!");

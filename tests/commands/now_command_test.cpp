@@ -281,6 +281,25 @@ TEST(OneShotSession, AnUnknownCityOrZoneIsQuotedToEightyCharacters) {
     }
 }
 
+// A city of the (UTF-8) city file is kept in cp437 as F6 keeps it, and
+// written back as the same UTF-8, not encoded twice.
+TEST(OneShotSession, ACityBeyondAsciiComesOutAsItsOwnUtf8) {
+    testing::ScratchDirectory scratch;
+    std::filesystem::create_directories(scratch.file("korvalis"));
+    testing::write_text(scratch.file("korvalis/KORVALIS.CTY"), "\"Z\xC3\xBCrich, CH\",8.55,47.366667,408\r\n");
+    FakeTimeZones zones;
+    OneShotRequest request;
+    request.mode = OneShotMode::now;
+    request.format = OutputFormat::csv;
+    request.city = "Z\xC3\xBCrich";
+    CommandSession session(zones, ClockReading{2027, 1, 5, 0.0}, SessionFolders{"", scratch.str(), scratch.str()});
+    ASSERT_EQ(session.prepare(request).status, 0);
+    EXPECT_EQ(session.app().state().local_site.name, " Z\x81rich, CH ");
+    std::ostringstream out;
+    ASSERT_EQ(run_one_shot_mode(session.app(), request, out).status, 0);
+    EXPECT_NE(out.str().find(",\"Z\xC3\xBCrich, CH\","), std::string::npos) << out.str();
+}
+
 // A readable file says nothing.
 TEST(OneShotSession, AReadableSettingsFileIsSilent) {
     testing::ScratchDirectory scratch;

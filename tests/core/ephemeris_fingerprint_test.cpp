@@ -97,6 +97,7 @@ protected:
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
         h.state.clock_state = clocks_off;
+        h.state.theory = Theory::classic;  // the tables of the classic theory
         dir = fs::temp_directory_path() / ("korvalis-fingerprint-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -76,6 +76,7 @@ TEST_F(SolarDisplay, GreenwichTimePageShowsTheScalesOfTheInstant) {
 }
 
 TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
+    h.state.theory = Theory::classic;  // the worked value is the classic formula's
     show(1);
     EXPECT_EQ(at(3, 2, 28), "[ PRECISION TIME DISPLAY #2 ");
     expect_value(5, 36, "12:00:00.0000");
@@ -85,6 +86,25 @@ TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
     EXPECT_EQ(at(12, 31, 4), "    ");  // Delta T of a minute has no whole days
     expect_value(12, 36, " 0:01:03.8");
     expect_value(13, 36, " 0:00:32.0000");  // TAI - UTC
+}
+
+// With the precise theory the equation of time is the true Sun's, every term
+// in: -197.14 s at J2000.0 (ERFA's eraGst06a less PyEphem's apparent right
+// ascension of the Sun), where the classic formula gives -194.69 s; GAST is
+// eraGst06a's 67309.6974 s (18:41:49.6974); the lower edge names the theory.
+TEST_F(SolarDisplay, ThePrecisionTimePagesOfThePreciseTheory) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    show(0);
+    // GAST at UTC 2000-01-01 12:00 (UT1 0.3537 s later, TT = UTC + 64.184 s):
+    // ERFA's gst06a gives 18:41:50.052.
+    expect_value(12, 36, "18:41:50.05");
+    show(1);
+    expect_value(11, 35, "-");
+    expect_value(11, 36, " 0:03:17.1");
+    EXPECT_EQ(at(16, 38, 9), " PRECISE ");
+    h.state.theory = Theory::classic;
+    show(1);
+    EXPECT_EQ(at(16, 38, 9), " CLASSIC ");
 }
 
 // Around 1900 the Earth ran ahead of dynamical time: Delta T is a few seconds

@@ -49,6 +49,14 @@ e2e_start_shell
 e2e_keys "'$korvalis' ." Enter
 e2e_wait_for 'Clocks  ON' 10
 expect_observer_at_usno
+# The places below are the classic theory's: a first run starts precise, and
+# F7 of the options screen turns it to classic.
+e2e_keys M-F10
+e2e_wait_for 'F7 = THEORY: +\[PRECISE\]' 3
+e2e_keys F7
+e2e_wait_for 'F7 = THEORY: +\[CLASSIC\]' 3
+e2e_keys Enter
+e2e_wait_gone 'SET PROGRAM OPTIONS'
 e2e_freeze_at_j2000
 
 # P, 9: Pluto from its mean elements. The independent ephemeris of the

@@ -140,6 +140,18 @@ TEST(TownSearch, TheWorldsTownsAreThere) {
     }
 }
 
+// F6's other rules hold for the towns: "/TEXT" anywhere in the name, and
+// "-TEXT" after a comma, where the state and the country stand.
+TEST(TownSearch, AnywhereAndAfterACommaAsInTheCityFile) {
+    const auto styria = world().towns_matching(city_query_of("-styria"));
+    ASSERT_FALSE(styria.empty());
+    EXPECT_EQ(town_full_name(*styria.front()), "Graz, Styria, AT");
+    for (const PopulatedPlace* town : styria) EXPECT_EQ(town->country, "AT") << town->name;
+    const auto anywhere = world().towns_matching(city_query_of("/ZURICH"));
+    EXPECT_EQ(full_names(anywhere, 2), (std::vector<std::string>{"Zurich, Canton of Zurich, CH", "Lake Zurich, Illinois, US"}));
+    EXPECT_TRUE(world().towns_matching(city_query_of("/")).empty());
+}
+
 TEST(TownSearch, AccentedAndPlainSpellingsFindTheSameTown) {
     struct Case { const char* a; const char* b; const char* town; };
     const Case cases[] = {{"Zürich", "zurich", "Zurich"}, {"São Paulo", "sao paulo", "São Paulo"},

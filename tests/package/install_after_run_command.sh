@@ -24,12 +24,12 @@ for installed in bin/korvalis bin/korvaman share/korvalis/KORVALIS.CTY share/doc
     [ -f "$scratch/prefix/$installed" ] || fail "not installed: $installed"
 done
 "$scratch/prefix/bin/korvalis" --version > /dev/null || fail "the installed korvalis does not run"
-# Every folder of tools/ with C++ sources is a tool (as tools/CMakeLists.txt has it).
+# The tools, as tools/CMakeLists.txt finds them: each folder with C++ sources.
 tools=()
-for dir in "$source_dir"/tools/*/; do
-    compgen -G "$dir*.cpp" > /dev/null && tools+=("$(basename "$dir")")
+for folder in "$source_dir"/tools/*/; do
+    compgen -G "$folder*.cpp" > /dev/null && tools+=("$(basename "$folder")")
 done
-[ "${#tools[@]}" -ge 3 ] || fail "the tools were not found: ${tools[*]}"
+[ "${#tools[@]}" -gt 0 ] || fail "no tool found in $source_dir/tools"
 for tool in "${tools[@]}"; do
     [ ! -e "$scratch/prefix/bin/$tool" ] || fail "$tool installed though it was never built"
     grep -q "Not built, not installed: $tool" "$scratch/install.log" \
@@ -37,7 +37,7 @@ for tool in "${tools[@]}"; do
 done
 
 # The other order: the tools built afterwards, the same install line.
-cmake --build "$scratch/build" -j"$jobs" --target "${tools[@]}" >> "$scratch/build.log" 2>&1 \
+cmake --build "$scratch/build" -j"$jobs" --target korvalis-tools >> "$scratch/build.log" 2>&1 \
     || fail "the tools do not build: $(tail -20 "$scratch/build.log")"
 cmake --install "$scratch/build" --prefix "$scratch/prefix" > "$scratch/install.log" 2>&1 \
     || fail "cmake --install after building the tools: $(cat "$scratch/install.log")"

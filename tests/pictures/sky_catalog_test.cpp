@@ -73,17 +73,17 @@ void put_u16(std::string& out, std::uint16_t value) {
     out.push_back(static_cast<char>(value >> 8));
 }
 
-struct FieldSpec { const char* name; int size; int type; std::int32_t scale; };
+struct FieldLayout { const char* name; int size; int type; std::int32_t scale; };
 
 // A kstars-data binary file: description, "SK", version 1, the fields, an
 // index of two regions (the records split between them), the records.
-std::string kstars_file(const std::vector<FieldSpec>& fields, const std::vector<std::string>& records) {
+std::string kstars_file(const std::vector<FieldLayout>& fields, const std::vector<std::string>& records) {
     std::string out = "KStars test data";
     out.resize(124, '\0');
     out += "SK";
     out.push_back(1);
     put_u16(out, static_cast<std::uint16_t>(fields.size()));
-    for (const FieldSpec& f : fields) {
+    for (const FieldLayout& f : fields) {
         std::string name = f.name;
         name.resize(10, '\0');
         out += name;
@@ -104,7 +104,7 @@ std::string kstars_file(const std::vector<FieldSpec>& fields, const std::vector<
     return out;
 }
 
-const std::vector<FieldSpec> star_fields = {
+const std::vector<FieldLayout> star_fields = {
     {"RA", 4, 5, 1000000}, {"Dec", 4, 5, 100000}, {"dRA", 4, 5, 10}, {"dDec", 4, 5, 10},
     {"parallax", 4, 5, 10}, {"HD", 4, 5, 10}, {"mag", 2, 3, 100}, {"bv_index", 2, 3, 100},
     {"spec_type", 2, 7, 0}, {"flags", 1, 0, 0}, {"unused", 1, 0, 100}};
