@@ -2,7 +2,8 @@
 // presenting it to the scripted terminal, as the main loop runs it with no
 // key pressed. The time of a pass is taken from the sleep before it to the
 // sleep after it, on the fake clock, so nothing but the program's own work is
-// measured.
+// measured. The second argument is the theory of places: 1 precise (a new
+// settings file's), 0 classic.
 #include <benchmark/benchmark.h>
 
 #include "console/scripted_terminal.h"
@@ -22,6 +23,7 @@ void display_pass(benchmark::State& run) {
         run.SkipWithError("start-up ended");
         return;
     }
+    program.state.theory = run.range(1) != 0 ? Theory::precise : Theory::classic;
     program.show_display(mode);
     if (mode == planet_data) terminal.push_char('5');  // display 9 first asks for a body: Jupiter
     bench::PassWatch watch(program.app);
@@ -44,7 +46,11 @@ void display_pass(benchmark::State& run) {
         run.counters["lines_drawn"] = program.state.pictures.last_counts.lines;
     }
 }
-BENCHMARK(display_pass)->DenseRange(0, 14)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(display_pass)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, 0}})
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvalis

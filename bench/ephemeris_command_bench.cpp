@@ -1,6 +1,6 @@
 // korvalis --ephemeris TARGET --count 100000 --format csv, as the command
 // runs it but into a stream that keeps nothing: rows per second for Jupiter
-// and the Moon, and for a table star.
+// and the Moon (with each theory of places), and for a table star.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -31,7 +31,8 @@ protected:
     }
 };
 
-void EphemerisCommandTo(benchmark::State& run, const char* target, OutputFormat format) {
+void EphemerisCommandTo(benchmark::State& run, const char* target, OutputFormat format,
+                        Theory theory = Theory::precise) {
     // The command's own session, with no settings file: the program's defaults.
     FakeTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
@@ -42,6 +43,7 @@ void EphemerisCommandTo(benchmark::State& run, const char* target, OutputFormat 
     request.count = rows;
     request.start = parse_typed_date_time("2027-01-05T21:00:00Z");  // every run the same rows
     request.site = Site{"Greenwich", 0.0, 51.48, 46.0};
+    request.theory = theory;
     if (session.prepare(request).status != 0) {
         run.SkipWithError("the session did not start");
         return;
@@ -63,8 +65,14 @@ void EphemerisCommandToCsv(benchmark::State& run, const char* target) { Ephemeri
 void EphemerisCommandToText(benchmark::State& run, const char* target) {
     EphemerisCommandTo(run, target, OutputFormat::text);
 }
+// The same rows with the classic theory of places.
+void EphemerisCommandToCsvClassic(benchmark::State& run, const char* target) {
+    EphemerisCommandTo(run, target, OutputFormat::csv, Theory::classic);
+}
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsvClassic, jupiter, "jupiter")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EphemerisCommandToCsvClassic, moon, "moon")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(EphemerisCommandToCsv, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(EphemerisCommandToText, sirius, "sirius")->Unit(benchmark::kMillisecond)->UseRealTime();
 

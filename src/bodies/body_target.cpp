@@ -21,14 +21,17 @@ bool is_body_number(int body) { return body >= 1 && body <= moon_body; }
 
 // The Moon's place from the lunar theory; the rest of the chain as a planet's.
 void update_moon_target(BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
-                        const SolarData& solar) {
+                        const SolarData& solar, const PlaceTheory& theory) {
     const double delta_t_seconds = (solar.jde - jd) * 86400.0;
     const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_seconds);
     bodies.moon = full.moon;
     bodies.moon_phase = moon_phase(bodies.moon, full.true_obliquity, jd, delta_t_seconds, bodies.lunation);
     bodies.place.julian_epoch = julian_epoch_from_jd(jd);
-    bodies.place.apparent_ra_hours = normalize_hours(bodies.moon.right_ascension);
-    bodies.place.apparent_dec_degrees = bodies.moon.declination * radians_to_degrees;
+    const PlaceOfDate place = theory.body_place_after_chain(
+        moon_body, jd, delta_t_seconds,
+        {normalize_hours(bodies.moon.right_ascension), bodies.moon.declination * radians_to_degrees, 0.0});
+    bodies.place.apparent_ra_hours = place.right_ascension;
+    bodies.place.apparent_dec_degrees = place.declination;
     Target& target = targets.target;
     const EquatorialPlace mean = precess(bodies.angles, jd, {bodies.place.apparent_ra_hours, bodies.place.apparent_dec_degrees},
                                          {}, targets.epoch_jd);
@@ -73,10 +76,10 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets) {
 }
 
 void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
-                        const SolarData& solar, const SunOfDate& sun) {
+                        const SolarData& solar, const SunOfDate& sun, const PlaceTheory& theory) {
     if (!is_body_number(body)) return;
     if (body == moon_body) {
-        update_moon_target(bodies, targets, jd, lmst_seconds, solar);
+        update_moon_target(bodies, targets, jd, lmst_seconds, solar, theory);
         describe_body_target(body, bodies, targets);
         return;
     }
@@ -88,12 +91,17 @@ void update_body_target(int body, BodyState& bodies, TargetState& targets, doubl
     bodies.position = planet_position(body, solar.t_1900, bodies.elements, sun);
     const BodyApparentPlace apparent =
         body_apparent_place(bodies.position, {sun.true_longitude, solar.delta_psi, solar.epsilon_true});
-    bodies.place.apparent_ra_hours = apparent.right_ascension;
-    bodies.place.apparent_dec_degrees = apparent.declination;
+    const int theory_body = minor_planet && body == comet_body ? 0 : body;
+    const PlaceOfDate place = theory.body_place_after_chain(
+        theory_body, jd, (solar.jde - jd) * 86400.0,
+        {apparent.right_ascension, apparent.declination, bodies.position.distance});
+    bodies.place.apparent_ra_hours = place.right_ascension;
+    bodies.place.apparent_dec_degrees = place.declination;
+    bodies.position.distance = place.distance_au;
 
     Target& target = targets.target;
     const EquatorialPlace mean =
-        precess(bodies.angles, jd, {apparent.right_ascension, apparent.declination}, {}, targets.epoch_jd);
+        precess(bodies.angles, jd, {place.right_ascension, place.declination}, {}, targets.epoch_jd);
     target.ra_hours = mean.right_ascension;
     target.dec_degrees = mean.declination;
     bodies.place.mean_hour_angle_hours = normalize_hours(lmst_seconds / 3600.0 - target.ra_hours);

@@ -2,6 +2,7 @@
 // The current body as the Target: its description and its place of the
 // instant, refreshed on every pass.
 #include "bodies/body_state.h"
+#include "precise/place_theory.h"
 #include "stars/target.h"
 
 namespace korvalis {
@@ -16,9 +17,11 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets);
 // reduced from its own epoch), position with light time, apparent place of
 // date, the Target's mean place referred to the table epoch, the mean hour
 // angle from the local mean sidereal time (seconds), the magnitude, and the
-// description. jd is the Julian Date of UT of the instant.
+// description. jd is the Julian Date of UT of the instant. The apparent
+// place (and the distance) of a planet or the Moon are the theory's.
 void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
-                        const SolarData& solar, const SunOfDate& sun);
+                        const SolarData& solar, const SunOfDate& sun,
+                        const PlaceTheory& theory = place_theory(Theory::classic));
 
 // The perihelion nearest t0 (Julian Date) of an orbit with mean anomaly M0
 // (degrees) at t0 and daily motion n (degrees per day): the one passed for

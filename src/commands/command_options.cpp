@@ -18,6 +18,7 @@ const char* const one_shot_usage_text =
     "                | --calendar [YEAR [MONTH]]\n"
     "                [--site LON,LAT[,ELEV] | --city NAME] [--zone ZONE]\n"
     "                [--at DATE-TIME] [--format text|csv|tsv|json]\n"
+    "                [--theory precise|classic]\n"
     "                (korvalis --help tells more)\n";
 
 const char* const one_shot_help_text =
@@ -56,6 +57,9 @@ const char* const one_shot_help_text =
     "  --format FORMAT   text (an aligned table, the default), csv or tsv (one\n"
     "                    header row, decimal hours and degrees), json (one object\n"
     "                    a line)\n"
+    "  --theory THEORY   precise (VSOP87 and ERFA) or classic (the mean\n"
+    "                    elements), over the settings file's THEORY; json rows\n"
+    "                    name it in \"theory\"\n"
     "Without them the site and options of the settings file are used (never\n"
     "written) and the instant is now. Exit status: 0 done, 1 a failure (a missing\n"
     "catalog, an unreadable settings file), 2 a wrong argument.\n";
@@ -65,6 +69,7 @@ namespace {
 enum OptionCode : int {
     option_now = 1000, option_sun, option_ephemeris, option_calendar, option_site, option_city, option_at,
     option_zone, option_format, option_days, option_start, option_step, option_count, option_epoch, option_help,
+    option_theory,
     option_no_holidays,
 };
 
@@ -83,6 +88,7 @@ const option long_options[] = {
     {"step", required_argument, nullptr, option_step},
     {"count", required_argument, nullptr, option_count},
     {"epoch", required_argument, nullptr, option_epoch},
+    {"theory", required_argument, nullptr, option_theory},
     {"no-holidays", no_argument, nullptr, option_no_holidays},
     {"help", no_argument, nullptr, option_help},
     {nullptr, 0, nullptr, 0},
@@ -224,6 +230,7 @@ std::optional<TypedDateTime> parse_typed_date_time(const std::string& text) {
         // 60 is a leap second's.
         if (!value || *value >= 61.0) return std::nullopt;
         seconds = *value;
+        typed.leap_second = seconds >= 60.0;
         rest.remove_prefix(length);
     }
     typed.has_time = true;
@@ -362,6 +369,10 @@ OneShotParse parse_one_shot_options(const std::vector<std::string>& arguments) {
                 if (value.empty()) return refuse("--epoch needs an epoch (2000, J2000, B1950)");
                 request.epoch = value;
                 used.emplace_back("--epoch");
+                break;
+            case option_theory:
+                if (!(request.theory = theory_of_name(value)))
+                    return refuse("--theory is precise or classic; not '" + value + "'");
                 break;
             case option_no_holidays: used.emplace_back("--no-holidays"); request.holidays = false; break;
             case 'h':

@@ -9,6 +9,7 @@
 
 #include "output/table_output.h"
 #include "location/site.h"
+#include "precise/theory_choice.h"
 
 namespace korvalis {
 
@@ -23,6 +24,7 @@ struct TypedDateTime {
     enum class Zone { local, utc, offset };
     Zone zone = Zone::local;  // no suffix: the local time of the site's zone
     long offset_seconds = 0;  // Zone::offset: local time minus UTC
+    bool leap_second = false;  // the seconds typed were 60: a leap second's, or refused
 };
 
 // Reads an ISO 8601 date or date and time; nothing when it is not one or
@@ -54,6 +56,7 @@ struct OneShotRequest {
     std::optional<std::string> epoch;    // --epoch (--ephemeris), checked by the mode
     std::optional<int> year;             // --calendar YEAR
     std::optional<int> month;            // --calendar YEAR MONTH
+    std::optional<Theory> theory;        // --theory precise|classic; nothing: the settings file's
     bool holidays = true;                // --calendar without --no-holidays
 };
 

@@ -17,6 +17,9 @@
 #include "location/city_search.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "output/iso_time_text.h"
+#include "timekeeping/leap_second_table.h"
+#include "timekeeping/local_time_reading.h"
 
 namespace korvalis {
 
@@ -157,6 +160,34 @@ void hold_instant_at(App& app, double unix_seconds) {
     derive_zone_and_instant(app);
 }
 
+// A typed second 60: the leap second that ends the UTC day before TAI - UTC
+// steps up, counted in `utc_unix_seconds` as the next day's first second.
+// The clocks are held at it, as a clock that read 23:59:60 would show it.
+CommandOutcome hold_leap_second(App& app, double utc_unix_seconds) {
+    const double days = std::floor(utc_unix_seconds / 86400.0);
+    const double fraction = utc_unix_seconds - days * 86400.0;
+    const ClockReading day = civil_from_days(static_cast<long>(days), 0.0);
+    const ClockReading before = civil_from_days(static_cast<long>(days) - 1, 0.0);
+    const LeapSecondTable& table = app.state().leap_seconds;
+    const bool leap = fraction < 1.0 && day.day == 1 && day.year >= 1972 &&
+                      tai_minus_utc_seconds(table, day.year, day.month) -
+                              tai_minus_utc_seconds(table, before.year, before.month) ==
+                          1;
+    if (!leap) {
+        const double minute = std::floor((utc_unix_seconds - 60.0) / 60.0) * 60.0;
+        const double minute_days = std::floor(minute / 86400.0);
+        const ClockReading named = civil_from_days(static_cast<long>(minute_days), minute - minute_days * 86400.0);
+        return CommandOutcome::bad_argument(
+            "--at: no leap second ends the minute " +
+            iso_utc_text(named.year, named.month, named.day, named.seconds).substr(0, 16) +
+            "Z (UTC): second 60 is only 23:59:60 UTC of a day before TAI - UTC steps up, the last "
+            "2016-12-31T23:59:60Z");
+    }
+    app.platform().clock.set(civil_from_days(static_cast<long>(days) - 1, 86400.0 + fraction));
+    derive_zone_and_instant(app);
+    return CommandOutcome::done();
+}
+
 }  // namespace
 
 std::optional<TypedDateTime> local_midnight_of(App& app, double unix_seconds, int days_after) {
@@ -182,14 +213,12 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
         case TypedDateTime::Zone::local: break;
     }
     const ZoneOffsetAt offset_at = zone_offset_at(app);
-    double offset = static_cast<double>(app.state().zone_offset_seconds);
-    if (offset_at) {
-        // The offset in force at the instant itself: found again from the
-        // first guess, which settles it on either side of a change.
-        for (int pass = 0; pass < 2; ++pass)
-            offset = std::round(offset_at(unix_epoch_jd + (typed_seconds - offset) / 86400.0));
-    }
-    return typed_seconds - offset;
+    if (!offset_at) return typed_seconds - static_cast<double>(app.state().zone_offset_seconds);
+    // The offset in force at the instant itself, as the tz database reads a
+    // local time: after the change in a skipped hour, the first of a repeated one.
+    return read_local_time(typed_seconds, [&offset_at](double utc_unix_seconds) {
+               return std::lround(offset_at(unix_epoch_jd + utc_unix_seconds / 86400.0));
+           }).utc_unix_seconds;
 }
 
 CommandOutcome place_request(App& app, const OneShotRequest& request) {
@@ -209,6 +238,7 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
     }
     if (request.zone && !choose_site_zone(app, *request.zone))
         return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
+    if (request.theory) state.theory = *request.theory;
     state.clock_state = clocks_on;
     derive_zone_and_instant(app);
     const ClockReading now = app.platform().clock.now();
@@ -221,7 +251,11 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
         if (!midnight) return CommandOutcome::bad_argument("--at: tomorrow is past 9999, the last year the program shows");
         instant = utc_unix_seconds_of(app, *midnight);
     }
-    hold_instant_at(app, instant);
+    if (request.at && request.at->leap_second) {
+        if (const CommandOutcome held = hold_leap_second(app, instant); held.status != 0) return held;
+    } else {
+        hold_instant_at(app, instant);
+    }
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
     return found;  // with the town taken, where one was
@@ -229,7 +263,8 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
 
 CommandOutcome run_one_shot_mode(App& app, const OneShotRequest& request, std::ostream& out) {
     const std::unique_ptr<TableWriter> table = make_table_writer(
-        request.format, out, request.mode == OneShotMode::now ? TextLayout::record : TextLayout::rows);
+        request.format, out, request.mode == OneShotMode::now ? TextLayout::record : TextLayout::rows,
+        {{"theory", std::string(theory_key(app.state().theory))}});
     CommandOutcome outcome = CommandOutcome::bad_argument("no mode given");
     switch (request.mode) {
         case OneShotMode::now: outcome = write_now(app, request, *table); break;

@@ -52,7 +52,8 @@ void update_planet_target(App& app) {
     if (s.body_index < 1 || s.body_index > moon_body) return;
     const CurrentInstant& now = s.instant;
     update_solar_data(app);
-    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun);
+    update_body_target(s.body_index, s.bodies, s.targets, now.jd, now.lmst_seconds, s.solar, s.sun,
+                       place_theory(s.theory));
     hand_body_place_to(s, s.tracking);
     if (s.display_mode == planet_data) print_planet_view(app);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "precise/place_theory.h"
 #include "astro/epochs.h"
 #include "console/big_digits.h"
 #include "console/colours.h"
@@ -80,6 +81,8 @@ CalendarPageRequest calendar_page_request(App& app, int month, int year, int vie
                              year, view, s.calendar_flag, s.greeting_day,
                              s.greeting_month, true, static_cast<double>(s.zone_offset_seconds)};
     page.zone_offset_at = zone_offset_at(app);
+    const PlaceTheory& theory = place_theory(s.theory);
+    page.sun_longitude = [&theory](double jd_tt) { return theory.sun_apparent_longitude(jd_tt); };
     if (page.zone_offset_at)
         page.daylight_days = zone_change_days(year, calendar_rule_from_flag(s.calendar_flag), page.zone_offset_at);
     return page;

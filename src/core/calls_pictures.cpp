@@ -85,7 +85,8 @@ SeenPlace body_place(App& app, int body, MoonPhase* phase = nullptr) {
     TargetState targets = s.targets;
     targets.minor_planet_active = false;
     describe_body_target(body, bodies, targets);
-    update_body_target(body, bodies, targets, s.instant.jd, s.instant.lmst_seconds, s.solar, s.sun);
+    update_body_target(body, bodies, targets, s.instant.jd, s.instant.lmst_seconds, s.solar, s.sun,
+                       place_theory(s.theory));
     TrackingDisplay scratch = s.tracking;
     hand_body_place_to(body, bodies, s.local_site, s.solar, scratch);
     if (phase != nullptr) *phase = bodies.moon_phase;

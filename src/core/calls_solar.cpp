@@ -15,6 +15,7 @@
 #include "core/screen_calls.h"
 #include "timekeeping/calendar.h"
 #include "timekeeping/current_instant.h"
+#include "precise/apparent_clock.h"
 #include "timekeeping/precision_time_labels.h"
 
 namespace korvalis {
@@ -45,26 +46,27 @@ void print_signed_time_at(Screen& screen, int row, double seconds, int format_op
     screen.print_text(precision_time_text(std::fabs(seconds), format_option));
 }
 
-void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar,
+                                const ApparentClock& apparent, int format) {
     print_time_at(screen, 5, now.utc_seconds, format);
-    print_time_at(screen, 6, now.ut_seconds, format);
-    if (now.ut_year > 1957) print_time_at(screen, 7, now.tai_seconds, format);
+    print_time_at(screen, 6, now.ut1_seconds, format);
+    if (now.atomic_time_kept) print_time_at(screen, 7, now.tai_seconds, format);
     print_time_at(screen, 8, now.tdt_seconds, format);
-    print_time_at(screen, 9, now.ut_seconds, format);
-    print_time_at(screen, 10, solar.greenwich_apparent_solar_time, format);
+    print_time_at(screen, 9, now.ut1_seconds, format);
+    print_time_at(screen, 10, apparent.greenwich_apparent_solar, format);
     print_time_at(screen, 11, now.gmst_seconds, format);
-    print_time_at(screen, 12, solar.gast, format);
+    print_time_at(screen, 12, apparent.gast, format);
     screen.move_cursor(14, value_column - 1);
     screen.print_text(format_picture("#######.######", solar.greenwich_sidereal_date));
 }
 
-void draw_local_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar, int format) {
+void draw_local_time_values(Screen& screen, const CurrentInstant& now, const ApparentClock& apparent, int format) {
     print_time_at(screen, 5, now.local_seconds, format);
     print_time_at(screen, 6, now.lmt_seconds, format);
-    print_time_at(screen, 7, solar.local_apparent_solar_time, format);
+    print_time_at(screen, 7, apparent.local_apparent_solar, format);
     print_time_at(screen, 8, now.lmst_seconds, format);
-    print_time_at(screen, 9, solar.last, format);
-    print_signed_time_at(screen, 11, solar.equation_of_time, format, "+");
+    print_time_at(screen, 9, apparent.last, format);
+    print_signed_time_at(screen, 11, apparent.equation_of_time, format, "+");
     // Delta T fell a few seconds below zero around 1900: it gets a sign like
     // the equation of time instead of reading as a time of the day before.
     // Both the days and the sign are written every pass, since stepping the
@@ -73,12 +75,19 @@ void draw_local_time_values(Screen& screen, const CurrentInstant& now, const Sol
     screen.print_text(now.delta_t >= 86400.0 ? format_picture("###d", std::trunc(now.delta_t / 86400.0))
                                              : std::string(4, ' '));
     print_signed_time_at(screen, 12, now.delta_t, format, " ");
-    if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
+    if (now.atomic_time_kept) print_time_at(screen, 13, now.tai_minus_utc, format);
+}
+
+// The theory the apparent times come from, on the window's lower edge.
+void draw_theory_mark(Screen& screen, std::string_view theory_name) {
+    screen.set_colours(colour::bright_white, colour::blue);
+    screen.move_cursor(16, 38);
+    screen.print(" " + std::string(theory_name) + " ");
 }
 
 DataAge data_age_of(const ProgramState& state) {
     const CurrentInstant& now = state.instant;
-    return {now.delta_t_extrapolated, now.tai_minus_utc_predicted, now.ut_year >= 1958, state.leap_seconds.expires_jd};
+    return {now.delta_t_extrapolated, now.tai_minus_utc_predicted, now.atomic_time_kept, state.leap_seconds.expires_jd};
 }
 
 RiseSetKey rise_set_key_of(const ProgramState& state) {
@@ -96,7 +105,7 @@ RiseSetKey rise_set_key_of(const ProgramState& state) {
 
 SolarInstant solar_instant_of(const ProgramState& state) {
     const CurrentInstant& now = state.instant;
-    return {now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds};
+    return {now.jd, now.ut1_seconds, now.delta_t, now.gmst_seconds};
 }
 
 void update_solar_data(App& app) {
@@ -132,6 +141,7 @@ void draw_solar_page_frame(App& app) {
     const int page = state.solar_page;
     if (page < precision_time_pages) {
         draw_precision_time_labels(app, page + 1);
+        draw_theory_mark(screen, place_theory(state.theory).name());
     } else if (page == lunar_data_page) {
         draw_lunar_data_frame(screen);
     } else if (page == rise_set_page) {
@@ -139,6 +149,8 @@ void draw_solar_page_frame(App& app) {
         state.rise_set_page = RiseSetPageState{};
     } else {
         draw_precision_data_frame(screen, page, state.format_option);
+        // These pages give the classic solar series whichever theory is in force.
+        draw_theory_mark(screen, theory_name(Theory::classic));
     }
 }
 
@@ -163,10 +175,12 @@ void draw_solar_page_values(App& app) {
     }
     update_solar_data(app);
     if (page < precision_time_pages) {
+        const ApparentClock apparent =
+            apparent_clock(place_theory(state.theory), solar_instant_of(state), state.local_site.longitude, state.solar);
         screen.set_colours(colour::yellow, colour::blue);
-        if (page == 0) draw_greenwich_time_values(screen, state.instant, state.solar, state.format_option);
+        if (page == 0) draw_greenwich_time_values(screen, state.instant, state.solar, apparent, state.format_option);
         else {
-            draw_local_time_values(screen, state.instant, state.solar, state.format_option);
+            draw_local_time_values(screen, state.instant, apparent, state.format_option);
             draw_data_age_marks(screen, data_age_of(state));
         }
         return;

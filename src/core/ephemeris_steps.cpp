@@ -23,7 +23,7 @@ EphemerisPlace place_of_target(App& app, PrecessionAngles& angles) {
     if (const std::optional<int> body = body_of_target(target.number)) {
         // The same chain as the tracking display of a body, minor planets included.
         update_body_target(*body, state.bodies, state.targets, now.jd, state.instant.lmst_seconds, state.solar,
-                           state.sun);
+                           state.sun, place_theory(state.theory));
         return {{state.bodies.place.apparent_ra_hours, state.bodies.place.apparent_dec_degrees},
                 {state.targets.target.ra_hours, state.targets.target.dec_degrees},
                 state.targets.target.magnitude};
@@ -58,7 +58,8 @@ void for_each_ephemeris_step(App& app, bool with_horizon,
         const CurrentInstant& now = state.instant;
         const EquatorialPlace& shown =
             state.ephemeris_equinox == ephemeris_standard_epoch ? step.place.mean : step.place.apparent;
-        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude};
+        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude,
+                    now.ut_date_jd};
         if (with_horizon) {
             // The solar record is already of this step's instant.
             if (body_of_target(state.targets.target.number)) hand_body_place_to(state, horizon);

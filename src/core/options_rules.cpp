@@ -91,4 +91,8 @@ bool catalog_type_accepted(const std::string& name) {
            std::toupper(static_cast<unsigned char>(last[1])) == 'C';
 }
 
+std::string theory_setting_text(Theory theory) { return "[" + std::string(theory_name(theory)) + "]"; }
+
+Theory next_theory(Theory theory) { return theory == Theory::precise ? Theory::classic : Theory::precise; }
+
 }  // namespace korvalis

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "precise/theory_choice.h"
+
 namespace korvalis {
 
 // A UT time-zone offset counts as set below 86400 seconds (100000: not set).
@@ -27,6 +29,10 @@ std::string zone_correction_text(double zone_correction, long clock_ut_offset_se
 std::string colour_setting_text(int colour_option);
 std::string ice_fa_setting_text(int ice_fa_flag);
 std::string calendar_setting_text(int calendar_flag);
+// "[PRECISE]" or "[CLASSIC]".
+std::string theory_setting_text(Theory theory);
+// F7: PRECISE -> CLASSIC -> PRECISE.
+Theory next_theory(Theory theory);
 
 // COLOR -> RED -> GREEN -> MONO -> COLOR.
 int next_colour_option(int colour_option);

@@ -38,6 +38,7 @@ void draw_options(App& app) {
     Screen& screen = app.screen();
     const ProgramState& s = app.state();
     draw_window(screen, colour::magenta, " SET PROGRAM OPTIONS ");
+    setting_line(screen, 4, "F7 = THEORY:            ", theory_setting_text(s.theory));
     setting_line(screen, 5, "F1 = DAYLIGHT FLAG:     ", daylight_setting_text(s.daylight_mode, s.daylight_flag));
     setting_line(screen, 6, "F2 = ZONE CORRECTION:   ",
                  zone_correction_text(s.zone_correction, s.clock_ut_offset_seconds, zone_rules_in_force(s)));
@@ -218,6 +219,7 @@ void program_options_screen(App& app) {
             case scan::f4: s.ice_fa_flag = next_of_three(s.ice_fa_flag); break;
             case scan::f5: s.calendar_flag = next_of_three(s.calendar_flag); break;
             case scan::f6: enter_file_names(app); break;
+            case scan::f7: s.theory = next_theory(s.theory); break;
             case scan::f8: enter_zone_name(app); break;
             case scan::f9: enter_preset_command(app); break;
             default: app.screen().bell(); break;

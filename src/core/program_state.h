@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 #include "navigation/navigation_state.h"
+#include "precise/theory_choice.h"
 #include "pictures/picture_state.h"
 #include "stars/target.h"
 #include "stars/target_display.h"
@@ -104,6 +105,9 @@ struct ProgramState {
     bool settings_save_failed = false;  // the end's save failed: the run ends with status 1
     long clock_ut_offset_seconds = 100000;  // 100000: not set
     int greeting_day = 22, greeting_month = 4;
+
+    // The theory of places every screen and one-shot mode computes with.
+    Theory theory = Theory::precise;
 
     // ---- Time scales, zones and the entry of times and dates ----
     CurrentInstant instant;

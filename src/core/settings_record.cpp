@@ -95,6 +95,8 @@ std::string_view line_of(std::string_view text, int index) {
     return text;
 }
 
+constexpr std::string_view theory_key_word = "THEORY,";
+
 // A zone name is the tz database's: letters, digits and "/_-+", no "..".
 bool is_zone_name(const std::string& name) {
     if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos) return false;
@@ -179,6 +181,17 @@ std::string full_site_name_of_settings(std::string_view text, std::string_view s
     return *whole;
 }
 
+// The theory line may follow any number of other lines; the last one counts.
+Theory theory_of_settings(std::string_view text) {
+    Theory theory = Theory::classic;
+    for (int index = 11; index < most_settings_lines; ++index) {
+        const std::string_view line = line_of(text, index);
+        if (!line.starts_with(theory_key_word)) continue;
+        if (const auto named = theory_of_name(line.substr(theory_key_word.size()))) theory = *named;
+    }
+    return theory;
+}
+
 }  // namespace
 
 ParsedSettings parse_settings(std::string_view text, const StoredSettings& defaults, std::size_t read_limit) {
@@ -258,6 +271,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     s.zone_rules = 0;
     if (parsed.outcome == SettingsOutcome::complete) read_site_zone_line(line_of(text, 10), s);
     if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
+    if (parsed.outcome == SettingsOutcome::complete) s.theory = theory_of_settings(text);
     s.air = parsed.outcome == SettingsOutcome::complete ? air_of_settings(text) : std::nullopt;
     if (parsed.outcome == SettingsOutcome::complete) s.site_full_name = full_site_name_of_settings(text, s.site_name);
     return parsed;
@@ -329,6 +343,7 @@ std::string format_settings(const StoredSettings& s) {
         file += sky_alarm_settings_line(*s.sky_alarm) + "\n";
     }
     if (s.air) file += LineBuilder().text(std::string(air_tag)).single(s.air->temperature_c).integer(s.air->pressure_mb).line();
+    file += std::string(theory_key_word) + std::string(theory_name(s.theory)) + "\n";
     if (is_storable_full_name(s.site_full_name))
         file += LineBuilder().text(std::string(site_tag)).text(s.site_name).text(s.site_full_name).line();
     return file;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "precise/theory_choice.h"
 #include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
@@ -59,6 +60,11 @@ struct StoredSettings {
     // Line 12, optional: an alarm tied to a sky event (a file without it
     // has none, and is complete).
     std::optional<SkyAlarmSpec> sky_alarm;
+    // The line THEORY,PRECISE or THEORY,CLASSIC, after every other line. A
+    // new file starts PRECISE; a file without the line keeps the classic
+    // theory its numbers were made with. An older reader ignores the line
+    // (it is not a quoted sky alarm, and lines after the twelfth are not read).
+    Theory theory = Theory::precise;
     // A line tagged "AIR", optional, after the others: the air's temperature
     // and pressure for refraction. A reader that counts lines finds it where
     // it looks for nothing, or for a sky alarm it is not.

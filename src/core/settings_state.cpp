@@ -56,6 +56,7 @@ StoredSettings settings_of(const ProgramState& state) {
     s.site_zone = state.site_zone;
     s.zone_rules = state.daylight_mode == daylight_by_zone ? 1 : 0;
     if (state.sky_alarm) s.sky_alarm = state.sky_alarm->spec;
+    s.theory = state.theory;
     s.air = StoredSettings::Air{state.local_conditions.temperature_c, state.local_conditions.pressure_mb};
     return s;
 }
@@ -105,6 +106,7 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     state.site_zone = s.site_zone;
     state.daylight_mode = s.zone_rules == 1 && !s.site_zone.empty() ? daylight_by_zone : s.daylight_mode;
     if (s.sky_alarm) restore_sky_alarm(state, *s.sky_alarm);
+    if (parsed.outcome == SettingsOutcome::complete) state.theory = s.theory;
     if (s.air) {
         state.local_conditions.temperature_c = s.air->temperature_c;
         state.local_conditions.pressure_mb = static_cast<std::int16_t>(s.air->pressure_mb);

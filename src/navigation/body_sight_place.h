@@ -6,6 +6,7 @@
 #include "astro/altitude_correction.h"
 #include "astro/horizon_transform.h"
 #include "navigation/sight_body.h"
+#include "precise/place_theory.h"
 
 namespace korvalis {
 
@@ -15,7 +16,9 @@ struct BodySightPlace {
 };
 
 // body: any but SightBody::star; jd: Julian Date of UT; the place:
-// longitude east and latitude north in degrees.
-BodySightPlace body_sight_place(SightBody body, double jd, double longitude, double latitude);
+// longitude east and latitude north in degrees. The apparent places are the
+// theory's; the discs (semi-diameter, parallax) follow from its distances.
+BodySightPlace body_sight_place(SightBody body, double jd, double longitude, double latitude,
+                                const PlaceTheory& theory = place_theory(Theory::classic));
 
 }  // namespace korvalis

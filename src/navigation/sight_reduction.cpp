@@ -29,27 +29,28 @@ struct ComputedSight {
 };
 
 ComputedSight compute_sight(const Sight& sight, const SightTimePosition& at, const StarTable& table,
-                            double epoch_jd, double index_error, const ObservingConditions& conditions) {
+                            double epoch_jd, double index_error, const ObservingConditions& conditions,
+                            const PlaceTheory& theory) {
     const double sextant = sight.sextant_altitude - index_error;
     if (sight.body == SightBody::star) {
         return {star_horizon_place(table[static_cast<std::size_t>(sight.star)], sight.star, epoch_jd, at.jd,
                                    at.assumed.longitude, at.assumed.latitude),
                 correct_altitude(sextant, AltitudeSense::observed_to_true, conditions)};
     }
-    BodySightPlace place = body_sight_place(sight.body, at.jd, at.assumed.longitude, at.assumed.latitude);
+    BodySightPlace place = body_sight_place(sight.body, at.jd, at.assumed.longitude, at.assumed.latitude, theory);
     place.disc.limb = has_visible_limb(sight.body) ? sight.limb : Limb::centre;
     return {place.computed, correct_body_altitude(sextant, place.disc, conditions)};
 }
 
 // Each sight's line of position at the estimate in `nav`, and their sums.
 ReductionSums one_pass(const NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                       const ObservingConditions& conditions, int& last_star) {
+                       const ObservingConditions& conditions, const PlaceTheory& theory, int& last_star) {
     ReductionSums sums;
     for (Sight& sight : sights) {
         if (!is_reducible(sight)) continue;
         if (sight.body == SightBody::star) last_star = sight.star;
         const ComputedSight worked = compute_sight(sight, sight_time_position(nav, sight.ut_hours), table,
-                                                   epoch_jd, nav.index_error, conditions);
+                                                   epoch_jd, nav.index_error, conditions, theory);
         sight.corrected_altitude = worked.corrected_altitude;
         sight.azimuth = worked.computed.azimuth;
         const double intercept = sight.corrected_altitude - worked.computed.altitude;
@@ -66,11 +67,11 @@ ReductionSums one_pass(const NavigationState& nav, SightList& sights, const Star
 }
 
 ReductionOutcome iterate_fix(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                             const ObservingConditions& conditions, int pass_limit) {
+                             const ObservingConditions& conditions, int pass_limit, const PlaceTheory& theory) {
     ReductionOutcome outcome;
     while (outcome.passes < pass_limit) {
         ++outcome.passes;
-        const ReductionSums s = one_pass(nav, sights, table, epoch_jd, conditions, outcome.last_star);
+        const ReductionSums s = one_pass(nav, sights, table, epoch_jd, conditions, theory, outcome.last_star);
         double g = s.a * s.c - s.b * s.b;
         if (g < 1e-20) {  // parallel lines of position stay finite
             g = 1e-20;
@@ -103,12 +104,12 @@ ReductionOutcome iterate_fix(NavigationState& nav, SightList& sights, const Star
 }  // namespace
 
 ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                               const ObservingConditions& conditions, int pass_limit) {
-    ReductionOutcome outcome = iterate_fix(nav, sights, table, epoch_jd, conditions, pass_limit);
+                               const ObservingConditions& conditions, int pass_limit, const PlaceTheory& theory) {
+    ReductionOutcome outcome = iterate_fix(nav, sights, table, epoch_jd, conditions, pass_limit, theory);
     // The residuals are those of the fix itself, not of the estimate the
     // last pass started from.
     int last_star = outcome.last_star;
-    one_pass(nav, sights, table, epoch_jd, conditions, last_star);
+    one_pass(nav, sights, table, epoch_jd, conditions, theory, last_star);
     return outcome;
 }
 

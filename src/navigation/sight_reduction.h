@@ -11,6 +11,7 @@
 #include "navigation/fix_quality.h"
 #include "navigation/navigation_state.h"
 #include "navigation/sight_body.h"
+#include "precise/place_theory.h"
 #include "stars/navigational_star.h"
 
 namespace korvalis {
@@ -70,8 +71,10 @@ struct ReductionOutcome {
 // altitudes: index error, dip for the eye's height and refraction removed,
 // and for a body its semi-diameter and parallax. Each reduced sight's
 // azimuth and residual are left as they stand at the final fix.
+// The Sun, the Moon and the planets are placed by `theory`.
 ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                               const ObservingConditions& conditions, int pass_limit = most_reduction_passes);
+                               const ObservingConditions& conditions, int pass_limit = most_reduction_passes,
+                               const PlaceTheory& theory = place_theory(Theory::classic));
 
 // The lines of position of the reduced sights at the fix, in sight order.
 std::vector<LineOfPosition> lines_of_position(const SightList& sights);

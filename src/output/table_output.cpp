@@ -121,7 +121,7 @@ private:
 
 class JsonWriter : public TableWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    JsonWriter(std::ostream& out, std::vector<JsonField> fields) : out_(out), fields_(std::move(fields)) {}
 
     void begin(std::vector<Column> columns) override { columns_ = std::move(columns); }
 
@@ -136,6 +136,7 @@ public:
             else if (cell.kind == TableCell::Kind::number) value = rounded(cell.number, cell.decimals);
             else if (cell.kind == TableCell::Kind::text) value = cell.text;
         }
+        for (const JsonField& field : fields_) object[field.name] = field.value;
         out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
 
@@ -143,6 +144,7 @@ public:
 
 private:
     std::ostream& out_;
+    std::vector<JsonField> fields_;
     std::vector<Column> columns_;
 };
 
@@ -254,11 +256,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TableWriter> make_table_writer(OutputFormat format, std::ostream& out, TextLayout layout) {
+std::unique_ptr<TableWriter> make_table_writer(OutputFormat format, std::ostream& out, TextLayout layout,
+                                               std::vector<JsonField> json_fields) {
     switch (format) {
         case OutputFormat::csv: return std::make_unique<SeparatedWriter>(out, ',');
         case OutputFormat::tsv: return std::make_unique<SeparatedWriter>(out, '\t');
-        case OutputFormat::json: return std::make_unique<JsonWriter>(out);
+        case OutputFormat::json: return std::make_unique<JsonWriter>(out, std::move(json_fields));
         case OutputFormat::text: break;
     }
     return std::make_unique<TextWriter>(out, layout);

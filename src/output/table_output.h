@@ -61,7 +61,15 @@ public:
     virtual void end() = 0;
 };
 
+// A text field that every JSON object carries after its columns (the theory
+// the numbers come from); the other formats have no place for it.
+struct JsonField {
+    std::string name;
+    std::string value;
+};
+
 std::unique_ptr<TableWriter> make_table_writer(OutputFormat format, std::ostream& out,
-                                               TextLayout layout = TextLayout::rows);
+                                               TextLayout layout = TextLayout::rows,
+                                               std::vector<JsonField> json_fields = {});
 
 }  // namespace korvalis

@@ -128,7 +128,7 @@ MonthDay easter_sunday(int year) {
     return {month, day_less_one + 1};
 }
 
-SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule) {
+SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule, const SunLongitudeAt& sun_longitude) {
     const double target = (static_cast<int>(kind) - 1) * 90.0;
     // The polynomials count years astronomically; the page's -44 (45 BC in
     // those terms) would otherwise show the seasons of the year before.
@@ -140,7 +140,7 @@ SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule)
     constexpr double settled_days = 0.000001;
     for (int step = 0; step < most_steps; ++step) {
         const double t1900 = (jd - 2451545) / 36525 + 1;
-        const double lambda = sun_of_date(t1900).apparent_longitude;
+        const double lambda = sun_longitude ? sun_longitude(jd) : sun_of_date(t1900).apparent_longitude;
         const double correction = 58 * std::sin((target - lambda) * radians_per_degree);
         jd += correction;
         if (std::fabs(correction) < settled_days) break;

@@ -2,6 +2,7 @@
 // Calendar dates and Julian Dates under the three calendar rules, leap years,
 // weekdays, Easter and the equinoxes and solstices. Years are numbered as in
 // history: there is no year 0 and -1 is 1 BC.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -82,8 +83,14 @@ struct SeasonInstant {
     DateAndMinute shown; // the UT date and minute of the text
     std::string text;    // "DD-MM-YYYY hh:mm UT", cp437
 };
+// The Sun's apparent ecliptic longitude (degrees, true equinox of date) at
+// a Julian Date of TT, as a theory of places gives it.
+using SunLongitudeAt = std::function<double(double jd_tt)>;
+
 // The instant of an equinox or solstice of `year` (the year as the calendar
-// page shows it), from the Sun's apparent longitude.
-SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule);
+// page shows it), from the Sun's apparent longitude: the theory's when one
+// is given, else the low-precision Sun of date.
+SeasonInstant equinox_or_solstice(SeasonEvent kind, int year, CalendarRule rule,
+                                  const SunLongitudeAt& sun_longitude = {});
 
 }  // namespace korvalis

@@ -87,7 +87,7 @@ ReformMonth reform_month(int month, int year, CalendarRule rule) {
 MonthEvents page_month_events(const CalendarPageRequest& page) {
     const CalendarRule rule = calendar_rule_from_flag(page.calendar_flag);
     MonthEvents events = month_events(page.month, page.year, rule, page.greeting_day, page.greeting_month,
-                                      page.view != calendar_list_view);
+                                      page.view != calendar_list_view, page.sun_longitude);
     if (page.daylight_days) events.daylight = *page.daylight_days;
     if (page.moon_phases && page.zone_offset_at) add_moon_phases(events, page.month, page.year, rule, page.zone_offset_at);
     else if (page.moon_phases) add_moon_phases(events, page.month, page.year, rule, page.zone_offset_seconds);

@@ -27,6 +27,9 @@ struct CalendarPageRequest {
     // and the United States rule.
     LocalOffsetAt zone_offset_at = {};
     std::optional<DaylightChangeDays> daylight_days = {};
+    // The Sun of the theory in force for the equinoxes and solstices; empty:
+    // the low-precision Sun of date.
+    SunLongitudeAt sun_longitude = {};
 };
 
 // The months of the calendar reforms show their days and a caption, no events.

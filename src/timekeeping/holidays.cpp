@@ -79,7 +79,7 @@ constexpr HolidayRule holiday_rules[] = {
 }  // namespace
 
 MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
-                         bool grid_view) {
+                         bool grid_view, const SunLongitudeAt& sun_longitude) {
     MonthEvents events;
     events.greeting_day = greeting_day;
     events.greeting_month = greeting_month;
@@ -91,7 +91,7 @@ MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_da
                                                    "Winter Solstice"};
     if (month % 3 == 0) {
         const int kind = month / 4 + 1;
-        events.season = equinox_or_solstice(static_cast<SeasonEvent>(kind), year, rule);
+        events.season = equinox_or_solstice(static_cast<SeasonEvent>(kind), year, rule, sun_longitude);
         events.season_name = season_names[kind - 1];
         events.season_text = cp437(events.season_name) + ": " + events.season->text;
     }

@@ -60,7 +60,7 @@ struct MonthEvents {
 // The equinox or solstice of March, June, September and December; none in
 // other months.
 MonthEvents month_events(int month, int year, CalendarRule rule, int greeting_day, int greeting_month,
-                         bool grid_view);
+                         bool grid_view, const SunLongitudeAt& sun_longitude = {});
 
 // Local civil time minus UT, in seconds, at a Julian Date of UT.
 using LocalOffsetAt = std::function<double(double jd_ut)>;

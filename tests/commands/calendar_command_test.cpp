@@ -130,6 +130,7 @@ protected:
         ASSERT_TRUE(request.at);
         ASSERT_EQ(session->prepare(request).status, 0);
         ProgramState& s = session->app().state();
+        s.theory = Theory::classic;  // the times quoted below are the classic Sun's
         s.calendar_flag = setup.calendar_flag;
         s.daylight_mode = setup.daylight_mode;
         derive_zone_and_instant(session->app());
@@ -394,7 +395,7 @@ TEST_F(CalendarCommand, TheTextTableShowsTheListsLinesAndJsonGivesNumbers) {
     EXPECT_NE(text.find("2026-03-17                            holiday   St. Patrick's Day\n"), std::string::npos);
     const std::string json = command_output(2026, 3, OutputFormat::json);
     EXPECT_NE(json.find(R"j({"date":"2026-03-11","local_time_h":10.65,"utc":"2026-03-11T09:39Z","kind":"moon",)j"
-                        R"j("event":"Last Quarter","text":"Last Quarter: 10:39 (09:39 UT)"})j"),
+                        R"j("event":"Last Quarter","text":"Last Quarter: 10:39 (09:39 UT)","theory":"classic"})j"),
               std::string::npos)
         << json;
     EXPECT_NE(json.find(R"({"date":"2026-03-17","local_time_h":null,"utc":null,"kind":"holiday",)"), std::string::npos);

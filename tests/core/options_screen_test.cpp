@@ -222,8 +222,17 @@ TEST_F(OptionsScreen, JulianCalendarWithTheClocksOnStopsThemWithCaution27) {
 
 TEST_F(OptionsScreen, OtherFunctionKeysRingTheBellAndCharactersAreIgnored) {
     const int bells_before = h.terminal.bells();
-    options({{fn(7), ch('x'), enter}});
+    options({{fn(10), ch('x'), enter}});
     EXPECT_EQ(h.terminal.bells(), bells_before + 1);
+}
+
+TEST_F(OptionsScreen, F7ChangesTheTheoryOfPlacesBetweenPreciseAndClassic) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    options({{fn(7), fn(7), fn(7), enter}});
+    EXPECT_EQ(shown[0].row_text(4, 4, 33), "F7 = THEORY:            [PRECISE]");
+    EXPECT_EQ(shown[1].row_text(4, 4, 33), "F7 = THEORY:            [CLASSIC]");
+    EXPECT_EQ(shown[2].row_text(4, 4, 33), "F7 = THEORY:            [PRECISE]");
+    EXPECT_EQ(h.state.theory, Theory::classic);
 }
 
 TEST_F(OptionsScreen, FileNamesAndPathsKeepTheirCase) {

@@ -76,13 +76,14 @@ TEST(SettingsFile, NoFileLeavesTheDefaultsAndShowsNothing) {
     EXPECT_FALSE(run.h.state.old_settings_deleted);
 }
 
-TEST(SettingsFile, TheEndWritesElevenLinesAndTheAirWithTheUtcStampOfTheSave) {
+TEST(SettingsFile, TheEndWritesElevenLinesTheAirAndTheTheoryWithTheUtcStampOfTheSave) {
     ScratchDirectory directory;
     AppHarness h;  // local noon of 20 December 1991 at the USNO, zone -5
     h.char_at(6.0, key_escape);
     h.run({directory.str() + "/"});
     const std::string text = file_text(directory.file("KORVALIS.INI"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13);
+    EXPECT_TRUE(text.ends_with("\nTHEORY,PRECISE\n")) << "a new file starts precise: " << text;
     EXPECT_NE(text.find("\n\"AIR\",20,1010\n"), std::string::npos) << text;
     const auto line3 = text.find("\n9117,20-12-1991 17:00:0");
     ASSERT_NE(line3, std::string::npos) << text;

@@ -52,10 +52,12 @@ StoredSettings every_field_set() {
     s.daylight_mode = 2;
     s.site_zone = "Europe/Berlin";
     s.zone_rules = 1;
+    s.theory = Theory::classic;
     return s;
 }
 
-// The file as the program writes it with every default value.
+// The file as an older version writes it with every default value; this
+// version adds the theory line after it.
 constexpr const char* default_file =
     "\" USNO, Washington, DC \",-77.066667,38.921667,0,0\n"
     "1,2,3,4,5,0,1,1,1\n"
@@ -82,7 +84,19 @@ StoredSettings defaults() {
     return s;
 }
 
-TEST(SettingsText, TheDefaultsAsElevenLines) { EXPECT_EQ(format_settings(defaults()), default_file); }
+// What a file of an older version gives: its numbers were made with the
+// classic theory, and it keeps it.
+StoredSettings older_defaults() {
+    StoredSettings s = defaults();
+    s.theory = Theory::classic;
+    return s;
+}
+
+constexpr const char* theory_line = "THEORY,PRECISE\n";
+
+TEST(SettingsText, TheDefaultsAsElevenLinesAndTheTheory) {
+    EXPECT_EQ(format_settings(defaults()), std::string(default_file) + theory_line);
+}
 
 TEST(SettingsText, EveryFieldSurvivesAWriteAndARead) {
     const StoredSettings written = every_field_set();
@@ -120,20 +134,20 @@ TEST(SettingsText, LinesWithCarriageReturnsReadAlike) {
     }
     const ParsedSettings read = parse_settings(text, StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
-    EXPECT_EQ(read.values, defaults());
+    EXPECT_EQ(read.values, older_defaults());
 }
 
 TEST(SettingsText, ExtraLinesAfterLineElevenAreIgnored) {
     const ParsedSettings read = parse_settings(std::string(default_file) + "extra,\"lines\"\n1,2,3\n", StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
-    EXPECT_EQ(read.values, defaults());
+    EXPECT_EQ(read.values, older_defaults());
 }
 
 TEST(SettingsText, ASkyAlarmIsKeptOnLineTwelve) {
     StoredSettings written = defaults();
     written.sky_alarm = SkyAlarmSpec{SkyEvent::target_set, 15, false};
     const std::string text = format_settings(written);
-    EXPECT_EQ(text, std::string(default_file) + "\"TS+15\",0\n");
+    EXPECT_EQ(text, std::string(default_file) + "\"TS+15\",0\n" + theory_line);
     const ParsedSettings read = parse_settings(text, StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, written);
@@ -150,7 +164,46 @@ TEST(SettingsText, ASkyAlarmIsKeptOnLineTwelve) {
     EXPECT_EQ(ten_lines.site_zone, "Europe/Oslo");
     ten_lines.site_zone.clear();
     ten_lines.zone_rules = 0;
-    EXPECT_EQ(ten_lines, defaults());
+    EXPECT_EQ(ten_lines, older_defaults());
+}
+
+TEST(SettingsText, TheTheoryLineFollowsEveryOtherLineAndAnOlderFileKeepsTheClassicTheory) {
+    struct Case {
+        const char* name;
+        std::string tail;  // after the eleven lines
+        Theory theory;
+    };
+    const Case cases[] = {
+        {"an older file", "", Theory::classic},
+        {"the line alone", "THEORY,PRECISE\n", Theory::precise},
+        {"classic chosen", "THEORY,CLASSIC\n", Theory::classic},
+        {"after a sky alarm", "\"SR-30\",1\nTHEORY,PRECISE\n", Theory::precise},
+        {"after lines of a later version", "\"SR-30\",1\n15,1013\nTHEORY,PRECISE\n", Theory::precise},
+        {"any case, a carriage return", "THEORY,precise\r\n", Theory::precise},
+        {"no line end", "THEORY,PRECISE", Theory::precise},
+        {"a value not known", "THEORY,EXACT\n", Theory::classic},
+        {"on a line of the first eleven only", "", Theory::classic},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string(default_file) + c.tail;
+        if (std::string(c.name) == "on a line of the first eleven only") text.replace(text.rfind("\"\",0\n"), 5, "THEORY,PRECISE\n");
+        const ParsedSettings read = parse_settings(text, StoredSettings{});
+        EXPECT_EQ(read.values.theory, c.theory) << c.name;
+    }
+}
+
+TEST(SettingsText, AnOlderReaderFindsNothingAmissInTheTheoryLine) {
+    // An older version reads the eleven lines by their place and line 12 as
+    // a quoted sky alarm; it reads nothing after that. Written without an
+    // alarm, the theory line stands on line 12, which must not read as one.
+    const std::string text = format_settings(defaults());
+    EXPECT_EQ(text.substr(0, std::string(default_file).size()), default_file);
+    EXPECT_FALSE(sky_alarm_of_settings_line("THEORY,PRECISE").has_value());
+    EXPECT_FALSE(sky_alarm_of_settings_line("THEORY,CLASSIC").has_value());
+    const ParsedSettings read = parse_settings(text, StoredSettings{});
+    EXPECT_EQ(read.outcome, SettingsOutcome::complete);
+    EXPECT_FALSE(read.values.sky_alarm.has_value());
+    EXPECT_EQ(read.values, defaults());
 }
 
 TEST(SettingsText, NoOrADamagedLineTwelveMeansNoSkyAlarm) {
@@ -168,7 +221,7 @@ TEST(SettingsText, TheAirIsKeptOnATaggedLineThatAnOlderReaderPassesOver) {
     StoredSettings written = defaults();
     written.air = StoredSettings::Air{-3.5f, 987};
     const std::string text = format_settings(written);
-    EXPECT_EQ(text, std::string(default_file) + "\"AIR\",-3.5,987\n");
+    EXPECT_EQ(text, std::string(default_file) + "\"AIR\",-3.5,987\n" + theory_line);
     const ParsedSettings read = parse_settings(text, StoredSettings{});
     EXPECT_EQ(read.outcome, SettingsOutcome::complete);
     EXPECT_EQ(read.values, written);
@@ -182,7 +235,7 @@ TEST(SettingsText, TheAirIsKeptOnATaggedLineThatAnOlderReaderPassesOver) {
     // With an alarm the air follows it; the alarm keeps its line.
     written.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 10, true};
     const std::string both = format_settings(written);
-    EXPECT_EQ(both, std::string(default_file) + "\"SS+10\",1\n\"AIR\",-3.5,987\n");
+    EXPECT_EQ(both, std::string(default_file) + "\"SS+10\",1\n\"AIR\",-3.5,987\n" + theory_line);
     EXPECT_EQ(parse_settings(both, StoredSettings{}).values, written);
 }
 

@@ -87,12 +87,12 @@ TEST(SiteFullName, AFileWithoutTheLineReadsAsBefore) {
 
 // A reader of the older lines reads lines 1 to 10 by their fields, line 11
 // as the zone and line 12 as a sky alarm, and nothing after them. The site
-// line on line 12 (no alarm set, no air known) is no alarm, and everything
-// else reads as from the file without it; after an alarm and the air it is
-// where no line is read at all.
+// line comes after every other, so it is never line 11; read as line 12 it
+// is no alarm, and everything else reads as from the file without it.
 TEST(SiteFullName, AReaderOfTheOlderLinesPassesTheLineBy) {
     StoredSettings written = settings_of(state_at(" S?o Paulo, BR ", "São Paulo, São Paulo, BR"));
     written.air.reset();
+    written.site_zone = "America/Sao_Paulo";
     const std::string text = format_settings(written);
     const std::string line = site_line_of(text);
     ASSERT_FALSE(line.empty());
@@ -115,7 +115,8 @@ TEST(SiteFullName, AReaderOfTheOlderLinesPassesTheLineBy) {
     written.sky_alarm = SkyAlarmSpec{SkyEvent::sunset, 10, true};
     written.air = StoredSettings::Air{12.5f, 1002};
     const std::string all = format_settings(written);
-    EXPECT_NE(all.find("\n\"SS+10\",1\n\"AIR\",12.5,1002\n\"SITE\","), std::string::npos) << all;
+    EXPECT_NE(all.find("\n\"America/Sao_Paulo\",0\n\"SS+10\",1\n\"AIR\",12.5,1002\n"), std::string::npos) << all;
+    EXPECT_EQ(all.substr(all.size() - line.size()), line) << all;
     EXPECT_EQ(parse_settings(all, StoredSettings{}).values, written);
 }
 

@@ -38,9 +38,9 @@ row = rows[0]
 assert row['utc'] == '2027-01-05T20:00:00Z', row['utc']
 assert row['local'] == '2027-01-05T21:00:00+01:00', row['local']
 assert row['site'] == 'Berlin, DE', row['site']
-# The clock is read as UT; the precision page's UTC adds UTC - UT1, under a second.
-assert abs(float(row['ut1_h']) - 20.0) < 1e-6, row['ut1_h']
-assert abs(float(row['utc_h']) - 20.0) < 1 / 3600, row['utc_h']
+# The clock keeps UTC; UT1 is within a second of it in 2027.
+assert abs(float(row['utc_h']) - 20.0) < 1e-6, row['utc_h']
+assert abs(float(row['ut1_h']) - 20.0) < 1 / 3600, row['ut1_h']
 assert abs(float(row['jd_ut']) - 2461411.333333) < 2e-5, row['jd_ut']
 assert 0 <= float(row['gmst_h']) < 24 and 0 <= float(row['last_h']) < 24
 assert int(row['tai_minus_utc_s']) == 37

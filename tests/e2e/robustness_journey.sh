@@ -19,7 +19,7 @@ close_terminal_under_it() {
     tmux_ kill-session -t e2e
     e2e_wait_for_end "$pid" "its terminal was closed"
     [ -f "$settings" ] || { echo "FAILED: no KORVALIS.INI written when the terminal closed $what"; exit 1; }
-    [ "$(wc -l < "$settings")" -eq 12 ] || { echo "FAILED: KORVALIS.INI cut short ($what): $(cat "$settings")"; exit 1; }
+    [ "$(wc -l < "$settings")" -eq 13 ] || { echo "FAILED: KORVALIS.INI cut short ($what): $(cat "$settings")"; exit 1; }
 }
 
 resize() { tmux_ resize-window -t e2e -x "$1" -y "$2"; }

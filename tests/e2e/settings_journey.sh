@@ -26,8 +26,9 @@ e2e_wait_for 'Thanks for using KORVALIS!' 5
 e2e_wait_for 'e2e\$' 5
 
 [ -f "$settings" ] || e2e_fail "no KORVALIS.INI written"
-[ "$(wc -l < "$settings")" -eq 12 ] || e2e_fail "KORVALIS.INI has not eleven lines and the air line: $(cat "$settings")"
-tail -1 "$settings" | grep -Eq '^"AIR",-?[0-9.]+,[0-9]+$' || e2e_fail "the air line was not written: $(tail -1 "$settings")"
+[ "$(wc -l < "$settings")" -eq 13 ] || e2e_fail "KORVALIS.INI has not eleven lines, the air and the theory: $(cat "$settings")"
+grep -Eq '^"AIR",-?[0-9.]+,[0-9]+$' "$settings" || e2e_fail "the air line was not written: $(cat "$settings")"
+[ "$(tail -1 "$settings")" = "THEORY,PRECISE" ] || e2e_fail "a new settings file does not start precise: $(cat "$settings")"
 sed -n 3p "$settings" | grep -Eq '^9117,[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
     || e2e_fail "line 3 is not the version and the UTC stamp: $(sed -n 3p "$settings")"
 sed -n 4p "$settings" | grep -q ',1$' || e2e_fail "the ICE flag was not written: $(sed -n 4p "$settings")"

@@ -1,0 +1,152 @@
+#include "precise/place_theory.h"
+
+#include <erfam.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon_position.h"
+#include "astro/nutation.h"
+#include "astro/obliquity.h"
+#include "astro/precise_sun.h"
+#include "astro/solar_data.h"
+#include "astro/sun_of_date.h"
+#include "bodies/mean_elements.h"
+#include "bodies/planet_place_of_instant.h"
+#include "precise/precise_place.h"
+#include "timekeeping/seconds_of_day.h"
+#include "timekeeping/sidereal_time.h"
+
+namespace korvalis {
+
+namespace {
+
+constexpr double seconds_per_day = 86400.0;
+
+double within_half_a_day(double seconds) {
+    seconds = std::fmod(seconds, seconds_per_day);
+    if (seconds > seconds_per_day / 2) seconds -= seconds_per_day;
+    if (seconds < -seconds_per_day / 2) seconds += seconds_per_day;
+    return seconds;
+}
+
+// The program's first theory: mean elements with perturbations, the 50-term
+// Sun, the short nutation series.
+class ClassicTheory final : public PlaceTheory {
+public:
+    Theory theory() const override { return Theory::classic; }
+
+    PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const override {
+        if (body == moon_body) {
+            const MoonPlace m = moon_apparent_place(jd, delta_t_seconds);
+            return {normalize_hours(m.right_ascension), m.declination * radians_to_degrees,
+                    m.distance_km / 149597870.7};
+        }
+        const PlanetPlaceOfInstant p = planet_place_of_instant(body, jd, delta_t_seconds);
+        return {p.right_ascension, p.declination, p.distance_au};
+    }
+
+    PlaceOfDate body_place_after_chain(int, double, double, const PlaceOfDate& from_chain) const override {
+        return from_chain;
+    }
+
+    PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
+        const PreciseSun s = precise_sun(jd, delta_t_seconds);
+        return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
+    }
+
+    double sun_apparent_longitude(double jd_tt) const override {
+        return sun_of_date((jd_tt - 2451545.0) / 36525.0 + 1.0).apparent_longitude;
+    }
+
+    double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
+        const double t_1900 = (jd + delta_t_seconds / seconds_per_day - 2451545.0) / 36525.0 + 1.0;
+        const Nutation n = nutation(sun_of_date(t_1900), t_1900);
+        const double eps = (mean_obliquity(t_1900 - 1.0) + n.in_obliquity) * degrees_to_radians;
+        return normalize_seconds(gmst_seconds_of(jd) + std::cos(eps) * n.in_longitude * 240.0);
+    }
+
+    // The classic screens' form: the Sun's mean longitude less its apparent
+    // right ascension (no aberration or nutation in the mean longitude).
+    double equation_of_time_seconds(double jd, double delta_t_seconds) const override {
+        SolarData solar;
+        SunOfDate sun;
+        PrecessionAngles angles;
+        update_solar_data({jd, 0.0, delta_t_seconds, gmst_seconds_of(jd)}, 0.0, jd, solar, sun, angles);
+        return solar.equation_of_time;
+    }
+
+    ApparentTimes apparent_times(double, double, const ApparentTimes& from_solar_record) const override {
+        return from_solar_record;
+    }
+};
+
+// VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
+class PreciseTheory final : public PlaceTheory {
+public:
+    Theory theory() const override { return Theory::precise; }
+
+    PlaceOfDate body_place(int body, double jd, double delta_t_seconds) const override {
+        PreciseBody b = PreciseBody::sun;
+        if (!precise_body_of(body, b)) return place_theory(Theory::classic).body_place(body, jd, delta_t_seconds);
+        return of(precise_place(b, precise_frame(jd, delta_t_seconds)));
+    }
+
+    PlaceOfDate body_place_after_chain(int body, double jd, double delta_t_seconds,
+                                       const PlaceOfDate& from_chain) const override {
+        PreciseBody b = PreciseBody::sun;
+        if (!precise_body_of(body, b)) return from_chain;
+        return of(precise_place(b, precise_frame(jd, delta_t_seconds)));
+    }
+
+    PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
+        return of(precise_place(PreciseBody::sun, precise_frame(jd, delta_t_seconds)));
+    }
+
+    // The apparent place of date turned onto the true ecliptic of date.
+    double sun_apparent_longitude(double jd_tt) const override {
+        const PreciseFrame frame = precise_frame(jd_tt, 0.0);
+        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
+        const double ra = sun.right_ascension * 15.0 * degrees_to_radians;
+        const double dec = sun.declination * degrees_to_radians;
+        const double eps = frame.true_obliquity;
+        const double y = std::cos(dec) * std::sin(ra) * std::cos(eps) + std::sin(dec) * std::sin(eps);
+        const double x = std::cos(dec) * std::cos(ra);
+        return normalize_degrees(std::atan2(y, x) * radians_to_degrees);
+    }
+
+    double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
+        return precise_frame(jd, delta_t_seconds).gast / ERFA_D2PI * seconds_per_day;
+    }
+
+    double equation_of_time_seconds(double jd, double delta_t_seconds) const override {
+        return times_of(precise_frame(jd, delta_t_seconds)).equation_of_time;
+    }
+
+    ApparentTimes apparent_times(double jd, double delta_t_seconds, const ApparentTimes&) const override {
+        return times_of(precise_frame(jd, delta_t_seconds));
+    }
+
+private:
+    static PlaceOfDate of(const PrecisePlace& p) { return {p.right_ascension, p.declination, p.distance_au}; }
+
+    // The equation of time from the true Sun: its Greenwich hour angle less
+    // the mean Sun's (UT1 - 12 h), every term of the apparent place included.
+    static ApparentTimes times_of(const PreciseFrame& frame) {
+        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
+        const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
+        const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
+        return {gast, within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle)};
+    }
+};
+
+}  // namespace
+
+const PlaceTheory& place_theory(Theory theory) {
+    static const ClassicTheory classic;
+    static const PreciseTheory precise;
+    if (theory == Theory::precise) return precise;
+    return classic;
+}
+
+}  // namespace korvalis

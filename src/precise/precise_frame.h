@@ -1,0 +1,34 @@
+#pragma once
+// The quantities of one instant that every precise place shares, worked out
+// once: the time scales, the IAU 2006 precession with IAU 2000B nutation and
+// the frame bias (ERFA), the Earth rotation angle, the equation of the
+// origins and apparent sidereal time, and the Earth's heliocentric position
+// and velocity from VSOP87 turned into the GCRS.
+namespace korvalis {
+
+struct PreciseFrame {
+    double tt1 = 0, tt2 = 0;    // Julian Date of TT as two parts
+    double ut1 = 0, ut2 = 0;    // Julian Date of UT1 as two parts
+    double ecliptic_to_gcrs[3][3] = {};        // VSOP87's dynamical ecliptic and equinox of J2000.0 to the GCRS
+    double j2000_ecliptic_to_gcrs[3][3] = {};  // the ecliptic and equinox of J2000.0 of FK5 to the GCRS
+    double date_ecliptic_to_gcrs[3][3] = {};   // the mean ecliptic and equinox of date to the GCRS
+    double gcrs_to_true[3][3] = {};      // bias-precession-nutation: GCRS to true equator and equinox of date
+    double gcrs_to_cirs[3][3] = {};      // GCRS to the celestial intermediate system
+    double cip_x = 0, cip_y = 0, cio_locator = 0;  // X, Y and s of the CIP and CIO, radians
+    double true_obliquity = 0;           // radians
+    double nutation_in_longitude = 0;    // radians
+    double earth_rotation_angle = 0;     // radians
+    double equation_of_origins = 0;      // radians (ERA - GAST)
+    double gast = 0;                     // Greenwich apparent sidereal time, radians [0, 2 pi)
+    double earth_position[3] = {};       // heliocentric, GCRS, au
+    double earth_velocity[3] = {};       // heliocentric, GCRS, au per day
+};
+
+// jd_ut: Julian Date of UT1; delta_t_seconds: TT - UT1.
+PreciseFrame precise_frame(double jd_ut, double delta_t_seconds);
+
+// Small matrix helpers of the precise places.
+void rotate(const double m[3][3], const double v[3], double out[3]);
+void rotate_back(const double m[3][3], const double v[3], double out[3]);
+
+}  // namespace korvalis

@@ -1,0 +1,169 @@
+#!/usr/bin/python3
+"""Recomputes the reference tables of the precise theory's tests (the tests
+hold the values as data and never run this).
+
+    /usr/bin/python3 tools/precise-reference/precise_reference.py bodies > tests/precise/reference_bodies.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py stars > tests/precise/reference_stars.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py clock > tests/precise/reference_clock.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py seasons > tests/precise/reference_seasons.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py topocentric > tests/precise/reference_topocentric.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
+
+bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
+ELP 2000-82, its Pluto a separate fit) apparent geocentric places of date
+at 25 instants 1900-2100 for each body, with PyEphem's own Delta T.
+stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
+apparent places of catalogue stars for given sites, weather and instants.
+clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
+of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
+solstices (TT).
+topocentric: the Moon's and the planets' apparent topocentric places and
+altitudes from WGS84 sites, from PyEphem.
+sight: Saturn's sextant altitudes in 2046 from a ship's known position,
+from PyEphem, for a sight reduction built backwards.
+"""
+import math
+import sys
+
+import ephem
+
+BODIES = [('sun', ephem.Sun), ('mercury', ephem.Mercury), ('venus', ephem.Venus), ('mars', ephem.Mars),
+          ('jupiter', ephem.Jupiter), ('saturn', ephem.Saturn), ('uranus', ephem.Uranus),
+          ('neptune', ephem.Neptune), ('pluto', ephem.Pluto), ('moon', ephem.Moon)]
+
+
+def instants():
+    # 25 instants 1900-2100, the fractional offsets spread over the orbits
+    # and the hours instead of repeating one configuration.
+    for i in range(25):
+        days = i * 200.0 * 365.25 / 24.5 + ((i * 0.6180339887) % 1) * 40.0 + (i * 0.3819660113) % 1
+        yield ephem.Date(ephem.Date('1900/1/2') + days)
+
+
+def bodies():
+    for name, make in BODIES:
+        print('// %s' % name)
+        for d in instants():
+            b = make()
+            b.compute(d, epoch=d)
+            print('    {PreciseBody::%s, %.6f, %.3f, %.9f, %.8f},  // %s UT' % (
+                name, float(d) + 2415020.0, ephem.delta_t(d), float(b.g_ra) * 12 / math.pi,
+                math.degrees(float(b.g_dec)), str(d)))
+
+
+def stars():
+    import erfa
+    # name, ra hours, dec degrees, pm ra cos dec "/yr, pm dec "/yr, parallax ", rv km/s (Hipparcos)
+    catalogue = [('Sirius', 6.752477, -16.716116, -0.54601, -1.22307, 0.37921, -5.5),
+                 ('Polaris', 2.530301, 89.264109, 0.04422, -0.01175, 0.00754, -17.4),
+                 ('Vega', 18.615649, 38.783690, 0.20094, 0.28623, 0.13023, -13.9),
+                 ('Barnard', 17.963472, 4.693391, -0.79838, 10.32812, 0.54901, -110.5),
+                 ('Canopus', 6.399195, -52.695661, 0.01999, 0.02367, 0.01043, 20.3)]
+    # longitude, latitude, height m, pressure hPa, temperature C, humidity
+    sites = [(-77.066667, 38.921667, 92, 1010, 15, 0.6), (-70.806389, -30.169722, 2207, 780, 5, 0.2),
+             (18.9553, 69.6492, 10, 1000, -10, 0.8), (151.2093, -33.8688, 58, 1015, 25, 0.5)]
+    years = [1905, 1950, 1988, 2024, 2061, 2099]
+    n = 0
+    for y in years:
+        for s in range(len(sites)):
+            star = catalogue[n % len(catalogue)]
+            site = sites[(n + s) % len(sites)]
+            n += 1
+            utc1, utc2 = erfa.dtf2d('UTC', y, 1 + (n * 5) % 12, 1 + (n * 7) % 28, (n * 5) % 24, (n * 13) % 60, 7.5)
+            dut1 = 0.0
+            tai1, tai2 = erfa.utctai(utc1, utc2)
+            tt1, tt2 = erfa.taitt(tai1, tai2)
+            ut11, ut12 = erfa.utcut1(utc1, utc2, dut1)
+            delta_t = ((tt1 - ut11) + (tt2 - ut12)) * 86400.0
+            rc = math.radians(star[1] * 15.0)
+            dc = math.radians(star[2])
+            pr = math.radians(star[3] / 3600.0) / math.cos(dc)
+            pd = math.radians(star[4] / 3600.0)
+            elong, phi = math.radians(site[0]), math.radians(site[1])
+            aob, zob, hob, dob, rob, eo = erfa.atco13(rc, dc, pr, pd, star[5], star[6], utc1, utc2, dut1,
+                                                      elong, phi, site[2], 0, 0, site[3], site[4], site[5], 0.55)
+            ri, di, eo2 = erfa.atci13(rc, dc, pr, pd, star[5], star[6], tt1, tt2)
+            ra = (ri - eo2) % (2 * math.pi)
+            print('    {{%.6f, %.6f, %.5f, %.5f, %.5f, %.1f}, {%.6f, %.6f, %.0f, %.0f, %.0f, %.1f}, %.9f, %.4f, '
+                  '%.9f, %.8f, %.8f, %.8f},  // %s %d' % (
+                      star[1], star[2], star[3], star[4], star[5], star[6], site[0], site[1], site[2], site[3],
+                      site[4], site[5], ut11 + ut12, delta_t, math.degrees(ra) / 15.0, math.degrees(di),
+                      math.degrees(aob), 90.0 - math.degrees(zob), star[0], y))
+
+
+def clock():
+    import erfa
+    for d in instants():
+        # The instant as the table prints it, to the microday.
+        jd = round(float(d) + 2415020.0, 6)
+        d = ephem.Date(jd - 2415020.0)
+        dt = ephem.delta_t(d)
+        ut1, ut2 = math.floor(jd - 0.5) + 0.5, jd - (math.floor(jd - 0.5) + 0.5)
+        gast = erfa.gst06a(ut1, ut2, ut1, ut2 + dt / 86400.0)
+        s = ephem.Sun()
+        s.compute(d, epoch=d)
+        eot = ((gast - float(s.g_ra)) / (2 * math.pi) * 86400.0 - (ut2 - 0.5) * 86400.0) % 86400.0
+        if eot > 43200:
+            eot -= 86400
+        print('    {%.6f, %.3f, %.5f, %.3f},  // %s UT' % (jd, dt, gast / (2 * math.pi) * 86400.0, eot, str(d)))
+
+
+def seasons():
+    for year in (1900, 1955, 2000, 2027, 2075, 2099):
+        start = ephem.Date('%d/1/1' % year)
+        events = [ephem.next_vernal_equinox(start), ephem.next_summer_solstice(start),
+                  ephem.next_autumnal_equinox(start), ephem.next_winter_solstice(start)]
+        # In TT, so that the reference does not hang on PyEphem's Delta T.
+        print('    {%d, {%s}},' % (year, ', '.join('%.6f' % (float(e) + 2415020.0 + ephem.delta_t(e) / 86400.0)
+                                               for e in events)))
+
+
+def topocentric():
+    # The Moon and the planets from sites on the WGS84 ellipsoid: PyEphem's
+    # apparent topocentric places of date and altitude and azimuth without
+    # refraction, then the altitude refracted for 10 C and 1010 hPa.
+    sites = [(51.4769, -0.0005, 46), (-30.169722, -70.806389, 2207), (69.6492, 18.9553, 10),
+             (19.8207, -155.4681, 4205)]
+    bodies = [('moon', ephem.Moon), ('venus', ephem.Venus), ('mars', ephem.Mars), ('saturn', ephem.Saturn)]
+    n = 0
+    for year in (1950, 1990, 2027, 2060):
+        for name, make in bodies:
+            lat, lon, elevation = sites[n % len(sites)]
+            n += 1
+            for hour in range(0, 24 * 20, 5):
+                d = ephem.Date(ephem.Date('%d/%d/%d' % (year, 1 + n % 12, 1 + n % 28)) + hour / 24.0)
+                o = ephem.Observer()
+                o.lat, o.lon, o.elevation, o.pressure, o.date = str(lat), str(lon), elevation, 0, d
+                b = make()
+                b.compute(o)
+                if math.degrees(float(b.alt)) > 20:
+                    break
+            else:
+                continue  # not above 20 degrees in those twenty days
+            o.pressure, o.temp = 1010, 10
+            r = make()
+            r.compute(o)
+            print('    {PreciseBody::%s, %.6f, %.6f, %.0f, %.6f, %.3f, %.9f, %.8f, %.7f, %.7f, %.7f},  // %s UT' % (
+                name, lat, lon, elevation, float(d) + 2415020.0, ephem.delta_t(d), float(b.ra) * 12 / math.pi,
+                math.degrees(float(b.dec)), math.degrees(float(b.az)), math.degrees(float(b.alt)),
+                math.degrees(float(r.alt)), str(d)))
+
+
+def sight():
+    # A ship lying still at a known position observes Saturn three times in a
+    # night of 2046; the sextant reads the apparent altitude (refraction for
+    # 10 C and 1010 hPa, the eye at the sea, no index error).
+    lat, lon, day = '35.5', '-40.25', '2046/3/14'
+    for hours in (5.0, 7.0, 9.5):
+        o = ephem.Observer()
+        o.lat, o.lon, o.elevation, o.temp, o.pressure = lat, lon, 0, 10, 1010
+        o.date = ephem.Date(ephem.Date(day) + hours / 24.0)
+        s = ephem.Saturn()
+        s.compute(o)
+        print('    {%.2f, %.7f},  // %s UT, azimuth %.1f' % (
+            hours, math.degrees(float(s.alt)), str(o.date), math.degrees(float(s.az))))
+
+
+if __name__ == '__main__':
+    {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'topocentric': topocentric,
+     'sight': sight}[sys.argv[1]]()
