@@ -78,10 +78,14 @@ std::string executable_directory() {
     return slash == std::string::npos ? std::string{} : text.substr(0, slash);
 }
 
-// The leap seconds of the system's tzdata when its list reads soundly, else
-// the built-in table.
-korvalis::LeapSecondTable leap_second_table() {
-    const std::optional<std::string> leap_list = korvalis::read_leap_seconds_list(korvalis::system_leap_seconds_path());
+// The leap seconds of the system's tzdata when its list is whole (its "#h"
+// hash holds) and reads soundly, else the built-in table; `note` says why a
+// list that is there was not used, for the one line that tells the user.
+korvalis::LeapSecondTable leap_second_table(std::string& note) {
+    const std::string path = korvalis::system_leap_seconds_path();
+    const std::optional<std::string> leap_list = korvalis::read_leap_seconds_list(path);
+    if (leap_list && !korvalis::leap_seconds_list_hash_holds(*leap_list))
+        note = path + " fails its #h hash and is not used; the built-in leap seconds (to 2017) are";
     return korvalis::choose_leap_second_table(leap_list ? std::optional<std::string_view>(*leap_list) : std::nullopt);
 }
 
@@ -105,7 +109,9 @@ int run_one_shot(const korvalis::OneShotRequest& request) {
         korvalis::CommandSession session(zones, clock.now(),
                                          {executable_directory(), environment_value("XDG_CONFIG_HOME"),
                                           korvalis::home_folder(std::getenv("HOME"))});
-        session.app().state().leap_seconds = leap_second_table();
+        std::string leap_note;
+        session.app().state().leap_seconds = leap_second_table(leap_note);
+        if (!leap_note.empty()) std::fprintf(stderr, "korvalis: %s\n", leap_note.c_str());
         korvalis::CommandOutcome outcome = session.prepare(request);
         // A site found among the towns of the world is named, on stderr.
         if (outcome.status == 0 && !outcome.message.empty()) std::fprintf(stderr, "korvalis: %s\n", outcome.message.c_str());
@@ -180,14 +186,17 @@ int main(int argc, char** argv) {
     korvalis::Platform platform{clock, sleeper, runner, sound, printer, zones};
     korvalis::ProgramState state;
     // New leap seconds arrive with the system's tzdata; a missing or damaged
-    // list leaves the built-in table, without a word.
-    state.leap_seconds = leap_second_table();
+    // list leaves the built-in table, and one whose hash fails says so once,
+    // when the screen is given back.
+    std::string leap_note;
+    state.leap_seconds = leap_second_table(leap_note);
     korvalis::App* running = nullptr;
     korvalis::Console console(screen, terminal, [&running] {
         if (running != nullptr) running->idle();
     });
     korvalis::App app(console, platform, state);
     running = &app;
+    if (!leap_note.empty()) app.add_farewell_line("korvalis: " + leap_note);
     app.set_executable_directory(executable_directory());
     app.set_home_folders(environment_value("XDG_CONFIG_HOME"), korvalis::home_folder(std::getenv("HOME")));
 

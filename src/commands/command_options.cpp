@@ -230,6 +230,7 @@ std::optional<TypedDateTime> parse_typed_date_time(const std::string& text) {
         // 60 is a leap second's.
         if (!value || *value >= 61.0) return std::nullopt;
         seconds = *value;
+        typed.leap_second = seconds >= 60.0;
         rest.remove_prefix(length);
     }
     typed.has_time = true;

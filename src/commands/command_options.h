@@ -24,6 +24,7 @@ struct TypedDateTime {
     enum class Zone { local, utc, offset };
     Zone zone = Zone::local;  // no suffix: the local time of the site's zone
     long offset_seconds = 0;  // Zone::offset: local time minus UTC
+    bool leap_second = false;  // the seconds typed were 60: a leap second's, or refused
 };
 
 // Reads an ISO 8601 date or date and time; nothing when it is not one or

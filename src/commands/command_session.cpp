@@ -17,6 +17,9 @@
 #include "location/city_search.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "output/iso_time_text.h"
+#include "timekeeping/leap_second_table.h"
+#include "timekeeping/local_time_reading.h"
 
 namespace korvalis {
 
@@ -86,7 +89,9 @@ CommandOutcome find_town(App& app, const std::string& name, Site& site) {
         return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches " +
                                             quoted_value(name));
     const PopulatedPlace& town = *choice.town;
-    site = {site_name_for_storage(town_site_name(town)), town.longitude, town.latitude, 0.0f};
+    // The town's name is UTF-8; a site keeps it in cp437, and whole beside it.
+    site = {site_name_for_storage(cp437(town_site_name(town))), town.longitude, town.latitude, 0.0f};
+    site.full_name = full_name_beside(site.name, town_full_name(town));
     CommandOutcome outcome = CommandOutcome::done();
     outcome.message = "the site is " + town_full_name(town) + " (" + town.zone + ")";
     if (!choice.others.empty()) {
@@ -134,6 +139,7 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
     const CityRecord& record = matches.front();
     // The city file is UTF-8; a site's name is kept in cp437, as F6 keeps it.
     site = {site_name_for_storage(cp437(record.name)), record.longitude, record.latitude, record.elevation_m};
+    site.full_name = full_name_beside(site.name, record.name);
     return CommandOutcome::done();
 }
 
@@ -152,6 +158,34 @@ void hold_instant_at(App& app, double unix_seconds) {
     if (unix_seconds == std::floor(unix_seconds)) return;
     apply_entered_julian_date(app, unix_epoch_jd + unix_seconds / 86400.0);
     derive_zone_and_instant(app);
+}
+
+// A typed second 60: the leap second that ends the UTC day before TAI - UTC
+// steps up, counted in `utc_unix_seconds` as the next day's first second.
+// The clocks are held at it, as a clock that read 23:59:60 would show it.
+CommandOutcome hold_leap_second(App& app, double utc_unix_seconds) {
+    const double days = std::floor(utc_unix_seconds / 86400.0);
+    const double fraction = utc_unix_seconds - days * 86400.0;
+    const ClockReading day = civil_from_days(static_cast<long>(days), 0.0);
+    const ClockReading before = civil_from_days(static_cast<long>(days) - 1, 0.0);
+    const LeapSecondTable& table = app.state().leap_seconds;
+    const bool leap = fraction < 1.0 && day.day == 1 && day.year >= 1972 &&
+                      tai_minus_utc_seconds(table, day.year, day.month) -
+                              tai_minus_utc_seconds(table, before.year, before.month) ==
+                          1;
+    if (!leap) {
+        const double minute = std::floor((utc_unix_seconds - 60.0) / 60.0) * 60.0;
+        const double minute_days = std::floor(minute / 86400.0);
+        const ClockReading named = civil_from_days(static_cast<long>(minute_days), minute - minute_days * 86400.0);
+        return CommandOutcome::bad_argument(
+            "--at: no leap second ends the minute " +
+            iso_utc_text(named.year, named.month, named.day, named.seconds).substr(0, 16) +
+            "Z (UTC): second 60 is only 23:59:60 UTC of a day before TAI - UTC steps up, the last "
+            "2016-12-31T23:59:60Z");
+    }
+    app.platform().clock.set(civil_from_days(static_cast<long>(days) - 1, 86400.0 + fraction));
+    derive_zone_and_instant(app);
+    return CommandOutcome::done();
 }
 
 }  // namespace
@@ -179,14 +213,12 @@ double utc_unix_seconds_of(App& app, const TypedDateTime& typed) {
         case TypedDateTime::Zone::local: break;
     }
     const ZoneOffsetAt offset_at = zone_offset_at(app);
-    double offset = static_cast<double>(app.state().zone_offset_seconds);
-    if (offset_at) {
-        // The offset in force at the instant itself: found again from the
-        // first guess, which settles it on either side of a change.
-        for (int pass = 0; pass < 2; ++pass)
-            offset = std::round(offset_at(unix_epoch_jd + (typed_seconds - offset) / 86400.0));
-    }
-    return typed_seconds - offset;
+    if (!offset_at) return typed_seconds - static_cast<double>(app.state().zone_offset_seconds);
+    // The offset in force at the instant itself, as the tz database reads a
+    // local time: after the change in a skipped hour, the first of a repeated one.
+    return read_local_time(typed_seconds, [&offset_at](double utc_unix_seconds) {
+               return std::lround(offset_at(unix_epoch_jd + utc_unix_seconds / 86400.0));
+           }).utc_unix_seconds;
 }
 
 CommandOutcome place_request(App& app, const OneShotRequest& request) {
@@ -219,7 +251,11 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
         if (!midnight) return CommandOutcome::bad_argument("--at: tomorrow is past 9999, the last year the program shows");
         instant = utc_unix_seconds_of(app, *midnight);
     }
-    hold_instant_at(app, instant);
+    if (request.at && request.at->leap_second) {
+        if (const CommandOutcome held = hold_leap_second(app, instant); held.status != 0) return held;
+    } else {
+        hold_instant_at(app, instant);
+    }
     state.calendar_month = state.instant.local_month;
     state.calendar_year = state.instant.local_year;
     return found;  // with the town taken, where one was

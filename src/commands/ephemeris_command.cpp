@@ -81,7 +81,7 @@ CommandOutcome write_ephemeris(App& app, const OneShotRequest& request, TableWri
         at_start.at_word = request.start_word;
         if (const CommandOutcome placed = place_request(app, at_start); placed.status != 0) return placed;
     }
-    state.ephemeris_start_jd = solar_instant_of(state).jd;
+    state.ephemeris_start_jd = state.instant.utc_jd;
     // The last step stays within the years --at takes.
     const double last_jd = state.ephemeris_start_jd + (count - 1) * step_days;
     if (last_jd >= first_jd_after_shown_years) {

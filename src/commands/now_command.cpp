@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "output/iso_time_text.h"
-#include "console/cp437.h"
 #include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
@@ -27,6 +26,16 @@ TableCell time_of_day(double seconds) {
                                 time_of_day_text(wrapped, second_decimals, format_sexagesimal, "0"));
 }
 
+// The leap second that ends the minute before `seconds` (the second after
+// it, a whole second: the clock reads no fraction), as hours and "hh:mm:60.0000".
+TableCell leap_second_time_of_day(double seconds) {
+    const double minute = std::floor(seconds / 60.0) * 60.0 - 60.0;
+    const double wrapped = minute - 86400.0 * std::floor(minute / 86400.0);
+    const std::string start = time_of_day_text(wrapped, second_decimals, format_sexagesimal, "0");
+    return TableCell::of_number((wrapped + 60.0) / seconds_per_hour, hour_decimals,
+                                start.substr(0, 6) + "60" + start.substr(8));
+}
+
 // A signed span of seconds (Delta T, the equation of time) with its sign.
 TableCell signed_seconds(double seconds) {
     const std::string magnitude =
@@ -46,7 +55,6 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         apparent_clock(place_theory(state.theory), solar_instant_of(state), state.local_site.longitude, solar);
     const ZoneName zone = name_local_zone(app);
     const long offset = state.zone_offset_seconds;
-    const bool tai_kept = now.ut_year > 1957;  // TAI begins in 1958, as the page shows it
 
     table.begin({
         {"utc", "UTC date and time"},
@@ -78,26 +86,25 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         {"mjd_ut", "MJD (UT)"},
     });
     const double offset_hours = static_cast<double>(offset) / seconds_per_hour;
-    std::string site_name = displayed_site_name(state.local_site);
-    site_name = site_name.substr(site_name.find_first_not_of(' '));
-    site_name.erase(site_name.find_last_not_of(' ') + 1);
     table.row({
         TableCell::of_text(iso_utc_text(now)),
         TableCell::of_text(iso_local_text(now, offset)),
-        TableCell::of_text(zone.abbreviation),
+        TableCell::of_text(written_zone_abbreviation(app)),
         state.site_zone.empty() || !zone_rules_in_force(state) ? TableCell::none() : TableCell::of_text(state.site_zone),
         TableCell::of_number(offset_hours, 2),
-        // Kept in cp437 as the screens and the settings file have it; written as UTF-8.
-        TableCell::of_text(utf8_from_cp437(site_name)),
+        // The whole name in UTF-8, not the screens' cp437 form of 22 letters.
+        TableCell::of_text(site_full_name(state.local_site)),
         TableCell::of_number(state.local_site.longitude, 6),
         TableCell::of_number(state.local_site.latitude, 6),
-        time_of_day(now.utc_seconds),
-        time_of_day(now.ut_seconds),
-        tai_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
+        now.in_leap_second ? leap_second_time_of_day(now.utc_seconds) : time_of_day(now.utc_seconds),
+        time_of_day(now.ut1_seconds),
+        now.atomic_time_kept ? time_of_day(now.tai_seconds) : TableCell::none(),
         time_of_day(now.tdt_seconds),
         signed_seconds(now.delta_t),
-        now.ut_year >= 1958 ? TableCell::of_number(now.tai_minus_utc, 0) : TableCell::none(),
-        time_of_day(now.local_seconds),
+        // Whole seconds from 1972; the rubber seconds before keep a fraction.
+        now.atomic_time_kept ? TableCell::of_number(now.tai_minus_utc, now.tai_minus_utc == std::round(now.tai_minus_utc) ? 0 : 7)
+                             : TableCell::none(),
+        now.in_leap_second ? leap_second_time_of_day(now.local_seconds) : time_of_day(now.local_seconds),
         time_of_day(now.gmst_seconds),
         time_of_day(apparent.gast),
         time_of_day(now.lmst_seconds),

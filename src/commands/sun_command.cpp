@@ -77,7 +77,7 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
         }
         tables[2] = rise_set_table_of_date(app, date_jd + 1);
         const SunEventsOfDate sun = sun_events_of_date(tables[0], tables[1], tables[2]);
-        const SunDay row{gregorian_date_text(date_jd), name_local_zone(app).abbreviation, state.zone_offset_seconds,
+        const SunDay row{gregorian_date_text(date_jd), written_zone_abbreviation(app), state.zone_offset_seconds,
                          sun, update_lunar_data(app)};
         for (const std::vector<TableCell>& cells : sun_day_rows(row, missing)) table.row(cells);
     }

@@ -2,7 +2,12 @@
 #include "console/caution_box.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
+#include "core/options_rules.h"
+#include "navigation/dead_reckoning.h"
+#include "navigation/navigation_state.h"
+#include "platform/clock.h"
 #include "timekeeping/date_entry.h"
+#include "timekeeping/local_time_reading.h"
 #include "timekeeping/set_time_and_date.h"
 #include "timekeeping/time_zones.h"
 
@@ -26,20 +31,59 @@ bool set_time_and_date(App& app) {
     return entered;
 }
 
+namespace {
+
+// The offset of the local zone at a UTC instant as the daylight mode reads
+// it: the tz zone's rules, the US rule of the AUTO modes, or the zone of the
+// dead-reckoned longitude while navigation runs; nothing where the offset is
+// set by hand and does not follow the date.
+UtcOffsetAt local_offset_rule(App& app) {
+    const ProgramState& s = app.state();
+    if (s.navigation_state == navigation_mode::first_running_pass || s.navigation_state == navigation_mode::running) {
+        const NavigationState nav = s.navigation;
+        const int daylight = s.daylight_flag;
+        const double ut1_minus_utc = s.instant.ut1_minus_utc;
+        return [nav, daylight, ut1_minus_utc](double utc_unix_seconds) {
+            const double jd = unix_epoch_jd + (utc_unix_seconds + ut1_minus_utc) / 86400.0;
+            return zone_offset_from_site(dead_reckoning_position(nav, jd).longitude, daylight);
+        };
+    }
+    if (zone_rules_in_force(s)) {
+        return [&app](double utc_unix_seconds) {
+            const ProgramState& state = app.state();
+            const auto zone = app.platform().zones.at(state.site_zone, utc_unix_seconds);
+            return zone ? zone->offset_seconds : state.zone_offset_seconds;
+        };
+    }
+    if (s.daylight_mode == daylight_by_us_rule || s.daylight_mode == daylight_by_us_rule_on_utc)
+        return us_rule_offset_at(zone_offset_from_site(s.local_site.longitude, zone_hours_of(0, s.zone_correction)));
+    return {};
+}
+
+}  // namespace
+
 void place_local_time_in_its_zone_offset(App& app) {
     ProgramState& s = app.state();
-    if (!zone_rules_in_force(s)) return;
+    const UtcOffsetAt offset_at = local_offset_rule(app);
+    if (!offset_at) return;
     // The offset in force at the instant may differ from the one the local
-    // time was read with (another season); the local time stays as typed.
-    // Twice is enough: a second look settles a time typed next to a change.
-    for (int look = 0; look < 2; ++look) {
-        const long offset = derive_zone_offset(app);
-        if (offset == s.zone_offset_seconds) return;
-        s.zone_offset_seconds = offset;
-        ut_from_local(s.instant, offset);
-        refresh_instant_texts(s.instant, offset, rule_of(s));
-        s.instant.held_zone_offset_seconds = offset;
+    // time was read with (another season, another zone at sea): the local
+    // time stays as typed, or moves past a skipped hour as the tz database
+    // moves it.
+    CurrentInstant& instant = s.instant;
+    const double typed = (instant.local_date_jd - unix_epoch_jd) * 86400.0 + instant.local_seconds;
+    const LocalTimeReading reading = read_local_time(typed, offset_at);
+    ut_from_local(instant, reading.offset_seconds);
+    if (s.daylight_mode == daylight_by_us_rule || s.daylight_mode == daylight_by_us_rule_on_utc) {
+        const long standard = zone_offset_from_site(s.local_site.longitude, zone_hours_of(0, s.zone_correction));
+        s.daylight_flag = reading.offset_at_instant != standard ? 1 : 0;
     }
+    s.zone_offset_seconds = reading.offset_at_instant;
+    refresh_instant_texts(instant, s.zone_offset_seconds, rule_of(s));
+    // The zone's flag and abbreviation at the instant; at sea the zone itself.
+    if (s.navigation_state < navigation_mode::first_running_pass || s.navigation_state > navigation_mode::running)
+        s.zone_offset_seconds = derive_zone_offset(app);
+    instant.held_zone_offset_seconds = s.zone_offset_seconds;
 }
 
 void apply_entered_julian_date(App& app, double jd) {

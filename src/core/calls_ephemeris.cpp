@@ -203,7 +203,7 @@ void ephemeris_dialog(App& app) {
     texts(screen, 4, 3,
           {"The ephemeris will begin at the current UTC", "TIME and DATE. Press RETURN to use the default",
            "values shown [...]."});
-    state.ephemeris_start_jd = solar_instant_of(state).jd;
+    state.ephemeris_start_jd = state.instant.utc_jd;
     screen.show_cursor();
 
     texts(screen, 10, 3, {"Enter the desired equinox by selecting:"});

@@ -49,10 +49,10 @@ void print_signed_time_at(Screen& screen, int row, double seconds, int format_op
 void draw_greenwich_time_values(Screen& screen, const CurrentInstant& now, const SolarData& solar,
                                 const ApparentClock& apparent, int format) {
     print_time_at(screen, 5, now.utc_seconds, format);
-    print_time_at(screen, 6, now.ut_seconds, format);
-    if (now.ut_year > 1957) print_time_at(screen, 7, now.tai_seconds, format);
+    print_time_at(screen, 6, now.ut1_seconds, format);
+    if (now.atomic_time_kept) print_time_at(screen, 7, now.tai_seconds, format);
     print_time_at(screen, 8, now.tdt_seconds, format);
-    print_time_at(screen, 9, now.ut_seconds, format);
+    print_time_at(screen, 9, now.ut1_seconds, format);
     print_time_at(screen, 10, apparent.greenwich_apparent_solar, format);
     print_time_at(screen, 11, now.gmst_seconds, format);
     print_time_at(screen, 12, apparent.gast, format);
@@ -75,7 +75,7 @@ void draw_local_time_values(Screen& screen, const CurrentInstant& now, const App
     screen.print_text(now.delta_t >= 86400.0 ? format_picture("###d", std::trunc(now.delta_t / 86400.0))
                                              : std::string(4, ' '));
     print_signed_time_at(screen, 12, now.delta_t, format, " ");
-    if (now.ut_year >= 1958) print_time_at(screen, 13, static_cast<double>(now.tai_minus_utc), format);
+    if (now.atomic_time_kept) print_time_at(screen, 13, now.tai_minus_utc, format);
 }
 
 // The theory the apparent times come from, on the window's lower edge.
@@ -87,7 +87,7 @@ void draw_theory_mark(Screen& screen, std::string_view theory_name) {
 
 DataAge data_age_of(const ProgramState& state) {
     const CurrentInstant& now = state.instant;
-    return {now.delta_t_extrapolated, now.tai_minus_utc_predicted, now.ut_year >= 1958, state.leap_seconds.expires_jd};
+    return {now.delta_t_extrapolated, now.tai_minus_utc_predicted, now.atomic_time_kept, state.leap_seconds.expires_jd};
 }
 
 RiseSetKey rise_set_key_of(const ProgramState& state) {
@@ -105,7 +105,7 @@ RiseSetKey rise_set_key_of(const ProgramState& state) {
 
 SolarInstant solar_instant_of(const ProgramState& state) {
     const CurrentInstant& now = state.instant;
-    return {now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds};
+    return {now.jd, now.ut1_seconds, now.delta_t, now.gmst_seconds};
 }
 
 void update_solar_data(App& app) {

@@ -39,7 +39,7 @@ void draw_target_display(App& app) {
 void reduce_target_at_instant(App& app, const TargetState& targets, TrackingDisplay& display) {
     ProgramState& state = app.state();
     const CurrentInstant& now = state.instant;
-    const TrackingInstant instant{now.jd, now.ut_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
+    const TrackingInstant instant{now.jd, now.ut1_seconds, now.delta_t, now.gmst_seconds, now.lmst_seconds};
     reduce_tracked_target(display, targets, instant, observer_of(state), state.solar);
 }
 

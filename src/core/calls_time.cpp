@@ -57,7 +57,7 @@ ZoneOffsetAt zone_offset_at(App& app) {
 long derive_zone_offset(App& app) {
     ProgramState& s = app.state();
     if (zone_rules_in_force(s)) {
-        if (const auto zone = app.platform().zones.at(s.site_zone, unix_seconds_of(s.instant.jd))) {
+        if (const auto zone = app.platform().zones.at(s.site_zone, unix_seconds_of(s.instant.utc_jd))) {
             s.daylight_flag = zone->daylight ? 1 : 0;
             s.zone_rules_abbreviation = zone->abbreviation;
             s.zone_hours = zone_hours_of(s.daylight_flag, 0.0);
@@ -95,7 +95,7 @@ void keep_local_time_across_daylight_change(App& app, int change_hours) {
     app.platform().clock.shift(seconds);
     if (s.interval_timer.running()) app.shift_interval_timer(seconds);
     if (s.clock_state != clocks_on)
-        set_instant_to_julian_date(s.instant, s.instant.jd + seconds / seconds_per_day, s.zone_offset_seconds,
+        set_instant_to_julian_date(s.instant, s.instant.utc_jd + seconds / seconds_per_day, s.zone_offset_seconds,
                                    calendar_rule_from_flag(s.calendar_flag));
 }
 
@@ -202,6 +202,12 @@ ZoneName name_local_zone(App& app) {
     }
     s.local_zone_abbreviation = zone.abbreviation;
     return zone;
+}
+
+std::string written_zone_abbreviation(App& app) {
+    const ZoneName zone = name_local_zone(app);
+    const ProgramState& s = app.state();
+    return zone_rules_in_force(s) && !s.zone_rules_abbreviation.empty() ? s.zone_rules_abbreviation : zone.abbreviation;
 }
 
 void draw_clock_legend(App& app, int display_mode) {

@@ -20,7 +20,7 @@ void App::restore_clocks() {
 void App::save_context() {
     context_display_mode_ = state_.display_mode;
     context_clock_state_ = state_.clock_state;
-    context_jd_ = state_.instant.jd;
+    context_jd_ = state_.instant.utc_jd;
     state_.display_mode = local_time;
 }
 

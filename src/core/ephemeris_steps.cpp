@@ -58,7 +58,8 @@ void for_each_ephemeris_step(App& app, bool with_horizon,
         const CurrentInstant& now = state.instant;
         const EquatorialPlace& shown =
             state.ephemeris_equinox == ephemeris_standard_epoch ? step.place.mean : step.place.apparent;
-        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude};
+        step.row = {now.jd, now.utc_seconds, shown.right_ascension, shown.declination, step.place.magnitude,
+                    now.ut_date_jd};
         if (with_horizon) {
             // The solar record is already of this step's instant.
             if (body_of_target(state.targets.target.number)) hand_body_place_to(state, horizon);

@@ -36,6 +36,9 @@ void draw_clock_legend(App& app, int display_mode);
 // The local zone's name for the zone offset and daylight state in force (also
 // keeps local_zone_abbreviation).
 ZoneName name_local_zone(App& app);
+// The zone's abbreviation for text written out: the tz database's own in full
+// ("CEST") where the zone's rules are in force, else the screen's.
+std::string written_zone_abbreviation(App& app);
 void draw_big_clocks(App& app, int display_mode);
 void derive_ut_from_local(App& app);
 // The zone offset of the observer: while the site's zone rules are in force,

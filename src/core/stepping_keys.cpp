@@ -130,7 +130,7 @@ Continuation App::stepping_key(int key) {
             case scan::up:
             case scan::down:
                 if (s.clock_state != clocks_off) return Continuation::poll;
-                apply_entered_julian_date(*this, s.instant.jd + (key == scan::up ? 1.0 : -1.0));
+                apply_entered_julian_date(*this, s.instant.utc_jd + (key == scan::up ? 1.0 : -1.0));
                 refresh_instant_texts(*this);
                 return Continuation::pass;
             case scan::page_up: s.solar_page = s.solar_page >= lunar_data_page ? 0 : s.solar_page + 1; return Continuation::area;

@@ -29,8 +29,8 @@ void draw_menu(NavigationContext& context) {
     } else {
         print_at(screen, 8, 8, colour::bright_white, "F5 = Select USNO Navigation Stars");
         print_at(screen, 9, 8, colour::yellow, "Before using other NAVIGATION functions,");
-        print_at(screen, 10, 8, colour::yellow, "you must use F10 to set the time offset");
-        print_at(screen, 11, 8, colour::yellow, "between your computer clock and UT Time.");
+        print_at(screen, 10, 8, colour::yellow, "you must set a UT OFFSET with F10 (it");
+        print_at(screen, 11, 8, colour::yellow, "moves no clock: the computer keeps UTC).");
     }
     print_at(screen, 13, 7, colour::bright_white, "F10 = Set Computer UT TIME ZONE OFFSET");
     screen.show_cursor();
@@ -78,10 +78,11 @@ bool ut_offset_screen(NavigationContext& context) {
     ProgramState& state = context.state;
     draw_navigation_window(screen);
     static constexpr const char* lines[] = {
-        "In order to calculate positions and times",      "correctly, KORVALIS must know the time zone",
-        "offset from UT Time to which your computer",     "is now set. If LOCAL and UT times are both",
-        "correctly displayed press '*'; otherwise enter", "the time offset in hours. Press RETURN to skip",
-        "or SPACE to disable UT OFFSET and NAVIGATION.",
+        // The computer's clock keeps UTC: the offset is read by no clock.
+        "The computer's clock keeps UTC; KORVALIS",    "reads it with no offset, so the offset set",
+        "here moves no clock. Setting one enables",    "NAVIGATION DATA, DESTINATION and SIGHTS and",
+        "sets the zone correction to 0. Press '*' to", "take the zone shown or enter hours; RETURN",
+        "skips, SPACE disables UT OFFSET/NAVIGATION.",
     };
     for (int i = 0; i < 7; ++i) print_at(screen, 5 + i, 3, colour::bright_white, lines[i]);
     print_at(screen, 13, 3, colour::yellow, "The current UT OFFSET is: ");

@@ -59,8 +59,8 @@ std::vector<Column> ephemeris_columns(const std::string& epoch_label) {
             {"distance_au", "Distance (AU)", 11}};
 }
 
-void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
-    const UtcDateTime utc = utc_date_time_of(ut_jd, utc_seconds);
+void write_iso_utc(std::string& text, const EphemerisRow& row) {
+    const UtcDateTime utc = utc_date_time_of(row);
     const ClockReading date = civil_date_of_julian_date(utc.date_jd);
     text = iso_utc_text(date.year, date.month, date.day, utc.seconds);
 }
@@ -68,7 +68,7 @@ void write_iso_utc(std::string& text, double ut_jd, double utc_seconds) {
 const std::vector<TableCell>& EphemerisCells::of(const EphemerisStep& step) {
     cells_.resize(cell_count);
     cells_[utc].kind = TableCell::Kind::text;
-    write_iso_utc(cells_[utc].text, step.row.jd, step.row.utc_seconds);
+    write_iso_utc(cells_[utc].text, step.row);
     set_number(cells_[jd], step.row.jd, jd_decimals);
     set_number(cells_[ra_date], step.place.apparent.right_ascension, hours_decimals);
     set_number(cells_[dec_date], step.place.apparent.declination, degrees_decimals);

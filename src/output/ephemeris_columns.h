@@ -26,6 +26,6 @@ private:
 };
 
 // "2027-01-05T21:00:00Z": the UTC second F2's line shows, proleptic Gregorian.
-void write_iso_utc(std::string& text, double ut_jd, double utc_seconds);
+void write_iso_utc(std::string& text, const EphemerisRow& row);
 
 }  // namespace korvalis

@@ -52,11 +52,18 @@ std::string iso_utc_text(int year, int month, int day, double seconds, int decim
 }
 
 std::string iso_local_text(int year, int month, int day, double seconds, long offset_seconds) {
+    // "+00:00" for no offset (RFC 3339 keeps "-00:00" for an unknown one);
+    // the seconds of an old mean-time offset are written, not dropped.
     const long magnitude = std::labs(offset_seconds);
     char zone[48];
     std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset_seconds < 0 ? '-' : '+', magnitude / 3600,
                   magnitude / 60 % 60);
-    return date_time_text(year, month, day, seconds, 0) + zone;
+    std::string text = date_time_text(year, month, day, seconds, 0) + zone;
+    if (magnitude % 60 != 0) {
+        std::snprintf(zone, sizeof zone, ":%02ld", magnitude % 60);
+        text += zone;
+    }
+    return text;
 }
 
 std::string iso_date_text(int year, int month, int day) {
@@ -68,11 +75,12 @@ std::string iso_date_text(int year, int month, int day) {
 namespace {
 
 // Seconds since 1970 of the instant as the computer's clock reads it (the
-// clock panel's UTC, which the program takes as UT). ISO 8601 dates are
-// proleptic Gregorian, so they come from the Julian Date, never from the
-// date fields, which follow the Julian calendar before the reform.
+// clock panel's UTC). ISO 8601 dates are proleptic Gregorian, so they come
+// from the Julian Date of the UTC day, never from the date fields, which
+// follow the Julian calendar before the reform; the seconds of the day are
+// added apart, which a Julian Date would hold only to some 20 microseconds.
 double clock_unix_seconds(const CurrentInstant& instant) {
-    return (instant.jd - unix_epoch_jd) * seconds_per_day;
+    return (instant.ut_date_jd - unix_epoch_jd) * seconds_per_day + instant.ut_seconds;
 }
 
 std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) {
@@ -84,12 +92,21 @@ std::string text_of_unix_seconds(double seconds, long offset_seconds, bool utc) 
                : iso_local_text(date.year, date.month, date.day, of_day, offset_seconds);
 }
 
+// The text of the instant; a leap second is the second before the one its
+// fields name, written with its seconds 60 ("2016-12-31T23:59:60Z").
+std::string text_of_instant(const CurrentInstant& instant, long offset_seconds, bool utc) {
+    if (!instant.in_leap_second) return text_of_unix_seconds(clock_unix_seconds(instant), offset_seconds, utc);
+    std::string text = text_of_unix_seconds(std::floor(clock_unix_seconds(instant)) - 1, offset_seconds, utc);
+    text.replace(17, 2, "60");  // "YYYY-MM-DDThh:mm:" is 17 characters
+    return text;
+}
+
 }  // namespace
 
-std::string iso_utc_text(const CurrentInstant& instant) { return text_of_unix_seconds(clock_unix_seconds(instant), 0, true); }
+std::string iso_utc_text(const CurrentInstant& instant) { return text_of_instant(instant, 0, true); }
 
 std::string iso_local_text(const CurrentInstant& instant, long zone_offset_seconds) {
-    return text_of_unix_seconds(clock_unix_seconds(instant), zone_offset_seconds, false);
+    return text_of_instant(instant, zone_offset_seconds, false);
 }
 
 }  // namespace korvalis

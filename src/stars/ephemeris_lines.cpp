@@ -74,6 +74,16 @@ UtcDateTime utc_date_time_of(double ut_jd, double utc_seconds) {
     return utc;
 }
 
+UtcDateTime utc_date_time_of(const EphemerisRow& row) {
+    if (row.utc_date_jd == 0) return utc_date_time_of(row.jd, row.utc_seconds);
+    UtcDateTime utc{row.utc_date_jd, std::round(row.utc_seconds)};
+    if (utc.seconds >= seconds_per_day) {
+        utc.seconds -= seconds_per_day;
+        utc.date_jd += 1;
+    }
+    return utc;
+}
+
 std::string ephemeris_date_text(double jd, CalendarRule rule) {
     const CalendarDate date = calendar_from_julian_date(jd, rule);
     return two_digits(date.day) + " " + std::string(month_entry(date.month).name.substr(0, 3)) + " " +
@@ -114,7 +124,7 @@ void write_ephemeris_row(OutputChannel& out, const EphemerisRow& row, int format
 }
 
 void EphemerisRowWriter::write(OutputChannel& out, const EphemerisRow& row, int format_option, CalendarRule rule) {
-    const UtcDateTime utc = utc_date_time_of(row.jd, row.utc_seconds);
+    const UtcDateTime utc = utc_date_time_of(row);
     if (date_text_.empty() || utc.date_jd != date_jd_ || rule != date_rule_) {
         date_text_ = ephemeris_date_text(utc.date_jd, rule);
         date_jd_ = utc.date_jd;

@@ -29,6 +29,10 @@ struct EphemerisRow {
     double ra_hours = 0;
     double dec_degrees = 0;
     double magnitude = 0;
+    // 0h of the UTC date of the same instant (0: found from the UT Julian
+    // Date, within half a day of UTC); far from the leap-second list UT1
+    // drifts from UTC by days.
+    double utc_date_jd = 0;
 };
 
 // The UTC of a step, rounded to the nearest whole second: 0h of its UTC date
@@ -40,6 +44,8 @@ struct UtcDateTime {
     double seconds = 0;
 };
 UtcDateTime utc_date_time_of(double ut_jd, double utc_seconds);
+// The same of a step, from its UTC date where it has one.
+UtcDateTime utc_date_time_of(const EphemerisRow& row);
 
 // "20 DEC 1991": two-digit day, the month's first three letters, the year.
 std::string ephemeris_date_text(double jd, CalendarRule rule);

@@ -81,7 +81,7 @@ void draw_clock_panel_values(Screen& screen, const CurrentInstant& instant, long
     print_at(screen, 15, 71, instant.lmst_text);
     print_at(screen, 20, 71, instant.lmt_text);
     print_zone_offset_field(screen, zone_offset_seconds);
-    print_julian_day_field(screen, instant.jd);
+    print_julian_day_field(screen, instant.utc_jd);
 }
 
 void draw_clock_legend(Screen& screen, int display_mode, const std::string& local_zone_legend, int ut_year) {

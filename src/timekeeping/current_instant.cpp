@@ -8,6 +8,7 @@
 #include "timekeeping/leap_second_table.h"
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
+#include "timekeeping/time_scales.h"
 
 namespace korvalis {
 
@@ -19,9 +20,6 @@ constexpr long unix_day_of_jd_2440000_5 = -587;  // 1968-05-24 is JD 2440000.5
 // Keeps a whole second that is represented a hair low from dropping to the
 // second before.
 constexpr double whole_second_guard = 0.000005;
-// Ephemeris time runs ahead of A.1 by 32.15 s; TDT ahead of TAI by 32.184 s.
-constexpr double et_minus_a1 = 32.15;
-constexpr double tdt_minus_tai = 32.184;
 
 // The clock's whole seconds of the UTC day moved into the local zone, not yet
 // reduced into one day.
@@ -59,24 +57,32 @@ double date_from_reading(CurrentInstant& instant, const ClockReading& reading, l
 
 std::string clock_text(double seconds) { return time_of_day_text(seconds, 0, 1, "0"); }
 
-void derive_atomic_time(CurrentInstant& instant, const LeapSecondTable& leap_seconds) {
-    if (instant.ut_year <= 1957) {
-        // No atomic time before 1958; TAI keeps its last value and is not shown.
-        instant.utc_seconds = instant.ut_seconds;
-        instant.tai_minus_utc_predicted = false;
-        return;
+// The second before `seconds` with its seconds written 60: the leap second
+// that ends the minute (in any zone of whole minutes).
+std::string leap_second_text(double seconds) {
+    std::string text = clock_text(normalize_seconds(std::floor(seconds) - 1));
+    return text.substr(0, text.size() - 2) + "60";
+}
+
+// UT1, dynamical time and atomic time from the clock's UTC.
+void derive_time_scales(CurrentInstant& instant, const LeapSecondTable& leap_seconds) {
+    TimeScaleOffsets offsets = time_scale_offsets(leap_seconds, instant.utc_jd);
+    if (instant.in_leap_second) {
+        // One SI second before the second the fields name.
+        offsets.tai_minus_utc -= 1;
+        offsets.tt_minus_utc -= 1;
+        offsets.ut1_minus_utc -= 1;
     }
-    instant.tai_minus_utc = tai_minus_utc_seconds(leap_seconds, instant.ut_year, instant.ut_month);
-    instant.tai_minus_utc_predicted = tai_minus_utc_is_predicted(leap_seconds, instant.jd);
-    const double k = instant.ut_year > 1971 ? tdt_minus_tai : et_minus_a1;
-    // UTC minus UT, taken before it is reduced into a day, so that UTC a
-    // fraction of a second behind UT stays behind it across 0h UT.
-    double lead = instant.delta_t - instant.tai_minus_utc - k;
-    // Leap seconds keep UTC within a second of UT; those the table does not
-    // yet hold are counted from Delta T itself.
-    if (instant.ut_year > 1991 && lead >= 1) lead -= std::floor(lead);
-    instant.utc_seconds = normalize_seconds(instant.ut_seconds + lead);
-    instant.tai_seconds = normalize_seconds(instant.utc_seconds + instant.tai_minus_utc);
+    instant.utc_seconds = instant.ut_seconds;
+    instant.delta_t = offsets.delta_t;
+    instant.ut1_minus_utc = offsets.ut1_minus_utc;
+    instant.jd = instant.utc_jd + offsets.ut1_minus_utc / seconds_per_day;
+    instant.ut1_seconds = normalize_seconds(instant.ut_seconds + offsets.ut1_minus_utc);
+    instant.tdt_seconds = normalize_seconds(instant.ut_seconds + offsets.tt_minus_utc);
+    instant.atomic_time_kept = offsets.atomic;
+    instant.tai_minus_utc = offsets.tai_minus_utc;
+    instant.tai_minus_utc_predicted = offsets.atomic && tai_minus_utc_is_predicted(leap_seconds, instant.utc_jd);
+    instant.tai_seconds = normalize_seconds(instant.ut_seconds + offsets.tai_minus_utc);
 }
 
 }  // namespace
@@ -119,7 +125,10 @@ void set_instant_to_julian_date(CurrentInstant& instant, double jd, long zone_of
     local_from_ut(instant, zone_offset_seconds);
     instant.local_time_text = clock_text(instant.local_seconds);
     set_local_date(instant, calendar_from_julian_date(instant.local_date_jd, rule));
-    instant.jd = jd;
+    instant.in_leap_second = false;
+    instant.utc_jd = jd;
+    // UT1 as far as the last update knew it; the next update settles it.
+    instant.jd = jd + instant.ut1_minus_utc / seconds_per_day;
 }
 
 void move_held_instant_to_zone(CurrentInstant& instant, long zone_offset_seconds, CalendarRule rule) {
@@ -143,9 +152,11 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
         // One reading for both, so a pass at midnight cannot pair the old
         // date with the new time.
         const ClockReading reading = clock.now();
+        instant.in_leap_second = reading.seconds >= seconds_per_day;
         instant.local_seconds = time_from_reading(instant, reading, zone);
         instant.local_date_jd = date_from_reading(instant, reading, zone, settings.rule);
     } else if (settings.clock_state < 0) {
+        instant.in_leap_second = false;
         const double t = read_system_time(instant, clock, zone);
         instant.local_seconds = normalize_seconds(instant.simulation_offset + t);
         instant.local_time_text = clock_text(instant.local_seconds);
@@ -162,8 +173,10 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
     instant.ut_month = ut_date.month;
     instant.ut_year = ut_date.year;
     instant.ut_date_text = ut_date.text;
-    instant.jd = julian_date_from_calendar(instant.ut_day, instant.ut_month, instant.ut_year, settings.rule) +
-                 instant.ut_seconds / seconds_per_day;
+    // The Julian Date of the UTC day counts on in the proleptic Gregorian
+    // calendar whatever the calendar rule names it.
+    instant.utc_jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
+    derive_time_scales(instant, settings.leap_seconds != nullptr ? *settings.leap_seconds : built_in_leap_second_table());
     instant.djd = instant.jd - 2415020;
     instant.day_number = static_cast<long>(std::floor(
         julian_date_from_calendar(instant.local_day, instant.local_month, instant.local_year, settings.rule) -
@@ -172,15 +185,18 @@ void update_current_instant(CurrentInstant& instant, const InstantSettings& sett
     instant.gmst_seconds = gmst_seconds_of(instant.jd);
     const double l = settings.longitude_degrees * seconds_per_degree_of_time;
     instant.lmst_seconds = lmst_seconds_of(instant.gmst_seconds, settings.longitude_degrees);
-    instant.lmt_seconds = normalize_seconds(instant.ut_seconds + l);
+    instant.lmt_seconds = normalize_seconds(instant.ut1_seconds + l);
     instant.target_hour_angle = normalize_hours(instant.lmst_seconds / 3600 - settings.target_ra_hours);
-
-    instant.delta_t = delta_t_seconds(instant.jd, settings.rule);
     instant.delta_t_extrapolated = delta_t_is_extrapolated(instant.jd, settings.rule);
-    instant.tdt_seconds = normalize_seconds(instant.delta_t + instant.ut_seconds);
-    derive_atomic_time(instant, settings.leap_seconds != nullptr ? *settings.leap_seconds : built_in_leap_second_table());
 
     instant.ut_time_text = clock_text(instant.ut_seconds);
+    if (instant.in_leap_second) {
+        instant.ut_time_text = leap_second_text(instant.ut_seconds);
+        instant.ut_date_text = calendar_from_julian_date(instant.ut_date_jd - 1, settings.rule).text;
+        instant.local_time_text = leap_second_text(instant.local_seconds);
+        if (instant.local_seconds < 1)
+            instant.local_date_text = calendar_from_julian_date(instant.local_date_jd - 1, settings.rule).text;
+    }
     instant.tdt_text = clock_text(instant.tdt_seconds);
     instant.tai_text = clock_text(instant.tai_seconds);
     instant.gmst_text = clock_text(instant.gmst_seconds);

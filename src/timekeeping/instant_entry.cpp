@@ -4,9 +4,10 @@
 
 #include "console/text_forms.h"
 #include "timekeeping/date_entry.h"
-#include "timekeeping/delta_t.h"
+#include "timekeeping/leap_second_table.h"
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/time_entry.h"
+#include "timekeeping/time_scales.h"
 
 namespace korvalis {
 
@@ -36,7 +37,10 @@ void refresh_instant_texts(CurrentInstant& instant, long zone_offset_seconds, Ca
     instant.local_month = local.month;
     instant.local_year = local.year;
     instant.local_date_text = local.text;
-    instant.jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
+    instant.in_leap_second = false;
+    instant.utc_jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
+    // UT1 as far as the last update knew it; the next update settles it.
+    instant.jd = instant.utc_jd + instant.ut1_minus_utc / seconds_per_day;
     instant.djd = instant.jd - 2415020;
 }
 
@@ -59,10 +63,12 @@ void apply_entered_time(CurrentInstant& instant, InstantEntryFlags& flags, int k
 }
 
 std::vector<int> apply_entered_date(CurrentInstant& instant, InstantEntryFlags& flags, int kind, double value,
-                                    long zone_offset_seconds, CalendarRule rule) {
+                                    long zone_offset_seconds, CalendarRule rule, const LeapSecondTable* leap_seconds) {
     std::vector<int> cautions;
     if (kind > date_nothing) flags.instant_entered = true;
     if (kind >= date_instant || kind == date_ut) flags.entered_in_local_time = false;
+    // A local date with the local time of day kept, or typed with it.
+    if (kind == date_local && !flags.time_entered_as_ut) flags.entered_in_local_time = true;
     if (kind >= date_instant) {
         if (value < 0) {
             value = 0;
@@ -86,10 +92,13 @@ std::vector<int> apply_entered_date(CurrentInstant& instant, InstantEntryFlags& 
         refresh_instant_texts(instant, zone_offset_seconds, rule);
     }
     if (flags.time_entered_as_tdt) {
-        const double jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
-        instant.delta_t = delta_t_seconds(jd, rule);
+        // The time typed is TT: UTC is TT less 32.184 s and TAI - UTC (less
+        // Delta T before 1960, when the clock is UT).
+        const double tt_jd = instant.ut_date_jd + instant.ut_seconds / seconds_per_day;
+        const LeapSecondTable& table = leap_seconds != nullptr ? *leap_seconds : built_in_leap_second_table();
+        const double tt_minus_utc = (tt_jd - utc_jd_of_tt_jd(table, tt_jd)) * seconds_per_day;
         // Far in the past Delta T exceeds a day, so the date may move by more than one.
-        const double ut = instant.ut_seconds - instant.delta_t;
+        const double ut = instant.ut_seconds - tt_minus_utc;
         const double days = std::floor(ut / seconds_per_day);
         instant.ut_date_jd += days;
         instant.ut_seconds = normalize_seconds(ut - days * seconds_per_day);

@@ -23,11 +23,13 @@ inline constexpr int caution_before_first_date = 1;
 // from UT (through the zone offset) and their texts, and `jd`.
 void refresh_instant_texts(CurrentInstant& instant, long zone_offset_seconds, CalendarRule rule);
 
-// Applies a result of the date parser (kind 0-5, value a Julian Date).
+// Applies a result of the date parser (kind 0-5, value a Julian Date of UTC).
+// A TDT entry is moved to UTC with `leap_seconds` (the built-in table when null).
 // Returns the cautions to show, in order (none, or caution 1 once or twice).
 // The clock state and the calendar page are the caller's.
 std::vector<int> apply_entered_date(CurrentInstant& instant, InstantEntryFlags& flags, int kind, double value,
-                                    long zone_offset_seconds, CalendarRule rule);
+                                    long zone_offset_seconds, CalendarRule rule,
+                                    const LeapSecondTable* leap_seconds = nullptr);
 
 // Sets the time of day from a parsed time entry (kind 1 local, 2 UT, 3 TDT,
 // hours already reduced into one day) and the flags that go with it.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/sha1.h"
 #include "timekeeping/calendar.h"
 
 namespace korvalis {
@@ -71,7 +72,46 @@ LeapSecondTable make_built_in() {
     return table;
 }
 
+std::string_view first_word(std::string_view text) {
+    text = trimmed(text);
+    return text.substr(0, text.find_first_of(" \t"));
+}
+
 }  // namespace
+
+bool leap_seconds_list_hash_holds(std::string_view text) {
+    // SHA-1 of the digits of the "#$" and "#@" lines and of the first two
+    // fields of every data line, with no blanks between them.
+    std::string updated, expires, data;
+    std::array<std::uint32_t, 5> stated{};
+    bool hash_line = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.starts_with("#$")) {
+            updated = first_word(line.substr(2));
+        } else if (line.starts_with("#@")) {
+            expires = first_word(line.substr(2));
+        } else if (line.starts_with("#h")) {
+            std::string_view words = line.substr(2);
+            for (std::uint32_t& word : stated) {
+                words = trimmed(words);
+                const auto [next, error] = std::from_chars(words.data(), words.data() + words.size(), word, 16);
+                if (error != std::errc{} || next == words.data()) return false;
+                words.remove_prefix(static_cast<std::size_t>(next - words.data()));
+            }
+            if (!trimmed(words).empty()) return false;
+            hash_line = true;
+        } else if (!line.empty() && line.front() != '#') {
+            std::string_view fields = line.substr(0, line.find('#'));
+            const std::string_view ntp = first_word(fields);
+            fields = trimmed(fields).substr(ntp.size());
+            data.append(ntp).append(first_word(fields));
+        }
+    }
+    return hash_line && sha1_words(updated + expires + data) == stated;
+}
 
 const LeapSecondTable& built_in_leap_second_table() {
     static const LeapSecondTable table = make_built_in();
@@ -113,7 +153,7 @@ std::optional<LeapSecondTable> parse_leap_seconds_list(std::string_view text) {
 }
 
 LeapSecondTable choose_leap_second_table(const std::optional<std::string_view>& system_list_text) {
-    if (system_list_text) {
+    if (system_list_text && leap_seconds_list_hash_holds(*system_list_text)) {
         std::optional<LeapSecondTable> system = parse_leap_seconds_list(*system_list_text);
         if (system && system->expires_jd >= built_in_leap_second_table().expires_jd) return *system;
     }

@@ -24,15 +24,19 @@ struct LeapSecondTable {
 // the expiry of the IERS bulletin they come from (2026 June 28).
 const LeapSecondTable& built_in_leap_second_table();
 
-// The table in the text of a leap-seconds.list; nothing when the text is not
-// a sound list: a line that is neither a comment nor "NTP-seconds TAI-UTC",
+// True when the list's "#h" line holds the SHA-1 of its data (the "#$" and
+// "#@" values and the data lines), as tzdata writes it; false without one.
+bool leap_seconds_list_hash_holds(std::string_view text);
+
+// The table in the text of a leap-seconds.list (its hash aside); nothing when
+// the text is not a sound list: a line that is neither a comment nor "NTP-seconds TAI-UTC",
 // a date that is not the first of a month, dates out of order, a step other
 // than one second, a start other than 10 s on 1972 January 1, disagreement
 // with the built-in table, or no "#@" expiry line.
 std::optional<LeapSecondTable> parse_leap_seconds_list(std::string_view text);
 
-// The table to use: the system's list when it reads soundly and reaches as
-// far as the built-in one, else the built-in table.
+// The table to use: the system's list when its hash holds, it reads soundly
+// and it reaches as far as the built-in one, else the built-in table.
 LeapSecondTable choose_leap_second_table(const std::optional<std::string_view>& system_list_text);
 
 // TAI - UTC in whole seconds for a month of a year from the table; before

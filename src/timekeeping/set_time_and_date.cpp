@@ -72,7 +72,7 @@ bool set_time_and_date(Console& console, const TimeAndDateSetting& setting) {
     draw_date_help(screen, setting.flags.time_entered_as_ut);
     screen.move_cursor(15, 3);
     const DateEntry date = enter_date(console, "Enter DATE (RETURN to skip):  ", colour::bright_white, colour::yellow,
-                                      colour::cyan, setting.instant.jd, setting.rule);
+                                      colour::cyan, setting.instant.utc_jd, setting.rule);
     for (int caution : apply_entered_date(setting.instant, setting.flags, date.kind, date.value,
                                           setting.zone_offset_seconds, setting.rule)) {
         show_caution(console, caution);

@@ -134,7 +134,7 @@ TEST_P(NowAgainstTheScreens, JulianDatesAreThoseOfTheDatePage) {
 }
 
 TEST_P(NowAgainstTheScreens, TheUtcIsTheClockPanelsAndTheLocalTimeCarriesTheOffset) {
-    // The clock panel's UTC line: the computer's clock, which the program reads as UT.
+    // The clock panel's UTC line: the computer's clock, which keeps UTC.
     const std::string at = GetParam().at;
     EXPECT_EQ(row["utc"], at);
     h.state.display_mode = local_time;
@@ -146,8 +146,8 @@ TEST_P(NowAgainstTheScreens, TheUtcIsTheClockPanelsAndTheLocalTimeCarriesTheOffs
     const int sign = local[19] == '-' ? -1 : 1;
     const double written_offset = sign * (std::stod(local.substr(20, 2)) + std::stod(local.substr(23, 2)) / 60.0);
     EXPECT_DOUBLE_EQ(written_offset, offset_hours);
-    // The local time is UT seen in the zone.
-    EXPECT_NEAR(std::remainder(row.number("local_h") - row.number("ut1_h") - offset_hours, 24.0), 0.0, 1e-8);
+    // The local time is UTC seen in the zone.
+    EXPECT_NEAR(std::remainder(row.number("local_h") - row.number("utc_h") - offset_hours, 24.0), 0.0, 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -114,7 +114,7 @@ TEST_P(SunAgainstTheScreens, EveryRowShowsWhatThePagesShowOnItsDate) {
         on_the_date.at = parse_typed_date_time(local_time_days_on(c.local_time, day));
         ASSERT_EQ(place_request(app, on_the_date).status, 0);
         EXPECT_EQ(csv.at(row, "date"), local_time_days_on(c.local_time, day).substr(0, 10));
-        EXPECT_EQ(csv.at(row, "zone"), name_local_zone(app).abbreviation);
+        EXPECT_EQ(csv.at(row, "zone"), written_zone_abbreviation(app));
         EXPECT_EQ(csv.at(row, "zone_offset_h"),
                   number_text(static_cast<double>(app.state().zone_offset_seconds) / 3600.0, 2));
         show_page(app, rise_set_page);
@@ -169,7 +169,8 @@ TEST(SunDays, EachDateTakesItsOwnZoneOffset) {
     ZonedSession session(request);
     const Rows rows = sun_rows(session.app(), request);
     EXPECT_EQ(column_of(rows, "zone_offset_h"), (Texts{"1.00", "2.00", "2.00"}));
-    EXPECT_EQ(column_of(rows, "zone"), (Texts{"CET", "CES", "CES"}));
+    // The tz database's abbreviation in full, not the screen legend's CES.
+    EXPECT_EQ(column_of(rows, "zone"), (Texts{"CET", "CEST", "CEST"}));
     const double leap = std::stod(rows.at(1, "sunrise_local_h")) - std::stod(rows.at(0, "sunrise_local_h"));
     EXPECT_NEAR(leap, 1.0 - 2.0 / 60.0, 1.0 / 60.0);
 }

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AppHarness;
 
-constexpr double december_20_1991 = 2448610.5;  // 0h UT
+constexpr double december_20_1991 = 2448610.5;  // 0h UTC
 constexpr int sirius = 18;
 constexpr int jupiter_target = 105;
 constexpr const char* press_any_key = "Press any key to continue ...";
@@ -46,7 +46,7 @@ protected:
         h.arm(1e9);
         ASSERT_TRUE(h.app.start_up({}));
         h.state.clock_state = clocks_off;
-        h.state.instant.jd = december_20_1991;
+        h.state.instant.utc_jd = december_20_1991;
         h.state.display_mode = date_info;
         h.state.format_option = format_sexagesimal;
         make_table_star_target(h.app, sirius);
@@ -95,8 +95,10 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
     EXPECT_EQ(lines[1], " ");
     EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");
     EXPECT_EQ(lines[3], "   UTC Date  UTC Time      Julian Date   Rt. Ascen.    Declination   Mag");
-    const char* starts[] = {"20 DEC 1991  00:00:00   2448610.500000  ", "20 DEC 1991  02:00:00   2448610.583333  ",
-                            "20 DEC 1991  04:00:00   2448610.666667  "};
+    // The Julian Date is UT1's, 0.30 s ahead of UTC then (TAI - UTC 26 s, TT -
+    // TAI 32.184 s, Delta T 57.88 s of the documents' table): 3.5e-6 days.
+    const char* starts[] = {"20 DEC 1991  00:00:00   2448610.500003  ", "20 DEC 1991  02:00:00   2448610.583337  ",
+                            "20 DEC 1991  04:00:00   2448610.666670  "};
     for (int k = 0; k < 3; ++k) {
         const std::string& line = lines[4 + k];
         EXPECT_EQ(line.substr(0, 40), starts[k]);
@@ -111,11 +113,11 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
 
 TEST_F(EphemerisF2, IntervalsOfMinutesYearsAndNothing) {
     const struct { const char* interval; const char* second_line_start; } cases[] = {
-        {"30M", "20 DEC 1991  00:30:00   2448610.520833"},
-        // UTC runs 0.13 s behind UT then (Delta T 59.05 s, TAI - UTC 27 s since
-        // the leap second of 1992 June 30).
-        {"1Y", "19 DEC 1992  00:00:00   2448975.500000"},
-        {"0", "20 DEC 1991  00:00:00   2448610.500000"},
+        {"30M", "20 DEC 1991  00:30:00   2448610.520837"},
+        // UT1 runs 0.11 s ahead of UTC then (Delta T 59.08 s, TAI - UTC 27 s
+        // since the leap second of 1992 June 30).
+        {"1Y", "19 DEC 1992  00:00:00   2448975.500001"},
+        {"0", "20 DEC 1991  00:00:00   2448610.500003"},
     };
     for (const auto& c : cases) {
         const fs::path path = dir / (std::string(c.interval) + ".eph");
@@ -181,7 +183,7 @@ TEST_F(EphemerisF2, AFileThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(h.state.expected_failure, 0);
     EXPECT_FALSE(fs::exists(dir / "missing"));
     EXPECT_EQ(h.state.display_mode, date_info);
-    EXPECT_EQ(h.state.instant.jd, december_20_1991);
+    EXPECT_EQ(h.state.instant.utc_jd, december_20_1991);
 }
 
 TEST_F(EphemerisF2, ThePrinterGetsOneJobEndingInAFormFeed) {
@@ -305,7 +307,7 @@ constexpr const char* no_lp_line = "no lp command: install CUPS's client or prin
 struct PrinterRun {
     explicit PrinterRun(const std::string& printer_command) : printer(printer_command) {
         state.clock_state = clocks_off;
-        state.instant.jd = december_20_1991;
+        state.instant.utc_jd = december_20_1991;
         state.display_mode = date_info;
         terminal.push_text("\r\r3\rP");
         terminal.on_idle_read([this] {
@@ -335,7 +337,7 @@ TEST(EphemerisPrinter, AMissingPrinterCommandIsNamedBeforeTheTableAndTheProgramG
     EXPECT_EQ(run.state.ephemeris_failure, 0);  // no job was made
     EXPECT_EQ(run.state.expected_failure, 0);
     EXPECT_EQ(run.state.display_mode, date_info);
-    EXPECT_EQ(run.state.instant.jd, december_20_1991);
+    EXPECT_EQ(run.state.instant.utc_jd, december_20_1991);
 }
 
 TEST(EphemerisPrinter, APrinterCommandTheShellCannotStartIsNamedAfterTheJob) {
@@ -348,7 +350,7 @@ TEST(EphemerisPrinter, APrinterCommandTheShellCannotStartIsNamedAfterTheJob) {
     EXPECT_EQ(run.notice, no_lp_line);
     EXPECT_EQ(run.state.ephemeris_failure, failure::device_unavailable);
     EXPECT_EQ(run.state.expected_failure, 0);
-    EXPECT_EQ(run.state.instant.jd, december_20_1991);
+    EXPECT_EQ(run.state.instant.utc_jd, december_20_1991);
 }
 
 TEST_F(EphemerisF2, TheDeviceQuestionNamesTheLpCommand) {
@@ -481,7 +483,7 @@ TEST_F(EphemerisCsvFile, ACsvFileThatCannotBeOpenedIsReportedAndTheProgramGoesOn
     f2("1\r1\r1\rF" + (dir / "no-such-folder" / "t.csv").string() + "\r");
     EXPECT_EQ(h.state.ephemeris_failure, failure::path_not_found);
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
-    EXPECT_EQ(h.state.instant.jd, december_20_1991);
+    EXPECT_EQ(h.state.instant.utc_jd, december_20_1991);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A 10 000-line ephemeris of each planet, five days a step from 1900 through
 // 2036 in all three angle forms, stays byte for byte what it was: a hash of
 // every thousand lines and a few whole lines were taken from the program
-// before its series and its line text were made faster.
+// before its series and its line text were made faster. The blocks from 1955
+// on were taken again when the steps became UTC and the Julian Date UT1
+// (those before, where the clock is UT, stayed as they were).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,45 +50,45 @@ std::uint64_t hash_of(const std::string& text) {
 
 const Fingerprint fingerprints[] = {
     {"Mercury", 101, 1,
-     {0xf73b8b0bb928161eull, 0x321923addeeabdd8ull, 0x565f8d85f8717e03ull, 0x47d2de90f84bcd61ull, 0x78d28ba8f45d32ceull,
-      0x8ca9b7cec8116e1eull, 0x48e9a3e4d451fe93ull, 0x6c376ffa55b1af74ull, 0x33be1700732672a2ull, 0x12353ee98c4ff3b0ull},
+     {0xf73b8b0bb928161eull, 0x321923addeeabdd8ull, 0x565f8d85f8717e03ull, 0x47d2de90f84bcd61ull, 0x9f555058d6a2588aull,
+      0x2edef5aa9e11254aull, 0x34811c5450a65ecaull, 0xf99543d9f23a1721ull, 0xe1a33006baef215aull, 0x8d8242b3807b3ffeull},
      "01 JAN 1900  00:00:00   2415020.500000  17:12:31.80  -21°52'22.66\" -1.72",
-     "18 NOV 2036  00:00:00   2465015.500000  16:37:18.44  -24°05'48.01\" -1.42"},
+     "18 NOV 2036  00:00:00   2465015.499883  16:37:18.39  -24°05'47.90\" -1.42"},
     {"Venus", 102, 0,
-     {0xe3fc8d242ef26e8eull, 0x23002de111e58d3bull, 0xd5f799274f8e1b22ull, 0xbdb38f3e50e52c59ull, 0x6beb7c613254432full,
-      0xc84c16e6688b1d8aull, 0x1c8a14b258694a57ull, 0x1eb98a3e18c1ed69ull, 0x23824d4e784036dfull, 0x17cf8ec5fb33bedeull},
+     {0xe3fc8d242ef26e8eull, 0x23002de111e58d3bull, 0xd5f799274f8e1b22ull, 0xbdb38f3e50e52c59ull, 0x1495104ae7d88597ull,
+      0xce6afb0181eb7542ull, 0x58fa7ecb2852698eull, 0xed71bf63e1c56e82ull, 0xca26d3b3fe1f5241ull, 0x80275acf972ce8ebull},
      "01 JAN 1900  00:00:00   2415020.500000   20:36.8243   -20°19.1435' -4.15",
-     "18 NOV 2036  00:00:00   2465015.500000   13:42.2447    -8°42.9430' -4.25"},
+     "18 NOV 2036  00:00:00   2465015.499883   13:42.2442    -8°42.9398' -4.25"},
     {"Mars", 104, -1,
-     {0xac658046c5828e89ull, 0xec53d7d109564c88ull, 0x2b0215b425670804ull, 0xa0b36bbe61acbe5dull, 0xaa7dc92cf1a63258ull,
-      0x80907ff5acf22511ull, 0xdd36d74cafade14aull, 0x1cdc6bee8e5c273bull, 0xe456244069932a58ull, 0xf0d0375338c66a8dull},
+     {0xac658046c5828e89ull, 0xec53d7d109564c88ull, 0x2b0215b425670804ull, 0xa0b36bbe61acbe5dull, 0x9fcf2ab7c5f3b36full,
+      0x78c4d729bd0a6faaull, 0xc9e4f8dd9ddb861full, 0xf9230fa08c1e8104ull, 0x1c135dafb1ae3dc3ull, 0x4839a404d13370b5ull},
      "01 JAN 1900  00:00:00   2415020.500000   19.011066h    -23.649579°  1.15",
-     "18 NOV 2036  00:00:00   2465015.500000   14.364958h    -13.621400°  1.52"},
+     "18 NOV 2036  00:00:00   2465015.499883   14.364953h    -13.621374°  1.52"},
     {"Jupiter", 105, 1,
-     {0xf83d4e47bc7b05a3ull, 0x32cd95f2d62e8f42ull, 0xf295e9ebd54bcff6ull, 0xb94e57e47fe0c0e7ull, 0x5d1efc819f0adf8dull,
-      0x966c787eb89cf51eull, 0x9f1f51b6f5da2a8dull, 0x0bb7610aa212bb94ull, 0xb29baada13ee90bfull, 0x3c458485cd6a0524ull},
+     {0xf83d4e47bc7b05a3ull, 0x32cd95f2d62e8f42ull, 0xf295e9ebd54bcff6ull, 0xb94e57e47fe0c0e7ull, 0x3566aa1ac9b08b21ull,
+      0x938f30d8589cfe27ull, 0xc57e3d31f74fdbb6ull, 0xb91af7ba21fdc4ccull, 0x178a7719bc4d2e21ull, 0x215837c0d9caedb4ull},
      "01 JAN 1900  00:00:00   2415020.500000  15:56:42.93  -19°36'04.25\" -1.81",
-     "18 NOV 2036  00:00:00   2465015.500000   5:35:07.71   22°43'21.70\" -2.76"},
+     "18 NOV 2036  00:00:00   2465015.499883   5:35:07.71   22°43'21.70\" -2.76"},
     {"Saturn", 106, 0,
-     {0x3ce57a4190aab1beull, 0xdca075dea10929a0ull, 0xf10a9eaf649bdd36ull, 0x843604079cbd97baull, 0xe401f8e2e8c72a9eull,
-      0xe656c5cc8cd25ea0ull, 0x83952676c568bb56ull, 0xee2c7c0510e2f222ull, 0xa6207fb55b4782c3ull, 0x874434acc95b66acull},
+     {0x3ce57a4190aab1beull, 0xdca075dea10929a0ull, 0xf10a9eaf649bdd36ull, 0x843604079cbd97baull, 0xac92a1312b3ff2efull,
+      0x18ac5babe66b1d70ull, 0xe2054882eead77e0ull, 0x849c17d360c7e704ull, 0x6f7e55a174779d9aull, 0xf78099c184d82f80ull},
      "01 JAN 1900  00:00:00   2415020.500000   17:50.0115   -22°25.3663'  1.35",
-     "18 NOV 2036  00:00:00   2465015.500000   10:19.2015    11°52.1625'  0.78"},
+     "18 NOV 2036  00:00:00   2465015.499883   10:19.2015    11°52.1627'  0.78"},
     {"Uranus", 107, -1,
-     {0x7fdc1619dd8d27e2ull, 0xc488c772774f05eeull, 0xb10ba3f1cc695a81ull, 0x44b510b18477d439ull, 0x86caca3fc66a96a3ull,
-      0x1196ab32b642ed8bull, 0x2fc60e4640c04ecbull, 0x3bcf0681e0fea867ull, 0x3416120dcc67f425ull, 0xa6c69a8641a67a1full},
+     {0x7fdc1619dd8d27e2ull, 0xc488c772774f05eeull, 0xb10ba3f1cc695a81ull, 0x44b510b18477d439ull, 0x04e4697d56a6b872ull,
+      0xa3b4bfe6b44b0e8dull, 0xa8a91ab57342302full, 0xd8fff2e190fbb32dull, 0xe72802003ce1087cull, 0x68c53145f289d5a0ull},
      "01 JAN 1900  00:00:00   2415020.500000   16.568215h    -21.919362°  5.69",
-     "18 NOV 2036  00:00:00   2465015.500000    7.401557h     22.463605°  5.47"},
+     "18 NOV 2036  00:00:00   2465015.499883    7.401557h     22.463605°  5.47"},
     {"Neptune", 108, 1,
-     {0x49b4cb170ab1175bull, 0x82ebd5dd82086488ull, 0x19248bcc82e1744cull, 0xe365b42757b2d68bull, 0x2f5026ff10c56b21ull,
-      0x61b95d1656c01a8dull, 0xbffba61328e372a9ull, 0x986f2e0fd0aee1e2ull, 0x603b0d3b0a45c847ull, 0x37efadc585ceb73full},
+     {0x49b4cb170ab1175bull, 0x82ebd5dd82086488ull, 0x19248bcc82e1744cull, 0xe365b42757b2d68bull, 0x81edcbe2779e7ca1ull,
+      0xc84a22fe7c374603ull, 0xa82140b0bdbef035ull, 0xc19c40a2d6d8e859ull, 0x0782b46376b6b262ull, 0x06ec06ba4c3379feull},
      "01 JAN 1900  00:00:00   2415020.500000   5:39:22.53   22°04'01.12\"  7.81",
-     "18 NOV 2036  00:00:00   2465015.500000   1:33:54.93    7°55'31.51\"  7.81"},
+     "18 NOV 2036  00:00:00   2465015.499883   1:33:54.93    7°55'31.51\"  7.81"},
     {"Pluto", 109, 0,
-     {0xcd7ad8198895674full, 0x55a2f0cbbb1be004ull, 0x86d782c0a9b06ec5ull, 0x62f27e6c71af8822ull, 0xe3bef7a3bb330b3dull,
-      0xb022d72aff3e05e6ull, 0xd27800967fa49314ull, 0x68f1435afaa6ce4dull, 0xbc40fe2c8959d414ull, 0x983d9c9d7a1b27d6ull},
+     {0xcd7ad8198895674full, 0x55a2f0cbbb1be004ull, 0x86d782c0a9b06ec5ull, 0x62f27e6c71af8822ull, 0x19ca552b863c9038ull,
+      0x248fd6f271f7ef24ull, 0xebc00538899747acull, 0x845a63907c54d33dull, 0xf6dac4f88b451e25ull, 0xd058a6f83fbe3f62ull},
      "01 JAN 1900  00:00:00   2415020.500000    5:00.3247    12°55.7102' 15.68",
-     "18 NOV 2036  00:00:00   2465015.500000   21:37.5292   -23°19.6985' 14.83"},
+     "18 NOV 2036  00:00:00   2465015.499883   21:37.5292   -23°19.6987' 14.83"},
 };
 
 class EphemerisFingerprint : public ::testing::Test {

@@ -1,7 +1,7 @@
-// The UTC date and time an ephemeris line prints name the instant of the
-// line's Julian Date (UT), to the nearest second, through a year of hourly
-// lines across leap seconds, the change from A.1 to TAI and the turns of the
-// Delta T model.
+// An ephemeris steps in UTC from its UTC start: the UTC date and time a line
+// prints are the step's, and its Julian Date is UT1's at that instant,
+// through a year of hourly lines across leap seconds, the rubber seconds of
+// 1971 and the turns of the Delta T model.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -57,17 +57,15 @@ PrintedLine parse_line(const std::string& line) {
     return printed;
 }
 
-// UTC minus UT in seconds by the definitions: UT + Delta T is dynamical time,
-// which runs 32.184 s ahead of TAI (32.15 s ahead of A.1 before 1972), and
-// TAI - UTC is the table's. Since 1992 the leap seconds still to come in the
-// table are counted from Delta T, so UTC stays within a second of UT.
-double utc_minus_ut(double jd) {
-    const CalendarDate date = calendar_from_julian_date(jd, CalendarRule::gregorian_from_1582);
-    const double k = date.year > 1971 ? 32.184 : 32.15;
-    double lead = delta_t_seconds(jd, CalendarRule::gregorian_from_1582) -
-                  tai_minus_utc_seconds(date.year, date.month) - k;
-    if (date.year > 1991 && lead >= 1) lead -= std::floor(lead);
-    return lead;
+// UT1 minus UTC in seconds by the definitions: TT = TAI + 32.184 s, TAI =
+// UTC + TAI - UTC, UT1 = TT - Delta T (the program's model). TAI - UTC of
+// 1971 is the drift formula of the IERS table (4.2131700 s + 0.002592 s a
+// day from MJD 39126), whole seconds from 1972.
+double ut1_minus_utc(double utc_jd) {
+    const CalendarDate date = calendar_from_julian_date(utc_jd, CalendarRule::gregorian_from_1582);
+    const double tai_minus_utc = date.year < 1972 ? 4.2131700 + (utc_jd - 2400000.5 - 39126) * 0.002592
+                                                  : tai_minus_utc_seconds(date.year, date.month);
+    return tai_minus_utc + 32.184 - delta_t_seconds(utc_jd, CalendarRule::gregorian_from_1582);
 }
 
 class EphemerisUtc : public ::testing::Test {
@@ -105,50 +103,42 @@ protected:
     fs::path dir;
 };
 
-TEST_F(EphemerisUtc, AYearOfHourlyLinesNamesTheInstantOfTheirJulianDate) {
+TEST_F(EphemerisUtc, AYearOfHourlyLinesNamesItsUtcAndTheJulianDateOfUt1) {
     const struct {
         const char* across;
-        double start_jd;  // 0h UT
+        double start_jd;  // 0h UTC
     } years[] = {
-        {"A.1 to TAI and the first leap seconds", 2441133.5},  // 1971 July 1
-        {"the leap second at the end of 1979", 2444055.5},     // 1979 July 1
-        {"leap seconds counted from Delta T", 2448438.5},      // 1991 July 1
-        {"the leap second at the end of 2016", 2457570.5},     // 2016 July 1
-        {"the held Delta T meeting the parabola", 2462318.5},  // 2029 July 1
+        {"the rubber seconds and the first leap seconds", 2441133.5},  // 1971 July 1
+        {"the leap second at the end of 1979", 2444055.5},             // 1979 July 1
+        {"the leap seconds of the 1990s", 2448438.5},                  // 1991 July 1
+        {"the leap second at the end of 2016", 2457570.5},             // 2016 July 1
+        {"the held Delta T meeting the parabola", 2462318.5},          // 2029 July 1
     };
     for (const auto& year : years) {
         SCOPED_TRACE(year.across);
         const std::vector<std::string> rows = rows_from(year.start_jd, "1H", hours_in_a_leap_year);
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(hours_in_a_leap_year));
-        double previous_utc_jd = 0;
-        int far_lines = 0, unrounded_lines = 0, uneven_steps = 0;
+        int off_the_hour = 0, julian_dates_not_ut1 = 0;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const PrintedLine line = parse_line(rows[k]);
-            const double jd = year.start_jd + static_cast<double>(k) / 24.0;  // the printed one has 6 decimals
-            ASSERT_NEAR(line.jd, jd, 0.6e-6);
-            // UTC stays within a second of UT; the printed second is rounded.
-            if (std::fabs(line.utc_jd - jd) > 1.5 * one_second) ++far_lines;
-            if (std::fabs(line.utc_jd - (jd + utc_minus_ut(jd) / 86400.0)) > 0.5 * one_second + 1e-9)
-                ++unrounded_lines;
-            // Hour follows hour; a leap second makes one step a second longer or shorter.
-            if (k > 0 && std::fabs(line.utc_jd - previous_utc_jd - 1.0 / 24.0) > 1.0 * one_second + 1e-9)
-                ++uneven_steps;
-            previous_utc_jd = line.utc_jd;
+            const double utc_jd = year.start_jd + static_cast<double>(k) / 24.0;
+            if (std::fabs(line.utc_jd - utc_jd) > 0.5 * one_second) ++off_the_hour;
+            // The printed Julian Date has 6 decimals.
+            if (std::fabs(line.jd - (utc_jd + ut1_minus_utc(utc_jd) / 86400.0)) > 0.6e-6) ++julian_dates_not_ut1;
         }
-        EXPECT_EQ(far_lines, 0);
-        EXPECT_EQ(unrounded_lines, 0);
-        EXPECT_EQ(uneven_steps, 0);
+        EXPECT_EQ(off_the_hour, 0);
+        EXPECT_EQ(julian_dates_not_ut1, 0);
     }
 }
 
-TEST_F(EphemerisUtc, UtcJustBeforeMidnightKeepsTheDateOfItsOwnDay) {
-    // 1980 January 2, 0h UT: UTC is 0.6 s earlier, 23:59:59.4 of January 1;
-    // Pluto as the Target.
+TEST_F(EphemerisUtc, AStepAtMidnightUtcKeepsItsOwnDate) {
+    // 1980 January 2, 0h UTC: UT1 is 0.6 s later (TAI - UTC 19 s, Delta T
+    // 50.54 s of the table), JD 2444240.500007; Pluto as the Target.
     h.state.targets.target = Target{pluto_target, "Pluto", 0.0, 0.0, 0.0f, 0.0f, 0.0f};
     const std::vector<std::string> rows = rows_from(2444240.5, "1", 3);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].substr(0, 40), "01 JAN 1980  23:59:59   2444240.500000  ");
-    EXPECT_EQ(rows[1].substr(0, 40), "02 JAN 1980  23:59:59   2444241.500000  ");
+    EXPECT_EQ(rows[0].substr(0, 40), "02 JAN 1980  00:00:00   2444240.500007  ");
+    EXPECT_EQ(rows[1].substr(0, 40), "03 JAN 1980  00:00:00   2444241.500007  ");
 }
 
 TEST(UtcDateTimeOfAStep, RoundsTheSameInstantForTheDateAndTheTime) {

@@ -306,7 +306,7 @@ TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
     for (int key : {scan::f2, scan::f10}) {
         press('7');
         press_scan(scan::f4);
-        const double jd = h.state.instant.jd;
+        const double jd = h.state.instant.utc_jd;
         if (key == scan::f2) {  // every default, to the screen, and the last wait
             h.terminal.push_text("\r\r\r\r");
             h.terminal.push_idle();
@@ -316,7 +316,7 @@ TEST_F(KeyTable, F2AndF10PutDisplayClockStateAndInstantBack) {
         press_scan(key);
         EXPECT_EQ(h.state.display_mode, date_info);
         EXPECT_EQ(h.state.clock_state, clocks_off);
-        EXPECT_EQ(h.state.instant.jd, jd);
+        EXPECT_EQ(h.state.instant.utc_jd, jd);
         press_scan(scan::f4);
     }
 }

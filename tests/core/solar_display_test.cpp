@@ -61,16 +61,18 @@ TEST_F(SolarDisplay, GreenwichTimePageShowsTheScalesOfTheInstant) {
     EXPECT_EQ(at(3, 2, 28), "[ PRECISION TIME DISPLAY #1 ");
     EXPECT_EQ(at(5, 4, 31), "UTC Coordinated Universal Time:");
     EXPECT_EQ(h.screen.cell(5, 4).foreground, colour::bright_white);
-    // UTC and TAI: TAI - UTC is 32 s in 2000 and Delta T 63.8 s, so UTC is
-    // 0.35 s behind UT.
-    expect_value(5, 36, "11:59:59.6");
-    expect_value(7, 36, "12:00:31.6");
-    expect_value(6, 36, "12:00:00.0000");   // UT
-    expect_value(9, 36, "12:00:00.0000");   // Greenwich mean solar time
-    // GMST at J2000.0, 12h UT: 18h 41m 50.54841s (IAU 1982 expression).
-    expect_value(11, 36, "18:41:50.5484");
-    // GSD = JD x 1.00273790934 + 0.671104312, from column 35.
-    expect_value(14, 35, "2458257.779057");
+    // The clock reads 2000 January 1, 12h UTC. TAI - UTC is 32 s then, TT -
+    // TAI 32.184 s and Delta T 63.83 s, so UT1 is 0.3537 s ahead of UTC.
+    expect_value(5, 36, "12:00:00.0");
+    expect_value(7, 36, "12:00:32.0");
+    expect_value(6, 36, "12:00:00.3537");   // UT1
+    expect_value(9, 36, "12:00:00.3537");   // Greenwich mean solar time
+    // GMST at J2000.0, 12h UT1: 18h 41m 50.54841s (IAU 1982 expression), and
+    // 0.3537 s of UT1 later 0.3547 s of sidereal time more (the page cuts
+    // the last digit, it does not round it).
+    expect_value(11, 36, "18:41:50.9030");
+    // GSD = JD (UT1) x 1.00273790934 + 0.671104312, from column 35.
+    expect_value(14, 35, "2458257.779061");
 }
 
 TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
@@ -93,7 +95,9 @@ TEST_F(SolarDisplay, LocalTimePageShowsTheSignedEquationOfTime) {
 TEST_F(SolarDisplay, ThePrecisionTimePagesOfThePreciseTheory) {
     ASSERT_EQ(h.state.theory, Theory::precise);
     show(0);
-    expect_value(12, 36, "18:41:49.69");
+    // GAST at UTC 2000-01-01 12:00 (UT1 0.3537 s later, TT = UTC + 64.184 s):
+    // ERFA's gst06a gives 18:41:50.052.
+    expect_value(12, 36, "18:41:50.05");
     show(1);
     expect_value(11, 35, "-");
     expect_value(11, 36, " 0:03:17.1");
@@ -129,15 +133,17 @@ TEST_F(SolarDisplay, NegativeDeltaTShowsItsSign) {
 }
 
 TEST_F(SolarDisplay, TheTimeFormFollowsTheFormatOption) {
-    const struct { int option; const char* ut; } cases[] = {
-        {format_sexagesimal, "12:00:00.0000"},
-        {format_decimal_minutes, "12:00.000000"},
-        {format_decimal_units, "12.00000000"},
+    // UTC 12:00:00 in each form (row 5; UT1 is 0.3537 s later).
+    const struct { int option; const char* utc; const char* ut1; } cases[] = {
+        {format_sexagesimal, "12:00:00.0000", "12:00:00.3537"},
+        {format_decimal_minutes, "12:00.000000", "12:00.005894"},
+        {format_decimal_units, "12.00000000", "12.00009823"},
     };
     for (const auto& c : cases) {
         h.state.format_option = c.option;
         show(0);
-        expect_value(6, 36, c.ut);
+        expect_value(5, 36, c.utc);
+        expect_value(6, 36, c.ut1);
     }
 }
 

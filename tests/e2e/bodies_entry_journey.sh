@@ -158,11 +158,12 @@ e2e_keys Enter
 # to the hundredth of a second of time. The rest is the typed values' own
 # (rounded to the digits typed; the check values are what the program's
 # orbit and place functions give for exactly those elements): Dec
-# -11d23'38.67", 31.0714229 AU from the Earth, 30.2303346 AU from the Sun.
+# -11d23'38.67", 31.0714228 AU from the Earth, 30.2303346 AU from the Sun
+# (at UT1 0.35 s after the clock's 12h UTC).
 e2e_wait_for 'TYPED PLUTO Position Data' 3
 e2e_wait_for 'Osculating elements as of 01\.5000 JAN 2000' 2
 e2e_wait_for 'Heliocentric Radius \(AU\): +30\.2303346' 2
-e2e_wait_for 'Geocentric Distance \(AU\): +31\.0714229' 2
+e2e_wait_for 'Geocentric Distance \(AU\): +31\.0714228' 2
 e2e_wait_for 'Apparent Right Ascen \[J2000\.0\]: +16:45:38\.00' 2
 e2e_wait_for 'Apparent Declination \[J2000\.0\]: +-11.23.38\.67"' 2
 # B + 5 log10(r x Delta / sqrt k): 15 + 14.86 for a phase this small.
@@ -172,13 +173,13 @@ e2e_wait_for 'TYPED PLUTO Orbital Data' 3
 e2e_wait_for 'q Perihelion Distance \(AU\): +29\.65789068' 2
 e2e_wait_for 'T Perihelion Date: +05\.0961 OCT 1989' 2
 e2e_wait_for '\[B = 15\.00\]' 2
-# Display 0 tracks it: the hour angle is LMST - RA = 13:33:34.5 - 16:45:38.0
-# + 24 h = 20:47:56.5.
+# Display 0 tracks it: the hour angle is LMST - RA = 13:33:34.9 - 16:45:38.0
+# + 24 h = 20:47:56.9 (LMST of UT1, 0.35 s after the clock's 12h UTC).
 e2e_keys 0
 e2e_wait_for 'TYPED PLUTO \(Manual Data\)' 3
 e2e_wait_for 'RIGHT ASCENSION: +16:45:38\.00' 2
 e2e_wait_for 'DECLINATION: +-11.23.38\.67"' 2
-e2e_wait_for 'HOUR ANGLE \(hours\): +20:47:56\.5' 2
+e2e_wait_for 'HOUR ANGLE \(hours\): +20:47:56\.9' 2
 e2e_wait_for 'BMag = 29\.86' 2
 
 # SHIFT-F6: the destination typed by hand. -76,4 and 39,55,18 are one degree
@@ -211,7 +212,7 @@ e2e_wait_gone 'SET DESTINATION COORDINATES'
 # The observer and all that follows it are as they were.
 expect_observer_at_usno
 e2e_wait_for 'TYPED PLUTO \(Manual Data\)' 2
-e2e_wait_for 'HOUR ANGLE \(hours\): +20:47:56\.5' 2
+e2e_wait_for 'HOUR ANGLE \(hours\): +20:47:56\.9' 2
 city_file="$E2E_SCRATCH/KORVALIS.CTY"
 [ "$(cat "$city_file")" = "$(printf '"HARBOUR LIGHT OF THE B",-76.066667,39.921667,0\r')" ] ||
     e2e_fail "the city file holds: $(od -c "$city_file")"

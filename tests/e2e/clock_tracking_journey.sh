@@ -85,11 +85,12 @@ e2e_wait_for 'JANUARY 2000' 3
 
 # Display 7: MJD = JD - 2400000.5, DJD = JD - 2415020, TJD = JD - 2440000.5;
 # J2000.0 by definition; B = 1900 + (JD - 2415020.31352) / 365.242198781.
+# The Julian Dates are UT1's, 0.35 s after the clock's 12h UTC (4e-6 days).
 e2e_keys 7
 e2e_wait_for 'JULIAN DATE INFORMATION' 3
-e2e_wait_for 'MJD Julian Date  1858 NOV 17\.0     51544\.500000' 2
-e2e_wait_for 'DJD Julian Date  1900 JAN  0\.5     36525\.000000' 2
-e2e_wait_for 'TJD Julian Date  1968 MAY 23\.0     11544\.500000' 2
+e2e_wait_for 'MJD Julian Date  1858 NOV 17\.0     51544\.500004' 2
+e2e_wait_for 'DJD Julian Date  1900 JAN  0\.5     36525\.000004' 2
+e2e_wait_for 'TJD Julian Date  1968 MAY 23\.0     11544\.500004' 2
 e2e_wait_for 'J2000\.000000' 2
 e2e_wait_for 'B2000\.001278' 2
 e2e_wait_for 'Saturday' 2
@@ -100,13 +101,14 @@ e2e_wait_for 'Saturday' 2
 # the equinoxes at J2000.0: cos 23.44 deg x -13.96").
 e2e_keys 8
 e2e_wait_for 'PRECISION TIME DISPLAY #1' 3
-e2e_wait_for 'GMST Grnwich Mean Sidereal Time: 18:41:50\.548' 2
-e2e_wait_for 'GAST Grnwich App\. Sidereal Time: 18:41:49\.69' 2
+# The clock's 12h UTC is UT1 12:00:00.3537: GMST 0.3547 s later, 18:41:50.903.
+e2e_wait_for 'GMST Grnwich Mean Sidereal Time: 18:41:50\.903' 2
+e2e_wait_for 'GAST Grnwich App\. Sidereal Time: 18:41:50\.04' 2
 e2e_keys 8
 e2e_wait_for 'PRECISION TIME DISPLAY #2' 3
 e2e_wait_for 'Delta T  \(TDT/ET-UT\): +0:01:03\.8' 2
 e2e_wait_for 'Delta AT \(TAI-UT\): +0:00:32\.0000' 2
-e2e_wait_for 'LMST Local Mean Sidereal Time: +13:33:34\.5' 2
+e2e_wait_for 'LMST Local Mean Sidereal Time: +13:33:34\.9' 2
 # Page 2: the mean obliquity of J2000.0 is 23d26'21.448" (IAU 1976).
 e2e_keys PPage
 e2e_wait_for 'PRECISION DATA DISPLAY #1' 3
@@ -243,13 +245,14 @@ e2e_wait_for 'DECLINATION: +7.24.25\.40"' 2
 
 # ALT-F5 loads Polaris (table: 2h31m48.70s, +89d15'50.7"); ALT-F7 shows the
 # navigator's angles: SHA = 360 - 15 x RA = 322d02'49.5"; GHA = GAST - RA =
-# 18h41m49.694s - 2h31m48.70s = 16h10m00.99s = 242d30'14.9".
+# 18h41m49.694s - 2h31m48.70s = 16h10m00.99s = 242d30'14.9" at 12h UT1, and
+# 5.3" more at the clock's 12h UTC (UT1 0.3537 s later).
 e2e_keys M-F5
 e2e_wait_for 'Ursae Minoris . Polaris' 3
 e2e_wait_for 'RIGHT ASCENSION: +2:31:48\.70' 2
 e2e_keys M-F7
 e2e_wait_for 'SIDEREAL HR ANGLE   \[SHA\]: +322.02.49\.[3-6]' 3
-e2e_wait_for 'GREENWICH HR ANGLE  \[GHA\]: +242.30.1[45]\.' 2
+e2e_wait_for 'GREENWICH HR ANGLE  \[GHA\]: +242.30.20\.' 2
 e2e_keys M-F7
 e2e_wait_for 'RIGHT ASCENSION: +2:31:48\.70' 3
 

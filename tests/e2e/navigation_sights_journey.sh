@@ -95,7 +95,7 @@ e2e_freeze_at_j2000
 # 61 and the menu comes back.
 e2e_keys F10
 e2e_wait_for 'KORVALIS NAVIGATION INFORMATION' 3
-e2e_wait_for 'you must use F10 to set the time offset' 3
+e2e_wait_for 'you must set a UT OFFSET with F10' 3
 e2e_expect_absent 'F4 = Set current STAR SIGHT DATA'
 e2e_keys F4
 e2e_wait_for 'Must set UT ZONE OFFSET' 3
@@ -115,7 +115,7 @@ expect_not_listed 20
 e2e_keys Enter
 e2e_wait_gone 'USNO STARS'
 
-# F10 F10: the computer clock's UT offset, 0 hours; the full menu follows.
+# F10 F10: a UT offset of 0 hours turns the entries on; the full menu follows.
 e2e_keys F10
 e2e_wait_for 'KORVALIS NAVIGATION INFORMATION' 3
 e2e_keys F10

@@ -38,9 +38,9 @@ row = rows[0]
 assert row['utc'] == '2027-01-05T20:00:00Z', row['utc']
 assert row['local'] == '2027-01-05T21:00:00+01:00', row['local']
 assert row['site'] == 'Berlin, DE', row['site']
-# The clock is read as UT; the precision page's UTC adds UTC - UT1, under a second.
-assert abs(float(row['ut1_h']) - 20.0) < 1e-6, row['ut1_h']
-assert abs(float(row['utc_h']) - 20.0) < 1 / 3600, row['utc_h']
+# The clock keeps UTC; UT1 is within a second of it in 2027.
+assert abs(float(row['utc_h']) - 20.0) < 1e-6, row['utc_h']
+assert abs(float(row['ut1_h']) - 20.0) < 1 / 3600, row['ut1_h']
 assert abs(float(row['jd_ut']) - 2461411.333333) < 2e-5, row['jd_ut']
 assert 0 <= float(row['gmst_h']) < 24 and 0 <= float(row['last_h']) < 24
 assert int(row['tai_minus_utc_s']) == 37
@@ -57,6 +57,16 @@ assert isinstance(row['jd_ut'], float) and isinstance(row['tai_minus_utc_s'], in
 assert row['zone_name'] == 'America/New_York' and row['zone'] == 'EST', row
 assert row['local'] == '2026-12-21T13:00:00-05:00', row['local']
 PY
+# A town of the world is written by its whole name, in UTF-8; stderr says which town it took.
+for city in "graz:Graz, Styria, AT" "lodz:Lodz, Łódź Voivodeship, PL"; do
+    e2e_one_shot "$dir" --city "${city%%:*}" --now --format json || fail "--city ${city%%:*}: $(cat "$E2E_SCRATCH/err")"
+    grep -qF "korvalis: the site is ${city#*:} (" "$E2E_SCRATCH/err" || fail "--city ${city%%:*}: $(cat "$E2E_SCRATCH/err")"
+    python3 - "$E2E_SCRATCH/out" "${city#*:}" <<'PY' || fail "the --now JSON site of ${city%%:*}"
+import json, sys
+rows = [json.loads(line) for line in open(sys.argv[1], encoding='utf-8')]
+assert len(rows) == 1 and rows[0]['site'] == sys.argv[2], (rows, sys.argv[2])
+PY
+done
 expect_done "$dir" --now --site 0,51.5 --at 2000-01-01T12:00Z --format tsv
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --now TSV"
 import csv, sys

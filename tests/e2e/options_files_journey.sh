@@ -198,7 +198,7 @@ e2e_keys korvstar Enter
 e2e_wait_for 'C1 . ZET TST . KORVSTAR . \+10 0001' 5
 e2e_wait_for 'RIGHT ASCENSION: +6:00:00\.00' 2
 e2e_wait_for 'DECLINATION: +10.00.00\.00"' 2
-e2e_wait_for 'HOUR ANGLE \(hours\): +6:18:22\.2' 2
+e2e_wait_for 'HOUR ANGLE \(hours\): +6:18:22\.5' 2
 e2e_wait_for 'VMag = +1\.50' 2
 e2e_wait_for 'RIGHT ASCENSION: +6:00:00\.45' 2
 
@@ -221,7 +221,7 @@ e2e_wait_for 'KORVSTAR' 5
 ephemeris="$scratch/Sky/KORVALIS.EPH"
 [ -f "$ephemeris" ] || e2e_fail "no KORVALIS.EPH in Sky: $(ls -R "$scratch")"
 [ -f "$scratch/KORVALIS.EPH" ] && e2e_fail "KORVALIS.EPH went to the start directory"
-grep -q "^01 JAN 2000  10:45:00   2451544\.947917   6:00:00\.45    9°59'53\.38\"  1\.50"$'\r''$' "$ephemeris" \
+grep -q "^01 JAN 2000  10:45:00   2451544\.947921   6:00:00\.45    9°59'53\.38\"  1\.50"$'\r''$' "$ephemeris" \
     || e2e_fail "the step of KORVALIS.EPH is not the place shown: $(cat -A "$ephemeris")"
 
 # SHIFT-F9 runs the preset command as typed.

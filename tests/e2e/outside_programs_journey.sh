@@ -86,10 +86,11 @@ ephemeris="$E2E_SCRATCH/vega.eph"
 [ -f "$ephemeris" ] || e2e_fail "no vega.eph: $(ls "$E2E_SCRATCH")"
 grep -q 'KORVALIS EPHEMERIS FOR: 49 ♦ α Lyrae ♦ Vega' "$ephemeris" || e2e_fail "no title in vega.eph: $(head -3 "$ephemeris")"
 # Each line is what the tracking display shows at the step's instant: the
-# apparent place of date, 18:36:54.07 +38d47'04.76" at J2000.0.
-grep -q "^01 JAN 2000  12:00:00   2451545\.000000  18:36:54\.07   38°47'04\.76\"  0\.03"$'\r''$' "$ephemeris" \
+# apparent place of date, 18:36:54.07 +38d47'04.76" at J2000.0 (the Julian
+# Date is UT1's, 0.35 s after 12h UTC).
+grep -q "^01 JAN 2000  12:00:00   2451545\.000004  18:36:54\.07   38°47'04\.76\"  0\.03"$'\r''$' "$ephemeris" \
     || e2e_fail "the first step of vega.eph is not J2000.0: $(cat -A "$ephemeris" | head -6)"
-grep -q '^03 JAN 2000  12:00:00   2451547\.000000' "$ephemeris" || e2e_fail "no third step: $(cat "$ephemeris")"
+grep -q '^03 JAN 2000  12:00:00   2451547\.000004' "$ephemeris" || e2e_fail "no third step: $(cat "$ephemeris")"
 # After F2 the instant and the display are as before.
 e2e_wait_for '2451545\.000000' 3
 

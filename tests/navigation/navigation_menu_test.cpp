@@ -39,7 +39,8 @@ TEST_F(Menu, WithoutTheOffsetSaysHowToSetIt) {
     EXPECT_EQ(s.row_text(8, 8, 33), "F5 = Select USNO Navigation Stars");
     EXPECT_EQ(s.row_text(9, 8, 40), "Before using other NAVIGATION functions,");
     EXPECT_EQ(s.cell(9, 8).foreground, colour::yellow);
-    EXPECT_EQ(s.row_text(11, 8, 40), "between your computer clock and UT Time.");
+    EXPECT_EQ(s.row_text(10, 8, 37), "you must set a UT OFFSET with F10 (it");
+    EXPECT_EQ(s.row_text(11, 8, 40), "moves no clock: the computer keeps UTC).");
 }
 
 TEST_F(Menu, FunctionsThatNeedTheOffsetShowCaution61AndTheMenuAgain) {
@@ -108,7 +109,7 @@ TEST_F(Menu, OffsetScreenShowsTheOffsetOrDisabled) {
     navigation(n.context, 0);
     EXPECT_EQ(n.waits[1].row_text(13, 3, 36), "The current UT OFFSET is: (disabled)");
     EXPECT_EQ(n.waits[1].row_text(15, 3, 35), "Enter UT TIME ZONE OFFSET (hours): ");
-    EXPECT_EQ(n.waits[1].row_text(5, 3, 41), "In order to calculate positions and times");
+    EXPECT_EQ(n.waits[1].row_text(5, 3, 40), "The computer's clock keeps UTC; KORVALIS");
 
     NavigationScreens m;
     m.state.clock_ut_offset_seconds = -18000;

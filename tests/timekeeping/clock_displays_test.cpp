@@ -55,7 +55,10 @@ TEST(ClockPanel, ValuesOfTheInstant) {
     EXPECT_EQ(screen.row_text(10, 71, 8), "17:00:00");
     EXPECT_EQ(screen.row_text(15, 56, 8), i.gmst_text);
     EXPECT_EQ(screen.row_text(15, 71, 8), i.lmst_text);
-    EXPECT_EQ(screen.row_text(20, 71, 8), "17:07:00") << "local mean solar time at -118.25 degrees";
+    // Local mean solar time is UT1 less 7 h 53 min; UT1 - UTC is +0.67 s in
+    // March 1991 (TAI - UTC 26 s, TT - TAI 32.184 s, Delta T 57.51 s), which
+    // rounds 17:07:00.67 to the next second.
+    EXPECT_EQ(screen.row_text(20, 71, 8), "17:07:01") << "local mean solar time at -118.25 degrees";
     EXPECT_EQ(screen.row_text(20, 56, 8), "UTC -8.0");
     EXPECT_EQ(screen.row_text(20, 35, 14), "2448337.541667");
     for (auto [row, column] : {std::pair{5, 70}, {10, 56}, {20, 35}}) {
@@ -69,11 +72,11 @@ TEST(ClockPanel, TheJulianDayStaysInsideItsFrameAndLeavesNothingBehind) {
     draw_clock_panel_labels(screen);
     CurrentInstant i;
     // About 9000 BC: the Julian Date needs one column more than its picture.
-    i.jd = -1566000.25;
+    i.utc_jd = -1566000.25;
     draw_clock_panel_values(screen, i, 0, color);
     EXPECT_EQ(screen.row_text(20, 34, 16), "%-1566000.250000");
     EXPECT_EQ(screen.row_text(20, 50, 1), "│");
-    i.jd = 2448337.5;
+    i.utc_jd = 2448337.5;
     draw_clock_panel_values(screen, i, 0, color);
     EXPECT_EQ(screen.row_text(20, 33, 18), "│ 2448337.500000 │");
 }

@@ -82,8 +82,8 @@ TEST(UpdateCurrentInstant, LocalMidnightEastOfGreenwichIsTheNextLocalDate) {
         EXPECT_EQ(i.local_time_text, c.local_time) << c.utc_seconds;
         EXPECT_DOUBLE_EQ(i.local_date_jd, c.local_date_jd) << c.utc_seconds;
         EXPECT_EQ(i.ut_date_text, "20-03-2026") << c.utc_seconds;
-        // JD 2461119.5 is 2026 March 20, 0h UT.
-        EXPECT_NEAR(i.jd, 2461119.5 + c.utc_seconds / 86400.0, microsecond_in_days) << c.utc_seconds;
+        // JD 2461119.5 is 2026 March 20, 0h UTC.
+        EXPECT_NEAR(i.utc_jd, 2461119.5 + c.utc_seconds / 86400.0, microsecond_in_days) << c.utc_seconds;
     }
 }
 
@@ -159,17 +159,17 @@ TEST(UpdateCurrentInstant, AHeldInstantKeepsItsUtWhenTheZoneChanges) {
         update_current_instant(i, settings, clock);
         EXPECT_EQ(i.local_time_text, "01:00:00") << state;
         EXPECT_EQ(i.local_date_text, "22-12-2026") << state;
-        EXPECT_NEAR(i.jd, 2461396.0, 1e-9) << state;
+        EXPECT_NEAR(i.utc_jd, 2461396.0, 1e-9) << state;
     }
 }
 
-// The atomic time scales around the change from ET to TDT: TDT - TAI is
-// 32.184 s from 1972, ET - A.1 32.15 s before (a step of 0.034 s).
+// The atomic time scales around the change from ET to TDT: TT - TAI is
+// 32.184 s by definition on both sides; only the label changes.
 TEST(UpdateCurrentInstant, UtcAndTaiOnEitherSideOfTheEtTdtBoundary) {
     struct Case { double jd; const char* label; double dynamical_minus_atomic; };
     const Case cases[] = {
-        {2441316.5 - 0.25, "ET", 32.15},   // 1971 December 31, 18h UT
-        {2441317.5 + 0.25, "TDT", 32.184},  // 1972 January 1, 06h UT
+        {2441316.5 - 0.25, "ET", 32.184},   // 1971 December 31, 18h UTC
+        {2441317.5 + 0.25, "TDT", 32.184},  // 1972 January 1, 06h UTC
     };
     InstantSettings settings;
     settings.clock_state = off;
@@ -199,7 +199,7 @@ TEST(SetInstantToJulianDate, PutsTheClocksThereAndOffKeepsIt) {
     settings.zone_offset_seconds = -18000;
     FakeClock clock({2026, 1, 1, 0});
     for (int pass = 0; pass < 3; ++pass) update_current_instant(i, settings, clock);
-    EXPECT_NEAR(i.jd, 2448000.75, microsecond_in_days);
+    EXPECT_NEAR(i.utc_jd, 2448000.75, microsecond_in_days);
     EXPECT_EQ(i.ut_time_text, "06:00:00");
     EXPECT_EQ(i.ut_date_text, "19-04-1990");
     EXPECT_EQ(i.day_number, 8000) << "1990 April 19 is JD 2448000.5";

@@ -134,17 +134,18 @@ TEST_F(InstantEntry, ALocalYearBefore4713BcShowsCaution1) {
     EXPECT_EQ(instant.local_year, -4714);
 }
 
-TEST_F(InstantEntry, ATdtTimeBecomesUtThroughDeltaT) {
+// TT - UTC in 1991: TAI - UTC of 26 s (IERS Bulletin C, from 1991 January 1)
+// and TT - TAI of 32.184 s.
+constexpr double tt_minus_utc_1991 = 26 + 32.184;
+
+TEST_F(InstantEntry, ATdtTimeBecomesUtcThroughTaiMinusUtc) {
     zone = 0;
     time(time_tdt, 12.0);
     EXPECT_TRUE(flags.time_entered_as_ut && flags.time_entered_as_tdt);
     date("15,3,1991");
-    // Delta T of 1991 lies between the table's 57.40 s and 57.90 s.
-    EXPECT_GT(instant.delta_t, 57.40);
-    EXPECT_LT(instant.delta_t, 57.90);
-    EXPECT_NEAR(instant.ut_seconds, 43200 - instant.delta_t, one_millisecond);
+    EXPECT_NEAR(instant.ut_seconds, 43200 - tt_minus_utc_1991, one_millisecond);
     EXPECT_EQ(instant.ut_date_text, "15-03-1991");
-    EXPECT_EQ(instant.ut_time_text, "11:59:02");
+    EXPECT_EQ(instant.ut_time_text, "11:59:02") << "11:59:01.816 to the nearest second";
 }
 
 TEST_F(InstantEntry, ATdtTimeJustAfterMidnightIsUtOfTheDayBefore) {
@@ -152,14 +153,14 @@ TEST_F(InstantEntry, ATdtTimeJustAfterMidnightIsUtOfTheDayBefore) {
     time(time_tdt, 10.0 / 3600);
     date("15,3,1991");
     EXPECT_EQ(instant.ut_date_text, "14-03-1991");
-    EXPECT_NEAR(instant.ut_seconds, 86400 + 10 - instant.delta_t, one_millisecond);
+    EXPECT_NEAR(instant.ut_seconds, 86400 + 10 - tt_minus_utc_1991, one_millisecond);
 }
 
 TEST_F(InstantEntry, ATdtTimeWithoutADateStillBecomesUt) {
     zone = 0;
     time(time_tdt, 12.0);
     date("");
-    EXPECT_NEAR(instant.ut_seconds, 43200 - instant.delta_t, one_millisecond);
+    EXPECT_NEAR(instant.ut_seconds, 43200 - tt_minus_utc_1991, one_millisecond);
 }
 
 TEST_F(InstantEntry, AnInstantDateDropsTheTdtReading) {
@@ -175,8 +176,10 @@ TEST_F(InstantEntry, WhereDeltaTExceedsADayTheUtDateMovesByAsManyDays) {
     time(time_tdt, 0.0);
     date("1,1,-4500");
     const double typed_tdt_jd = julian_date_from_calendar(1, 1, -4500, gregorian);
-    ASSERT_GT(instant.delta_t, 86400.0);
-    EXPECT_NEAR(instant.jd + instant.delta_t / 86400, typed_tdt_jd, one_millisecond_of_days);
+    // Before UTC the clock is UT: TT = UT + Delta T.
+    const double delta_t = delta_t_seconds(instant.utc_jd);
+    ASSERT_GT(delta_t, 86400.0);
+    EXPECT_NEAR(instant.utc_jd + delta_t / 86400, typed_tdt_jd, one_millisecond_of_days);
     EXPECT_GE(instant.ut_seconds, 0.0);
     EXPECT_LT(instant.ut_seconds, 86400.0);
 }

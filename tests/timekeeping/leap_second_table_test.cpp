@@ -98,6 +98,29 @@ TEST(LeapSecondTable, DamagedListsFallBackToTheBuiltInTable) {
     EXPECT_EQ(choose_leap_second_table(std::nullopt), built_in_leap_second_table());
 }
 
+// tzdata's "#h" line: the SHA-1 of the list's data. A list whose data was
+// changed after it was written (a line appended, a value edited) is not
+// used, however sound it reads.
+TEST(LeapSecondTable, AListWhoseHashFailsIsNotUsed) {
+    const std::string text = fixture_text();
+    EXPECT_TRUE(leap_seconds_list_hash_holds(text));
+    const struct { const char* what; std::string text; } cases[] = {
+        {"a leap second appended", text + "4070908800\t39\t# 1 Jan 2029\n"},
+        {"the expiry moved on", with("#@\t4070563200", "#@\t4102444800")},
+        {"the made-up leap second a day later", with("4023388800\t38", "4023475200\t38")},
+        {"no hash line", text.substr(0, text.find("#h"))},
+        {"a hash word short", with("#h\tbfeec906 ", "#h\t")},
+        {"a hash word of another list", with("#h\tbfeec906", "#h\tbfeec907")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(leap_seconds_list_hash_holds(c.text)) << c.what;
+        EXPECT_EQ(choose_leap_second_table(c.text), built_in_leap_second_table()) << c.what;
+    }
+    // Blanks and comments are not hashed.
+    EXPECT_TRUE(leap_seconds_list_hash_holds(with("2272060800      10      # 1 Jan 1972", "2272060800 10")));
+    EXPECT_TRUE(leap_seconds_list_hash_holds("# a comment\n" + text));
+}
+
 TEST(LeapSecondTable, AListOlderThanTheBuiltInTableIsNotTaken) {
     // The leap seconds to 2017 only, expiring on 2017 December 27, before
     // the built-in table does.
@@ -114,6 +137,7 @@ TEST(LeapSecondTable, SystemListReadsAsASoundList) {
     if (!file) GTEST_SKIP() << "this system has no tzdata leap-second list";
     std::stringstream text;
     text << file.rdbuf();
+    EXPECT_TRUE(leap_seconds_list_hash_holds(text.str()));
     const auto list = parse_leap_seconds_list(text.str());
     ASSERT_TRUE(list.has_value());
     EXPECT_GE(list->steps.back().seconds, 37);
