@@ -1,5 +1,6 @@
 #include "astro/moon_position.h"
 
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -22,46 +23,123 @@ double eccentricity_factor(const MoonArgumentMultiples& a, double e) {
     return m == 0 ? 1.0 : (m == 1 ? e : e * e);
 }
 
+// A point of the unit circle: the cosine and sine of an angle. The product
+// adds the angles.
+struct UnitTurn {
+    double cosine;
+    double sine;
+    UnitTurn operator*(const UnitTurn& o) const {
+        return {cosine * o.cosine - sine * o.sine, sine * o.cosine + cosine * o.sine};
+    }
+};
+
+// cos k x and sin k x for k = -4 ... 4 of an angle x in degrees.
+class ArgumentMultiples {
+public:
+    explicit ArgumentMultiples(double x_degrees) {
+        const double x = x_degrees * degrees_to_radians;
+        const UnitTurn once{std::cos(x), std::sin(x)};
+        multiples_[max_multiple] = {1.0, 0.0};
+        for (int k = 1; k <= max_multiple; ++k) {
+            const UnitTurn u = multiples_[max_multiple + k - 1] * once;
+            multiples_[max_multiple + k] = u;
+            multiples_[max_multiple - k] = {u.cosine, -u.sine};
+        }
+    }
+    const UnitTurn& of(int k) const { return multiples_[k + max_multiple]; }
+    const UnitTurn& once() const { return of(1); }
+
+private:
+    static constexpr int max_multiple = 4;
+    std::array<UnitTurn, 2 * max_multiple + 1> multiples_{};
+};
+
+// The mean arguments of the series, degrees.
+struct MoonArguments {
+    double lp, d, m, mp, f;  // mean longitude, elongation, anomalies, argument of latitude
+    double a1, a2, a3;       // Venus, Jupiter and the flattening of the Earth
+    double e;                // eccentricity factor of the terms in M
+};
+
+// Longitude, distance and latitude sums: 1e-6 degree, 1e-3 km, 1e-6 degree.
+struct MoonSums {
+    double longitude = 0, distance = 0, latitude = 0;
+};
+
+MoonSums sums_term_by_term(const MoonArguments& a) {
+    auto argument = [&](const MoonArgumentMultiples& k) {
+        return (k.d * a.d + k.m * a.m + k.m_prime * a.mp + k.f * a.f) * degrees_to_radians;
+    };
+    MoonSums s;
+    for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
+        const double x = argument(term.arguments);
+        const double factor = eccentricity_factor(term.arguments, a.e);
+        s.longitude += term.longitude * factor * std::sin(x);
+        s.distance += term.distance * factor * std::cos(x);
+    }
+    for (const MoonLatitudeTerm& term : moon_latitude_series) {
+        s.latitude += term.latitude * eccentricity_factor(term.arguments, a.e) *
+                      std::sin(argument(term.arguments));
+    }
+    s.longitude += 3958 * sin_degrees(a.a1) + 1962 * sin_degrees(a.lp - a.f) + 318 * sin_degrees(a.a2);
+    s.latitude += -2235 * sin_degrees(a.lp) + 382 * sin_degrees(a.a3) + 175 * sin_degrees(a.a1 - a.f) +
+                  175 * sin_degrees(a.a1 + a.f) + 127 * sin_degrees(a.lp - a.mp) -
+                  115 * sin_degrees(a.lp + a.mp);
+    return s;
+}
+
+// The same sums with the multiples of each argument by angle addition from
+// one sine and cosine of it: the 120 terms need no trigonometric call.
+MoonSums sums_by_angle_addition(const MoonArguments& a) {
+    const ArgumentMultiples d(a.d), m(a.m), mp(a.mp), f(a.f);
+    const std::array<double, 5> eccentricity{a.e * a.e, a.e, 1.0, a.e, a.e * a.e};  // by M, -2 ... 2
+    auto turn = [&](const MoonArgumentMultiples& k) {
+        return f.of(k.f) * mp.of(k.m_prime) * m.of(k.m) * d.of(k.d);
+    };
+    MoonSums s;
+    for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
+        const UnitTurn x = turn(term.arguments);
+        const double factor = eccentricity[static_cast<std::size_t>(term.arguments.m + 2)];
+        s.longitude += term.longitude * factor * x.sine;
+        s.distance += term.distance * factor * x.cosine;
+    }
+    for (const MoonLatitudeTerm& term : moon_latitude_series) {
+        s.latitude += term.latitude * eccentricity[static_cast<std::size_t>(term.arguments.m + 2)] *
+                      turn(term.arguments).sine;
+    }
+    const double x1 = a.a1 * degrees_to_radians, xl = a.lp * degrees_to_radians;
+    const UnitTurn a1{std::cos(x1), std::sin(x1)}, lp{std::cos(xl), std::sin(xl)};
+    const UnitTurn& f1 = f.once();
+    const UnitTurn& mp1 = mp.once();
+    const UnitTurn minus_f{f1.cosine, -f1.sine}, minus_mp{mp1.cosine, -mp1.sine};
+    s.longitude += 3958 * a1.sine + 1962 * (lp * minus_f).sine + 318 * sin_degrees(a.a2);
+    s.latitude += -2235 * lp.sine + 382 * sin_degrees(a.a3) + 175 * (a1 * minus_f).sine +
+                  175 * (a1 * f1).sine + 127 * (lp * minus_mp).sine - 115 * (lp * mp1).sine;
+    return s;
+}
+
 }  // namespace
 
-MoonEclipticPlace moon_ecliptic_place(double t) {
+MoonEclipticPlace moon_ecliptic_place(double t, MoonSeriesSum sum) {
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
     // Mean longitude, mean elongation, the Sun's and the Moon's mean
     // anomalies and argument of latitude, degrees.
-    const double lp = normalize_degrees(218.3164477 + 481267.88123421 * t - 0.0015786 * t2 +
-                                        t3 / 538841.0 - t4 / 65194000.0);
-    const double d = normalize_degrees(297.8501921 + 445267.1114034 * t - 0.0018819 * t2 +
-                                       t3 / 545868.0 - t4 / 113065000.0);
-    const double m = normalize_degrees(357.5291092 + 35999.0502909 * t - 0.0001536 * t2 +
-                                       t3 / 24490000.0);
-    const double mp = normalize_degrees(134.9633964 + 477198.8675055 * t + 0.0087414 * t2 +
-                                        t3 / 69699.0 - t4 / 14712000.0);
-    const double f = normalize_degrees(93.2720950 + 483202.0175233 * t - 0.0036539 * t2 -
-                                       t3 / 3526000.0 + t4 / 863310000.0);
-    // Venus, Jupiter and the flattening of the Earth.
-    const double a1 = normalize_degrees(119.75 + 131.849 * t);
-    const double a2 = normalize_degrees(53.09 + 479264.290 * t);
-    const double a3 = normalize_degrees(313.45 + 481266.484 * t);
-    const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
-
-    auto argument = [&](const MoonArgumentMultiples& k) {
-        return (k.d * d + k.m * m + k.m_prime * mp + k.f * f) * degrees_to_radians;
-    };
-    double sum_l = 0, sum_r = 0, sum_b = 0;
-    for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
-        const double x = argument(term.arguments);
-        const double factor = eccentricity_factor(term.arguments, e);
-        sum_l += term.longitude * factor * std::sin(x);
-        sum_r += term.distance * factor * std::cos(x);
-    }
-    for (const MoonLatitudeTerm& term : moon_latitude_series) {
-        sum_b += term.latitude * eccentricity_factor(term.arguments, e) *
-                 std::sin(argument(term.arguments));
-    }
-    sum_l += 3958 * sin_degrees(a1) + 1962 * sin_degrees(lp - f) + 318 * sin_degrees(a2);
-    sum_b += -2235 * sin_degrees(lp) + 382 * sin_degrees(a3) + 175 * sin_degrees(a1 - f) +
-             175 * sin_degrees(a1 + f) + 127 * sin_degrees(lp - mp) - 115 * sin_degrees(lp + mp);
-    return {normalize_degrees(lp + sum_l / 1e6), sum_b / 1e6, 385000.56 + sum_r / 1000.0};
+    MoonArguments a{};
+    a.lp = normalize_degrees(218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 -
+                             t4 / 65194000.0);
+    a.d = normalize_degrees(297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 -
+                            t4 / 113065000.0);
+    a.m = normalize_degrees(357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0);
+    a.mp = normalize_degrees(134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 -
+                             t4 / 14712000.0);
+    a.f = normalize_degrees(93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 +
+                            t4 / 863310000.0);
+    a.a1 = normalize_degrees(119.75 + 131.849 * t);
+    a.a2 = normalize_degrees(53.09 + 479264.290 * t);
+    a.a3 = normalize_degrees(313.45 + 481266.484 * t);
+    a.e = 1.0 - 0.002516 * t - 0.0000074 * t2;
+    const MoonSums s = sum == MoonSeriesSum::term_by_term ? sums_term_by_term(a) : sums_by_angle_addition(a);
+    return {normalize_degrees(a.lp + s.longitude / 1e6), s.latitude / 1e6, 385000.56 + s.distance / 1000.0};
 }
 
 MoonPlace moon_place_with(const MoonEclipticPlace& place, double nutation_in_longitude,

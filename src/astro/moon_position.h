@@ -27,8 +27,16 @@ struct MoonEclipticPlace {
     double latitude = 0;     // degrees
     double distance_km = 0;  // centre to centre
 };
+// How the periodic terms are summed. By angle addition the multiples of the
+// four arguments come from one sine and cosine each, about twice as fast;
+// term by term each term has its own sine, the former arithmetic kept for
+// the rising and setting, whose bracketed roots turn on the last bit of
+// every value (a changed bit moves some times by a tenth of a minute).
+// The two differ by about 1e-13 degree.
+enum class MoonSeriesSum { by_angle_addition, term_by_term };
 // t_2000: Julian centuries of dynamical time from JD 2451545.0.
-MoonEclipticPlace moon_ecliptic_place(double t_2000);
+MoonEclipticPlace moon_ecliptic_place(double t_2000,
+                                      MoonSeriesSum sum = MoonSeriesSum::by_angle_addition);
 
 // The geometric place made apparent with a given nutation in longitude and
 // true obliquity (degrees both), for checking against worked values that

@@ -37,9 +37,10 @@ public:
         : inputs_(inputs), delta_t_(delta_t), windows_(windows) {}
 
     // On the full theory, with the nutation of the place serving the
-    // sidereal time as well.
+    // sidereal time as well, summed term by term: the times of the
+    // refinement keep their bits.
     Sky at(double jd) {
-        const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_);
+        const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_, MoonSeriesSum::term_by_term);
         return sky_of(full.moon, full.greenwich_sidereal_hours);
     }
     // On the series.

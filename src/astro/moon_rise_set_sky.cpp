@@ -65,13 +65,13 @@ double ChebyshevSeries::at(double jd) const {
     return x * b1 - b2 + coefficients_[0] / 2.0;
 }
 
-MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds) {
+MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
     const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
     const double obliquity = mean_obliquity(t) + n.in_obliquity;
     const double equation_of_equinoxes_hours =
         n.in_longitude * std::cos(obliquity * degrees_to_radians) / degrees_per_hour;
-    return {moon_place_with(moon_ecliptic_place(t), n.in_longitude, obliquity),
+    return {moon_place_with(moon_ecliptic_place(t, sum), n.in_longitude, obliquity),
             normalize_hours(gmst_seconds_of(jd) / 3600.0 + equation_of_equinoxes_hours), obliquity};
 }
 

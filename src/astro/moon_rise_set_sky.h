@@ -23,7 +23,8 @@ struct MoonAndSidereal {
     double greenwich_sidereal_hours = 0;
     double true_obliquity = 0;  // degrees
 };
-MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds);
+MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds,
+                                  MoonSeriesSum sum = MoonSeriesSum::by_angle_addition);
 
 // One quantity over [from, to] (Julian Dates): its values at the nodes
 // turned into coefficients, and read back anywhere in the span.

@@ -7,7 +7,6 @@
 #include "astro/epochs.h"
 #include "astro/moon_phase.h"
 #include "astro/moon_position.h"
-#include "astro/moon_rise_set_sky.h"
 #include "bodies/body_apparent_place.h"
 #include "stars/entry_numbers.h"
 
@@ -23,9 +22,9 @@ bool is_body_number(int body) { return body >= 1 && body <= moon_body; }
 void update_moon_target(BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
                         const SolarData& solar, const PlaceTheory& theory) {
     const double delta_t_seconds = (solar.jde - jd) * 86400.0;
-    const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_seconds);
-    bodies.moon = full.moon;
-    bodies.moon_phase = moon_phase(bodies.moon, full.true_obliquity, jd, delta_t_seconds, bodies.lunation);
+    // The solar record of the instant has the nutation and obliquity already.
+    bodies.moon = moon_place_with(moon_ecliptic_place(solar.t_2000), solar.delta_psi, solar.epsilon_true);
+    bodies.moon_phase = moon_phase(bodies.moon, solar.epsilon_true, jd, delta_t_seconds, bodies.lunation);
     bodies.place.julian_epoch = julian_epoch_from_jd(jd);
     const PlaceOfDate place = theory.body_place_after_chain(
         moon_body, jd, delta_t_seconds,

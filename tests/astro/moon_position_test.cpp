@@ -21,10 +21,13 @@ TEST(MoonSeries, ReproducesTheWorkedExampleOf1992April12) {
     // Meeus, Astronomical Algorithms 2nd ed., example 47.a: 1992 April 12 at
     // 0h TD, JDE 2448724.5.
     const double t = (2448724.5 - j2000) / 36525.0;
-    const MoonEclipticPlace place = moon_ecliptic_place(t);
-    EXPECT_NEAR(place.longitude, 133.162655, six_decimals);
-    EXPECT_NEAR(place.latitude, -3.229126, six_decimals);
-    EXPECT_NEAR(place.distance_km, 368409.7, 0.05);
+    for (const MoonSeriesSum sum : {MoonSeriesSum::by_angle_addition, MoonSeriesSum::term_by_term}) {
+        SCOPED_TRACE(static_cast<int>(sum));
+        const MoonEclipticPlace place = moon_ecliptic_place(t, sum);
+        EXPECT_NEAR(place.longitude, 133.162655, six_decimals);
+        EXPECT_NEAR(place.latitude, -3.229126, six_decimals);
+        EXPECT_NEAR(place.distance_km, 368409.7, 0.05);
+    }
 
     // The example's printed place with its nutation in longitude and true
     // obliquity.
@@ -33,6 +36,26 @@ TEST(MoonSeries, ReproducesTheWorkedExampleOf1992April12) {
     EXPECT_NEAR(apparent.right_ascension * degrees_per_hour, 134.688470, six_decimals);
     EXPECT_NEAR(apparent.declination * radians_to_degrees, 13.768368, six_decimals);
     EXPECT_NEAR(apparent.horizontal_parallax * radians_to_degrees, 0.991990, six_decimals);
+}
+
+// The multiples built by angle addition carry only rounding: every term of
+// every multiple (up to 4 D, 2 M, 4 M', 3 F, either sign) is met over two
+// centuries of hourly-spaced instants, and a wrong sign or multiple would
+// show as thousandths of a degree.
+TEST(MoonSeries, SumsByAngleAdditionAsTermByTermToRoundingOnly) {
+    double worst_longitude = 0, worst_latitude = 0, worst_distance = 0;
+    for (double jd = 2415020.5; jd < 2488070.5; jd += 7.3 + 1.0 / 24.0) {
+        const double t = (jd - j2000) / 36525.0;
+        const MoonEclipticPlace fast = moon_ecliptic_place(t, MoonSeriesSum::by_angle_addition);
+        const MoonEclipticPlace exact = moon_ecliptic_place(t, MoonSeriesSum::term_by_term);
+        const double dl = std::fabs(std::remainder(fast.longitude - exact.longitude, 360.0));
+        worst_longitude = std::max(worst_longitude, dl);
+        worst_latitude = std::max(worst_latitude, std::fabs(fast.latitude - exact.latitude));
+        worst_distance = std::max(worst_distance, std::fabs(fast.distance_km - exact.distance_km));
+    }
+    EXPECT_LT(worst_longitude, 1e-10);
+    EXPECT_LT(worst_latitude, 1e-10);
+    EXPECT_LT(worst_distance, 1e-6);
 }
 
 TEST(MoonApparentPlace, TakesNutationAndObliquityFromTheProgramsOwnSeries) {
