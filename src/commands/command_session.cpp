@@ -89,7 +89,9 @@ CommandOutcome find_town(App& app, const std::string& name, Site& site) {
         return CommandOutcome::bad_argument("no city of " + app.state().city_file + " and no town matches " +
                                             quoted_value(name));
     const PopulatedPlace& town = *choice.town;
-    site = {site_name_for_storage(town_site_name(town)), town.longitude, town.latitude, 0.0f};
+    // The town's name is UTF-8; a site keeps it in cp437, and whole beside it.
+    site = {site_name_for_storage(cp437(town_site_name(town))), town.longitude, town.latitude, 0.0f};
+    site.full_name = full_name_beside(site.name, town_full_name(town));
     CommandOutcome outcome = CommandOutcome::done();
     outcome.message = "the site is " + town_full_name(town) + " (" + town.zone + ")";
     if (!choice.others.empty()) {
@@ -137,6 +139,7 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
     const CityRecord& record = matches.front();
     // The city file is UTF-8; a site's name is kept in cp437, as F6 keeps it.
     site = {site_name_for_storage(cp437(record.name)), record.longitude, record.latitude, record.elevation_m};
+    site.full_name = full_name_beside(site.name, record.name);
     return CommandOutcome::done();
 }
 

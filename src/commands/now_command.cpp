@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "output/iso_time_text.h"
-#include "console/cp437.h"
 #include "console/text_forms.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
@@ -87,17 +86,14 @@ CommandOutcome write_now(App& app, const OneShotRequest&, TableWriter& table) {
         {"mjd_ut", "MJD (UT)"},
     });
     const double offset_hours = static_cast<double>(offset) / seconds_per_hour;
-    std::string site_name = displayed_site_name(state.local_site);
-    site_name = site_name.substr(site_name.find_first_not_of(' '));
-    site_name.erase(site_name.find_last_not_of(' ') + 1);
     table.row({
         TableCell::of_text(iso_utc_text(now)),
         TableCell::of_text(iso_local_text(now, offset)),
         TableCell::of_text(written_zone_abbreviation(app)),
         state.site_zone.empty() || !zone_rules_in_force(state) ? TableCell::none() : TableCell::of_text(state.site_zone),
         TableCell::of_number(offset_hours, 2),
-        // Kept in cp437 as the screens and the settings file have it; written as UTF-8.
-        TableCell::of_text(utf8_from_cp437(site_name)),
+        // The whole name in UTF-8, not the screens' cp437 form of 22 letters.
+        TableCell::of_text(site_full_name(state.local_site)),
         TableCell::of_number(state.local_site.longitude, 6),
         TableCell::of_number(state.local_site.latitude, 6),
         now.in_leap_second ? leap_second_time_of_day(now.utc_seconds) : time_of_day(now.utc_seconds),

@@ -1,6 +1,7 @@
 // The observer's place, the destination and the local conditions.
 #include <filesystem>
 
+#include "console/cp437.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "location/local_conditions_screen.h"
@@ -41,8 +42,12 @@ ZonedSite first_run_site(App& app) {
     if (!host.empty() && !settings_there) {
         auto town = places(app).town_of_zone(host);
         if (!town) town = places(app).town_of_zone(zones.link_target(host));
-        if (town)
-            return {Site{site_name_for_storage(town_site_name(*town)), town->longitude, town->latitude, 0.0f}, host};
+        if (town) {
+            // The town's name is UTF-8; a site keeps it in cp437, and whole beside it.
+            Site site{site_name_for_storage(cp437(town_site_name(*town))), town->longitude, town->latitude, 0.0f};
+            site.full_name = full_name_beside(site.name, town_full_name(*town));
+            return {site, host};
+        }
     }
     return {default_local_site(), std::string(preset_sites.front().zone)};
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "console/unicode_text.h"
 #include "core/settings_fields.h"
 
 namespace korvalis {
@@ -120,24 +121,64 @@ void read_site_zone_line(std::string_view line, StoredSettings& s) {
 constexpr std::string_view air_tag = "AIR";
 constexpr int most_settings_lines = 64;
 
-// The first line after line 11 tagged AIR whose temperature and pressure
-// are ones the air can have; nothing without one.
-std::optional<StoredSettings::Air> air_of_settings(std::string_view text) {
+// The fields after the tag of the first line after line 11 tagged so; the
+// tag is quoted, as a text: a bare AIR is no tag.
+std::optional<SettingsFieldReader> tagged_line(std::string_view text, std::string_view tag) {
+    const std::string quoted_tag = "\"" + std::string(tag) + "\"";
     for (int index = 11; index < most_settings_lines; ++index) {
         const std::string_view line = line_of(text, index);
-        // The tag is quoted, as a text: a bare AIR is no tag.
-        if (!line.starts_with("\"AIR\"")) continue;
+        if (!line.starts_with(quoted_tag)) continue;
         SettingsFieldReader reader(line);
-        const auto tag = reader.next_text();
-        if (!tag || *tag != air_tag) continue;
-        const auto celsius = reader.next_number();
-        const auto millibars = reader.next_number();
-        if (!celsius || !millibars || !(*celsius >= -100.0 && *celsius <= 100.0) ||
-            !(*millibars >= 0.0 && *millibars <= 2000.0))
-            return std::nullopt;
-        return StoredSettings::Air{static_cast<float>(*celsius), static_cast<int>(std::lround(*millibars))};
+        const auto found = reader.next_text();
+        if (found && *found == tag) return reader;
     }
     return std::nullopt;
+}
+
+// The first line after line 11 tagged AIR, when its temperature and pressure
+// are ones the air can have; nothing without one.
+std::optional<StoredSettings::Air> air_of_settings(std::string_view text) {
+    std::optional<SettingsFieldReader> reader = tagged_line(text, air_tag);
+    if (!reader) return std::nullopt;
+    const auto celsius = reader->next_number();
+    const auto millibars = reader->next_number();
+    if (!celsius || !millibars || !(*celsius >= -100.0 && *celsius <= 100.0) ||
+        !(*millibars >= 0.0 && *millibars <= 2000.0))
+        return std::nullopt;
+    return StoredSettings::Air{static_cast<float>(*celsius), static_cast<int>(std::lround(*millibars))};
+}
+
+constexpr std::string_view site_tag = "SITE";
+
+std::string_view without_blanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character character = utf8_character_at(text, at);
+        if (!character.valid) return false;
+        at += character.length;
+    }
+    return true;
+}
+
+bool is_storable_full_name(const std::string& name) {
+    return !name.empty() && is_storable_text(name) && is_valid_utf8(name);
+}
+
+// The whole name of the first line after line 11 tagged SITE, when the
+// name it stands beside is line 1's; nothing otherwise.
+std::string full_site_name_of_settings(std::string_view text, std::string_view site_name) {
+    std::optional<SettingsFieldReader> reader = tagged_line(text, site_tag);
+    if (!reader) return {};
+    const auto beside = reader->next_text();
+    const auto whole = reader->next_text();
+    if (!beside || !whole || without_blanks(*beside) != without_blanks(site_name) || !is_storable_full_name(*whole))
+        return {};
+    return *whole;
 }
 
 // The theory line may follow any number of other lines; the last one counts.
@@ -170,6 +211,8 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     FieldSequence f(text);
 
     f.text(s.site_name);
+    // A name from the file has no whole name until the site line gives one.
+    if (f.ok()) s.site_full_name.clear();
     f.real(s.longitude, -180.0, 180.0);
     f.real(s.latitude, -90.0, 90.0);
     f.single(s.zone_correction, -2.0, 2.0);
@@ -230,6 +273,7 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
     if (parsed.outcome == SettingsOutcome::complete) s.sky_alarm = sky_alarm_of_settings_line(line_of(text, 11));
     if (parsed.outcome == SettingsOutcome::complete) s.theory = theory_of_settings(text);
     s.air = parsed.outcome == SettingsOutcome::complete ? air_of_settings(text) : std::nullopt;
+    if (parsed.outcome == SettingsOutcome::complete) s.site_full_name = full_site_name_of_settings(text, s.site_name);
     return parsed;
 }
 
@@ -300,6 +344,8 @@ std::string format_settings(const StoredSettings& s) {
     }
     if (s.air) file += LineBuilder().text(std::string(air_tag)).single(s.air->temperature_c).integer(s.air->pressure_mb).line();
     file += std::string(theory_key_word) + std::string(theory_name(s.theory)) + "\n";
+    if (is_storable_full_name(s.site_full_name))
+        file += LineBuilder().text(std::string(site_tag)).text(s.site_name).text(s.site_full_name).line();
     return file;
 }
 

@@ -74,6 +74,11 @@ struct StoredSettings {
         bool operator==(const Air&) const = default;
     };
     std::optional<Air> air;
+    // A line tagged "SITE", optional, after the others: the site's whole
+    // name in UTF-8 beside the line 1 name it belongs to. It is taken only
+    // while line 1 still holds that name, so a file whose site was changed
+    // by a reader that passes the line by never renames the new site.
+    std::string site_full_name;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -107,7 +112,8 @@ ParsedSettings parse_settings(std::string_view text, const StoredSettings& defau
                               std::size_t read_limit = std::string_view::npos);
 
 // The eleven lines, each ended by a line feed, line 12 when a sky alarm is
-// set, and the air line when the air is known. Texts are quoted (a quote inside
+// set, the air line when the air is known, and the site line when the site
+// has a whole name. Texts are quoted (a quote inside
 // one is doubled), single-precision values get at most 7 significant digits
 // with an "E" exponent, double-precision ones at most 16 with "D". Line 3 is
 // the version tag, a comma and `saved_utc`, unquoted.

@@ -11,6 +11,7 @@ namespace korvalis {
 StoredSettings settings_of(const ProgramState& state) {
     StoredSettings s;
     s.site_name = state.local_site.name;
+    s.site_full_name = full_name_beside(state.local_site.name, state.local_site.full_name);
     s.longitude = state.local_site.longitude;
     s.latitude = state.local_site.latitude;
     s.zone_correction = static_cast<float>(state.zone_correction);
@@ -64,6 +65,7 @@ void apply_settings(const ParsedSettings& parsed, ProgramState& state) {
     if (parsed.outcome == SettingsOutcome::damaged) return;
     const StoredSettings& s = parsed.values;
     state.local_site.name = site_name_for_storage(s.site_name);
+    state.local_site.full_name = s.site_full_name;
     state.local_site.longitude = s.longitude;
     state.local_site.latitude = s.latitude;
     state.zone_correction = s.zone_correction;

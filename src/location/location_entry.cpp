@@ -72,6 +72,7 @@ public:
         latitude_ = site.latitude;
         elevation_m_ = for_destination ? 0.0f : site.elevation_m;
         name_ = site.name;
+        name_typed_ = site_full_name(site);
     }
 
     LocationChange run() {
@@ -187,8 +188,8 @@ private:
     // A town has no elevation in the table: it starts at sea level, and the
     // observer is asked for the elevation with 0 offered.
     LocationChange accept_town(const PopulatedPlace& town) {
-        name_typed_ = town_site_name(town);
-        name_ = cp437(name_typed_);
+        name_typed_ = town_full_name(town);
+        name_ = cp437(town_site_name(town));
         longitude_ = town.longitude;
         latitude_ = town.latitude;
         elevation_m_ = 0.0f;
@@ -245,7 +246,10 @@ private:
             at_bytes(7, 3, colour::yellow, "Current DEST NAME:  " + name_);
         } else {
             at_bytes(7, 3, colour::yellow, format_picture("Current ELEVATION: #####.# meters", elevation_m_));
-            at_bytes(8, 3, colour::yellow, "Current LOCAL NAME: " + name_);
+            // The whole name where there is more to it, as far as the field has room.
+            const std::string whole = full_name_beside(name_, name_typed_);
+            if (whole.empty()) at_bytes(8, 3, colour::yellow, "Current LOCAL NAME: " + name_);
+            else at(8, 3, colour::yellow, "Current LOCAL NAME: " + utf8_prefix(whole, shown_town_name_letters));
         }
     }
 
@@ -291,7 +295,8 @@ private:
         // as typed, letters the screen cannot show included.
         if (typed.empty()) {
             name_ = location_name_from_entry(typed, coordinates_entered_, name_);
-            name_typed_ = utf8_from_cp437(name_);
+            // A site kept by its name keeps its whole name too.
+            if (coordinates_entered_) name_typed_ = utf8_from_cp437(name_);
         } else {
             name_typed_ = location_name_from_entry(typed, coordinates_entered_, name_);
             name_ = cp437(name_typed_);
@@ -312,8 +317,9 @@ private:
     }
 
     LocationChange accept() {
-        const Site site = completed_site(name_, longitude_, latitude_, elevation_m_);
+        Site site = completed_site(name_, longitude_, latitude_, elevation_m_);
         if (!for_destination_) {
+            site.full_name = full_name_beside(site.name, name_typed_);
             sites_.local_site = site;
             return LocationChange::observer;
         }
@@ -333,7 +339,7 @@ private:
     double longitude_ = 0, latitude_ = 0;
     float elevation_m_ = 0;
     std::string name_;        // cp437, as the screen and the settings show it
-    std::string name_typed_;  // UTF-8, as the city file takes it
+    std::string name_typed_;  // UTF-8, the whole name: the city file's and the site's full name
     bool coordinates_entered_ = false;
 };
 

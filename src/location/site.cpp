@@ -1,5 +1,6 @@
 #include "location/site.h"
 
+#include "console/cp437.h"
 #include "location/text_rules.h"
 
 namespace korvalis {
@@ -29,6 +30,17 @@ std::string site_name_for_storage(std::string_view name) {
 
 std::string displayed_site_name(const Site& site) {
     return site.name.empty() ? std::string(" LOCAL COORDINATES ") : site.name;
+}
+
+std::string site_full_name(const Site& site) {
+    if (!site.full_name.empty()) return site.full_name;
+    return utf8_from_cp437(trim_blanks(displayed_site_name(site)));
+}
+
+std::string full_name_beside(std::string_view name, std::string_view utf8) {
+    const std::string_view whole = trim_blanks(utf8);
+    if (whole == utf8_from_cp437(trim_blanks(name))) return {};
+    return std::string(whole);
 }
 
 }  // namespace korvalis

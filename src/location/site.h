@@ -10,10 +10,14 @@ namespace korvalis {
 // Names are kept with one blank before and after (" USNO, Washington, DC ")
 // so the window title and the settings file show them as typed; may be empty.
 struct Site {
-    std::string name;
+    std::string name;       // cp437, at most 22 letters between its blanks
     double longitude = 0;   // degrees, east positive, -180 to 180
     double latitude = 0;    // degrees, north positive, -90 to 90
     float elevation_m = 0;  // metres above sea level; unused for the destination
+    // The whole name in UTF-8 ("São Paulo, São Paulo, BR") where `name` is a
+    // shorter or cp437 form of it; empty when `name` says it all. Whatever
+    // renames the site sets or clears it.
+    std::string full_name = {};
     bool operator==(const Site&) const = default;
 };
 
@@ -56,5 +60,14 @@ std::string site_name_for_storage(std::string_view name);
 
 // The name as the local-coordinates window titles it.
 std::string displayed_site_name(const Site& site);
+
+// The site's whole name in UTF-8 without its padding blanks, as the one-shot
+// output writes it: `full_name` where there is one, else the displayed name
+// read as cp437.
+std::string site_full_name(const Site& site);
+
+// The whole name worth keeping beside a site's `name`: `utf8` trimmed, or
+// nothing when it is only what `name` already says.
+std::string full_name_beside(std::string_view name, std::string_view utf8);
 
 }  // namespace korvalis

@@ -55,6 +55,7 @@ void dead_reckoning_step(NavigationContext& context) {
         return;
     }
     state.local_site.name = " Calculated Position ";
+    state.local_site.full_name.clear();
     if (context.draw_local_coordinates) context.draw_local_coordinates();
     const CalendarRule rule = calendar_rule_from_flag(state.calendar_flag);
     const std::string hours_minutes =

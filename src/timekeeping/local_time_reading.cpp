@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/clock.h"
 #include "timekeeping/daylight_rule.h"
@@ -11,32 +12,35 @@ namespace korvalis {
 namespace {
 
 constexpr double seconds_per_day = 86400.0;
-// Instants certainly before and after the one a local time names, for any
-// offset from -14 h to +14 h.
-constexpr double before = 16 * 3600.0;
-constexpr double after = 14 * 3600.0;
+constexpr double hour = 3600.0;
+// The instant a local time names lies within 16 hours before it to 14 hours
+// after it (offsets of -14 h to +16 h, wider than any zone's); the offsets
+// met there, looked up every two hours, are the candidates. At sea, at
+// speed, the zone may change more than once in that time.
+constexpr int first_sample = -8, last_sample = 7;
 
 }  // namespace
 
 LocalTimeReading read_local_time(double local_unix_seconds, const UtcOffsetAt& offset_at) {
-    const long earlier = offset_at(local_unix_seconds - before);
-    const long later = offset_at(local_unix_seconds + after);
-    auto holds = [&](long offset) {
-        return offset_at(local_unix_seconds - static_cast<double>(offset)) == offset;
-    };
+    std::vector<long> candidates;
+    for (int k = first_sample; k <= last_sample; ++k) {
+        const long offset = offset_at(local_unix_seconds + 2 * hour * k);
+        if (std::find(candidates.begin(), candidates.end(), offset) == candidates.end()) candidates.push_back(offset);
+    }
+    std::vector<long> holding;
+    for (const long offset : candidates)
+        if (offset_at(local_unix_seconds - static_cast<double>(offset)) == offset) holding.push_back(offset);
     LocalTimeReading reading;
-    const bool earlier_holds = holds(earlier);
-    const bool later_holds = earlier != later && holds(later);
-    if (earlier_holds && later_holds) {
-        // The repeated hour: the first occurrence is the earlier instant,
-        // the one with the larger offset.
-        reading.kind = LocalTimeReading::Kind::first_of_two;
-        reading.offset_seconds = std::max(earlier, later);
-    } else if (earlier_holds || later_holds) {
-        reading.offset_seconds = earlier_holds ? earlier : later;
+    if (!holding.empty()) {
+        // Of two, the first occurrence: the earlier instant, the larger offset.
+        reading.kind = holding.size() > 1 ? LocalTimeReading::Kind::first_of_two : LocalTimeReading::Kind::single;
+        reading.offset_seconds = *std::max_element(holding.begin(), holding.end());
     } else {
+        // Skipped: read with the offset in force before the change, at the
+        // earliest instant the time could name.
         reading.kind = LocalTimeReading::Kind::in_gap;
-        reading.offset_seconds = earlier;
+        const long largest = *std::max_element(candidates.begin(), candidates.end());
+        reading.offset_seconds = offset_at(local_unix_seconds - static_cast<double>(largest));
     }
     reading.utc_unix_seconds = local_unix_seconds - static_cast<double>(reading.offset_seconds);
     reading.offset_at_instant = offset_at(reading.utc_unix_seconds);

@@ -19,8 +19,8 @@ struct LocalTimeReading {
 };
 
 // `local_unix_seconds`: the typed local date and time counted as if it were
-// UTC (days since 1970 x 86400 + seconds of the day). Zones change their
-// offset at most once in any 30 hours.
+// UTC (days since 1970 x 86400 + seconds of the day). Of two instants that
+// hold, the first; an offset that holds for no instant is a skipped time.
 LocalTimeReading read_local_time(double local_unix_seconds, const UtcOffsetAt& offset_at);
 
 // The United States daylight rule as an offset at a UTC instant, for a

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "commands/command_session.h"
@@ -44,24 +45,56 @@ void write_file(const testing::ScratchDirectory& directory, const std::string& n
 }
 
 TEST(CityOption, TakesAnyTownMostPopulousFirstAndSaysWhichOnStderr) {
-    struct Case { const char* text; const char* site; const char* zone; const char* told; };
+    // The site keeps a cp437 name of 22 letters for the screens (ã becomes
+    // "?") and its whole name in UTF-8 beside it.
+    struct Case { const char* text; const char* site; const char* full; const char* zone; const char* told; };
     const Case cases[] = {
-        {"Graz", " Graz, AT ", "Europe/Vienna", "the site is Graz, Styria, AT (Europe/Vienna)"},
-        {"zurich", " Zurich, CH ", "Europe/Zurich", "the site is Zurich, Canton of Zurich, CH (Europe/Zurich)"},
-        {"SAO PAULO", " São Paulo, BR ", "America/Sao_Paulo", "the site is São Paulo, BR (America/Sao_Paulo)"},
-        {"London", " London, GB ", "Europe/London", "the site is London, England, GB (Europe/London)"},
-        {"london, ca", " London, CA ", "America/Toronto", "the site is London, Ontario, CA (America/Toronto)"},
-        {"London, Ontario", " London, CA ", "America/Toronto", "the site is London, Ontario, CA (America/Toronto)"},
+        {"Graz", " Graz, AT ", "Graz, Styria, AT", "Europe/Vienna", "the site is Graz, Styria, AT (Europe/Vienna)"},
+        {"zurich", " Zurich, CH ", "Zurich, Canton of Zurich, CH", "Europe/Zurich",
+         "the site is Zurich, Canton of Zurich, CH (Europe/Zurich)"},
+        {"SAO PAULO", " S?o Paulo, BR ", "São Paulo, BR", "America/Sao_Paulo",
+         "the site is São Paulo, BR (America/Sao_Paulo)"},
+        {"London", " London, GB ", "London, England, GB", "Europe/London",
+         "the site is London, England, GB (Europe/London)"},
+        {"london, ca", " London, CA ", "London, Ontario, CA", "America/Toronto",
+         "the site is London, Ontario, CA (America/Toronto)"},
+        {"London, Ontario", " London, CA ", "London, Ontario, CA", "America/Toronto",
+         "the site is London, Ontario, CA (America/Toronto)"},
     };
     for (const Case& c : cases) {
         testing::ScratchDirectory directory;
         PlacedSession run(directory, city(c.text));
         ASSERT_EQ(run.outcome.status, 0) << c.text << ": " << run.outcome.message;
         EXPECT_EQ(run.state().local_site.name, c.site) << c.text;
+        EXPECT_EQ(site_full_name(run.state().local_site), c.full) << c.text;
         EXPECT_EQ(run.state().local_site.elevation_m, 0.0f) << c.text;
         EXPECT_EQ(run.state().site_zone, c.zone) << c.text;
         EXPECT_EQ(run.outcome.message.substr(0, run.outcome.message.find(';')), c.told) << c.text;
         EXPECT_EQ(run.outcome.message.find("also"), std::string::npos) << c.text;
+    }
+}
+
+// The one-shot output names the site by its whole name, in UTF-8, in every
+// form: not the 22-letter cp437 name the screens and line 1 of the settings keep.
+TEST(CityOption, TheOutputWritesTheWholeName) {
+    struct Case { const char* city; OutputFormat format; const char* written; };
+    const Case cases[] = {
+        {"graz", OutputFormat::json, "\"site\":\"Graz, Styria, AT\""},
+        {"graz", OutputFormat::csv, ",\"Graz, Styria, AT\","},
+        {"graz", OutputFormat::text, "Graz, Styria, AT\n"},
+        {"sao paulo", OutputFormat::json, "\"site\":\"São Paulo, BR\""},
+        {"london, ontario", OutputFormat::tsv, "\tLondon, Ontario, CA\t"},
+    };
+    for (const Case& c : cases) {
+        testing::ScratchDirectory directory;
+        OneShotRequest request = city(c.city);
+        request.format = c.format;
+        PlacedSession run(directory, request);
+        ASSERT_EQ(run.outcome.status, 0) << c.city << ": " << run.outcome.message;
+        std::ostringstream out;
+        request.mode = OneShotMode::now;
+        ASSERT_EQ(run_one_shot_mode(run.session.app(), request, out).status, 0) << c.city;
+        EXPECT_NE(out.str().find(c.written), std::string::npos) << c.city << ":\n" << out.str();
     }
 }
 

@@ -57,6 +57,16 @@ assert isinstance(row['jd_ut'], float) and isinstance(row['tai_minus_utc_s'], in
 assert row['zone_name'] == 'America/New_York' and row['zone'] == 'EST', row
 assert row['local'] == '2026-12-21T13:00:00-05:00', row['local']
 PY
+# A town of the world is written by its whole name, in UTF-8; stderr says which town it took.
+for city in "graz:Graz, Styria, AT" "lodz:Lodz, Łódź Voivodeship, PL"; do
+    e2e_one_shot "$dir" --city "${city%%:*}" --now --format json || fail "--city ${city%%:*}: $(cat "$E2E_SCRATCH/err")"
+    grep -qF "korvalis: the site is ${city#*:} (" "$E2E_SCRATCH/err" || fail "--city ${city%%:*}: $(cat "$E2E_SCRATCH/err")"
+    python3 - "$E2E_SCRATCH/out" "${city#*:}" <<'PY' || fail "the --now JSON site of ${city%%:*}"
+import json, sys
+rows = [json.loads(line) for line in open(sys.argv[1], encoding='utf-8')]
+assert len(rows) == 1 and rows[0]['site'] == sys.argv[2], (rows, sys.argv[2])
+PY
+done
 expect_done "$dir" --now --site 0,51.5 --at 2000-01-01T12:00Z --format tsv
 python3 - "$E2E_SCRATCH/out" <<'PY' || fail "the --now TSV"
 import csv, sys

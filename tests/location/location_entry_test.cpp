@@ -386,12 +386,14 @@ TEST_F(LocationScreen, ASearchBeyondAsciiFindsTheNameInAnyCase) {
     key(key_return);
     EXPECT_EQ(run(), LocationChange::observer);
     EXPECT_EQ(local.name, " Z\x9a" "RICH S\x9a" "D ");
+    EXPECT_EQ(local.full_name, "");  // cp437 holds every letter of it
     push_typed(terminal, U"SÃO");
     terminal.push_char(key_return);
     terminal.push_idle(200);
     key(key_return);
     EXPECT_EQ(run(), LocationChange::observer);
     EXPECT_EQ(local.name, " S?o Paulo ");
+    EXPECT_EQ(local.full_name, "São Paulo");  // the ã cp437 lacks
     EXPECT_DOUBLE_EQ(local.latitude, -23.55);
 }
 
@@ -429,7 +431,8 @@ TEST_F(TownSearchScreen, AfterTheCityFileTheTownsComeMostPopulousFirstWithStateA
     line("london");
     key(key_return);
     EXPECT_THROW(run_with_towns(), ScriptExhausted);  // at the elevation question
-    EXPECT_EQ(shown().row_text(8, 3, 32), "Current LOCAL NAME: London, GB  ");
+    // The field has room for 26 letters: the whole name, not the site's short one.
+    EXPECT_EQ(shown().row_text(8, 3, 42), "Current LOCAL NAME: London, England, GB   ");
 
     line("london");
     key(key_escape);
@@ -450,6 +453,7 @@ TEST_F(TownSearchScreen, AfterTheCityFileTheTownsComeMostPopulousFirstWithStateA
     key(key_return);  // the elevation question: RETURN keeps 0
     EXPECT_EQ(run_with_towns(), LocationChange::observer);
     EXPECT_EQ(local.name, " London, CA ");
+    EXPECT_EQ(local.full_name, "London, Ontario, CA");
     EXPECT_DOUBLE_EQ(local.longitude, -81.23304);
     EXPECT_DOUBLE_EQ(local.latitude, 42.98339);
     EXPECT_EQ(local.elevation_m, 0.0f);
@@ -463,6 +467,47 @@ TEST_F(TownSearchScreen, AccentsAndCaseFoldAndTheElevationCanBeGiven) {
     EXPECT_EQ(run_with_towns(), LocationChange::observer);
     EXPECT_DOUBLE_EQ(local.longitude, -46.63611);
     EXPECT_EQ(local.elevation_m, 760.0f);
+    EXPECT_EQ(local.name, " S?o Paulo, BR ");
+    EXPECT_EQ(local.full_name, "São Paulo, Sao Paulo, BR");
+}
+
+// A site with a whole name keeps it while it keeps its name: the typed entry
+// shows it where the field has room, RETURN at the name keeps both, and new
+// coordinates or a new name leave only what the new name says.
+TEST_F(TownSearchScreen, TheWholeNameStaysWithTheNameItBelongsTo) {
+    struct Case {
+        const char* what;
+        const char* longitude;
+        const char* typed_name;
+        const char* name;
+        const char* full_name;
+    };
+    const Case cases[] = {
+        {"nothing changed", "", "", " S?o Paulo, BR ", "São Paulo, São Paulo, BR"},
+        {"new coordinates", "-46.5", "", " Local Coordinates ", ""},
+        {"a new name", "", "Santos", " SANTOS ", ""},
+    };
+    for (const Case& c : cases) {
+        local = Site{" S?o Paulo, BR ", -46.63611, -23.5475, 760, "São Paulo, São Paulo, BR"};
+        line("");
+        EXPECT_THROW(run_with_towns(), ScriptExhausted) << c.what;
+        // The screen is cp437, which has no ã.
+        EXPECT_EQ(shown().row_text(8, 3, 46), "Current LOCAL NAME: S?o Paulo, S?o Paulo, BR  ") << c.what;
+        line("");
+        line(c.longitude);
+        line("");
+        line("");
+        line(c.typed_name);
+        key('n');
+        EXPECT_EQ(run_with_towns(), LocationChange::observer) << c.what;
+        EXPECT_EQ(local.name, c.name) << c.what;
+        EXPECT_EQ(local.full_name, c.full_name) << c.what;
+    }
+    // A preset site has no more to its name than the name.
+    line("RGO");
+    EXPECT_EQ(run_with_towns(), LocationChange::observer);
+    EXPECT_EQ(local, site_from_preset(preset_sites[1]));
+    EXPECT_EQ(local.full_name, "");
 }
 
 TEST_F(TownSearchScreen, ANameOnlyInTheCityFileIsFoundThereAndNoneAnywhereGivesCaution14) {

@@ -274,8 +274,10 @@ TEST_F(NavigationData, TheRunRenamesTheObserverAndNamesTheFix) {
     n.set_fix(-70.0, 41.0, 90.0, 12.0f);
     n.state.navigation_state = 3;
     n.state.instant.jd = evening_jd + 2.0 / 24.0;
+    n.state.local_site.full_name = "Graz, Styria, AT";
     dead_reckoning_step(n.context);
     EXPECT_EQ(n.state.local_site.name, " Calculated Position ");
+    EXPECT_EQ(n.state.local_site.full_name, "");  // the old site's whole name goes with it
     EXPECT_EQ(n.local_coordinates_drawn, 1);
     EXPECT_EQ(n.screen.row_text(21, 2, 27), "[Fix @ 20-12-1991 18:00 UT]");
     EXPECT_EQ(n.screen.cell(21, 2).background, colour::green);
