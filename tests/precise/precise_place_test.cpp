@@ -1,5 +1,6 @@
-// The precise places of the Sun, the Moon, the planets and Pluto against
-// PyEphem's apparent places of date 1900-2100, and the stars' against ERFA's
+// The precise places of the Sun, the Moon and the planets against PyEphem's
+// apparent places of date 1900-2100, Pluto's against astronomy-engine's, the
+// Moon's series against ERFA's eraMoon98, and the stars' against ERFA's
 // eraAtco13 and eraAtci13 for the same inputs (the tables come from
 // tools/precise-reference/precise_reference.py).
 #include <gtest/gtest.h>
@@ -33,13 +34,18 @@ constexpr BodyReference body_references[] = {
 };
 
 // The largest separation the theory may show from the reference. The Moon's
-// truncated series (Meeus chapter 47, the same in both theories) reaches
-// 10.9" at 1965; Meeus's Pluto (chapter 37) parts from PyEphem's steadily
-// after 1990, 20" by 2100, while it gives Meeus's own worked place.
+// series (Meeus chapter 47, the same in both theories) is 10.9" from PyEphem's
+// ELP 2000-82 at 1965, where astronomy-engine's Moon agrees with PyEphem's to
+// 0.8" and ERFA's eraMoon98, the same series, gives our place (test below):
+// the series' own error (ERFA quotes 18" at worst against ELP/MPP02).
+// Meeus's Pluto (chapter 37) was fitted to an older orbit: against
+// astronomy-engine's its heliocentric place is within 3.9" 1900-1990 and
+// grows to 10.8" by 2099; least squares over 1885-2099 refit each of its
+// coefficients with no single one astray, so the table is as printed.
 double limit_arcseconds(PreciseBody body) {
     switch (body) {
-        case PreciseBody::pluto: return 21.0;
-        case PreciseBody::moon: return 12.0;
+        case PreciseBody::pluto: return 10.5;
+        case PreciseBody::moon: return 11.5;
         default: return 2.0;
     }
 }
@@ -63,6 +69,22 @@ TEST(PrecisePlace, EveryBodyKeepsWithinItsLimitOfTheReferenceFrom1900To2100) {
     EXPECT_EQ(worst.size(), 10u) << "every body has its table";
     for (const auto& [body, error] : worst)
         std::printf("precise %-8s largest error %.2f\"\n", body_name(static_cast<PreciseBody>(body)), error);
+}
+
+constexpr BodyReference moon_series_references[] = {
+#include "precise/reference_moon_series.inc"
+};
+
+TEST(PrecisePlace, TheMoonsSeriesGivesTheSamePlacesAsERFAsWritingOfIt) {
+    double worst = 0;
+    for (const BodyReference& r : moon_series_references) {
+        const PrecisePlace place = precise_place(PreciseBody::moon, precise_frame(r.jd_ut, r.delta_t));
+        const double error = separation_arcseconds(place.right_ascension, place.declination, r.ra_hours, r.dec_degrees);
+        EXPECT_LT(error, 0.2) << "Moon at JD " << r.jd_ut;
+        worst = std::max(worst, error);
+    }
+    EXPECT_EQ(std::size(moon_series_references), 25u);
+    std::printf("precise Moon against eraMoon98, largest difference %.3f\"\n", worst);
 }
 
 TEST(PrecisePlace, TheDistanceOfASunPlaceIsTheEarthsRadiusVector) {

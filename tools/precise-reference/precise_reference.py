@@ -8,10 +8,13 @@ hold the values as data and never run this).
     /usr/bin/python3 tools/precise-reference/precise_reference.py seasons > tests/precise/reference_seasons.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py topocentric > tests/precise/reference_topocentric.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py moon_series > tests/precise/reference_moon_series.inc
 
 bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
-ELP 2000-82, its Pluto a separate fit) apparent geocentric places of date
-at 25 instants 1900-2100 for each body, with PyEphem's own Delta T.
+ELP 2000-82) apparent geocentric places of date at 25 instants 1900-2100
+for each body, with PyEphem's own Delta T; Pluto's from astronomy-engine at
+the same TT (pluto_astronomy_engine.js, node; needs
+`cd /tmp && npm install astronomy-engine` and NODE_PATH=/tmp/node_modules).
 stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
 apparent places of catalogue stars for given sites, weather and instants.
 clock: Greenwich apparent sidereal time (ERFA's eraGst06a) and the equation
@@ -19,6 +22,8 @@ of time from it and PyEphem's apparent Sun, and PyEphem's equinoxes and
 solstices (TT).
 topocentric: the Moon's and the planets' apparent topocentric places and
 altitudes from WGS84 sites, from PyEphem.
+moon_series: the Moon from ERFA's eraMoon98, the same lunar series written
+independently, at the bodies' instants.
 sight: Saturn's sextant altitudes in 2046 from a ship's known position,
 from PyEphem, for a sight reduction built backwards.
 """
@@ -40,15 +45,33 @@ def instants():
         yield ephem.Date(ephem.Date('1900/1/2') + days)
 
 
+def pluto_places(dates):
+    # PyEphem's Pluto parts from the modern orbit by up to 10" (and Meeus's
+    # chapter 37 series, fitted to an older one, by as much the other way):
+    # Pluto's places come from astronomy-engine, at PyEphem's TT.
+    import os
+    import subprocess
+    here = os.path.dirname(os.path.abspath(__file__))
+    tt = ''.join('%.9f\n' % (float(d) + 2415020.0 + ephem.delta_t(d) / 86400.0) for d in dates)
+    out = subprocess.run(['node', os.path.join(here, 'pluto_astronomy_engine.js')], input=tt,
+                         capture_output=True, text=True, check=True).stdout
+    return [tuple(float(x) for x in line.split()) for line in out.splitlines()]
+
+
 def bodies():
     for name, make in BODIES:
         print('// %s' % name)
-        for d in instants():
-            b = make()
-            b.compute(d, epoch=d)
+        dates = list(instants())
+        pluto = pluto_places(dates) if name == 'pluto' else None
+        for i, d in enumerate(dates):
+            if pluto:
+                ra, dec = pluto[i]
+            else:
+                b = make()
+                b.compute(d, epoch=d)
+                ra, dec = float(b.g_ra) * 12 / math.pi, math.degrees(float(b.g_dec))
             print('    {PreciseBody::%s, %.6f, %.3f, %.9f, %.8f},  // %s UT' % (
-                name, float(d) + 2415020.0, ephem.delta_t(d), float(b.g_ra) * 12 / math.pi,
-                math.degrees(float(b.g_dec)), str(d)))
+                name, float(d) + 2415020.0, ephem.delta_t(d), ra, dec, str(d)))
 
 
 def stars():
@@ -164,6 +187,21 @@ def sight():
             hours, math.degrees(float(s.alt)), str(o.date), math.degrees(float(s.az))))
 
 
+def moon_series():
+    # ERFA's own implementation of the same lunar series (eraMoon98; it leaves
+    # out the light time, put back here), the Moon's place at PyEphem's
+    # instants and TT: it tells the series' own error from a slip in ours.
+    import erfa
+    import numpy as np
+    for d in instants():
+        delta_t = ephem.delta_t(d)
+        tt = float(d) + 2415020.0 + delta_t / 86400.0
+        light_days = np.linalg.norm(erfa.moon98(tt, 0.0)[0]) * erfa.DAU / erfa.CMPS / 86400.0
+        ra, dec = erfa.c2s(erfa.pnm06a(tt, 0.0) @ erfa.moon98(tt - light_days, 0.0)[0])
+        print('    {PreciseBody::moon, %.6f, %.3f, %.9f, %.8f},  // %s UT' % (
+            float(d) + 2415020.0, delta_t, math.degrees(erfa.anp(ra)) / 15.0, math.degrees(dec), str(d)))
+
+
 if __name__ == '__main__':
     {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'topocentric': topocentric,
-     'sight': sight}[sys.argv[1]]()
+     'sight': sight, 'moon_series': moon_series}[sys.argv[1]]()
