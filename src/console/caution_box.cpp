@@ -31,7 +31,7 @@ constexpr std::array<Message, 40> messages = {{
     {14, "Requested city not found", "in current city file!"},
     // Paths on this system are separated by "/".
     {22, "Check PATH; should include", "the slash char (/)!"},
-    {23, "Check KORVALIS path; add a", "drive specification!"},
+    {23, "Check KORVALIS path; use a", "folder that exists!"},
     {24, "Illegal DATE requested!", "Check CALENDAR FLAG."},
     {25, "Illegal DATE requested!", "Req. year NOT Leap Year!"},
     {26, "Illegal DATE requested!", "Illegal MONTH and/or DAY!"},

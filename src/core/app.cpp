@@ -99,7 +99,7 @@ void App::set_defaults(const CommandTail& tail) {
     state_.zone_correction = 0.0;
     state_.daylight_flag = 0;
     // The zone's rules when the system's tz database knows the zone, else the
-    // documents' daylight flag set by hand.
+    // classic daylight flag set by hand.
     const bool zone_known = platform_.zones.at(state_.site_zone, 0.0).has_value();
     state_.daylight_mode = zone_known ? daylight_by_zone : daylight_by_hand;
     state_.navigation_state = 0;

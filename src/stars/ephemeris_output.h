@@ -1,6 +1,6 @@
 #pragma once
 // The file an ephemeris goes to: opened once, written in large blocks and
-// closed whatever happens. The documents' text file is appended to, in
+// closed whatever happens. The classic text file is appended to, in
 // UTF-8 with CR LF line ends; a CSV file is written afresh, as it is given.
 #include <string>
 #include <string_view>

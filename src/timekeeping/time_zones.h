@@ -24,8 +24,8 @@ struct ZoneName {
 // time on (1) or off (0).
 ZoneName zone_name(long offset_seconds, int daylight);
 
-// The name of a tz database zone in force: the documents' name where the
-// zone's abbreviation is theirs (EST, PDT, GMT, BST, CET, CEST as CES), else
+// The name of a tz database zone in force: the legend's own name where the
+// zone's abbreviation is one of its own (EST, PDT, GMT, BST, CET, CEST as CES), else
 // the database's abbreviation and the zone's name ("IST = Asia/Kolkata"),
 // shortened to fit the window title. Offsets that are not whole hours have
 // no military letter.

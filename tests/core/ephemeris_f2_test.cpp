@@ -96,7 +96,7 @@ TEST_F(EphemerisF2, TwoHourStepsToAFile) {
     EXPECT_EQ(lines[2], std::string(41, ' ') + "Equinox of Date [J1991.9]");
     EXPECT_EQ(lines[3], "   UTC Date  UTC Time      Julian Date   Rt. Ascen.    Declination   Mag");
     // The Julian Date is UT1's, 0.30 s ahead of UTC then (TAI - UTC 26 s, TT -
-    // TAI 32.184 s, Delta T 57.88 s of the documents' table): 3.5e-6 days.
+    // TAI 32.184 s, Delta T 57.88 s of the program's table): 3.5e-6 days.
     const char* starts[] = {"20 DEC 1991  00:00:00   2448610.500003  ", "20 DEC 1991  02:00:00   2448610.583337  ",
                             "20 DEC 1991  04:00:00   2448610.666670  "};
     for (int k = 0; k < 3; ++k) {
