@@ -154,7 +154,7 @@ TEST(ZoneRules, TheCalendarsChangeDaysAreTheZonesOwn) {
 TEST(ZoneRules, TheLocalTimeDisplayNamesTheZoneByItsRules) {
     struct Case { const char* host; const char* legend; const char* abbreviation; };
     const Case cases[] = {
-        {"America/New_York", " EST = EASTERN STANDARD TIME  Zone R ", "EST"},  // the documents' own name
+        {"America/New_York", " EST = EASTERN STANDARD TIME  Zone R ", "EST"},  // the legend's own name
         {"Asia/Kolkata", " IST = Asia/Kolkata TIME  Zone - ", "IST"},
         {"Asia/Tokyo", " JST = Asia/Tokyo TIME  Zone I ", "JST"},
     };
