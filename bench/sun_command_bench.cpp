@@ -1,6 +1,7 @@
 // korvalis --sun --days 3650 --format csv, as the command runs it but into a
 // stream that keeps nothing: ten years of local dates at a mid-latitude site
-// and at one inside the Arctic circle, where the Moon grazes the horizon.
+// and at one inside the Arctic circle, where the Moon grazes the horizon,
+// with each theory.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -21,7 +22,7 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-void SunCommandToCsv(benchmark::State& run, Site site, const char* zone) {
+void SunCommandToCsv(benchmark::State& run, Site site, const char* zone, Theory theory) {
     // The system's zones, so the rows change their clocks as the real program does.
     SystemTimeZones zones;
     CommandSession session(zones, {2027, 1, 5, 75600.0}, {"", "/nonexistent/korvalis-bench", "/nonexistent"});
@@ -32,6 +33,7 @@ void SunCommandToCsv(benchmark::State& run, Site site, const char* zone) {
     request.at = parse_typed_date_time("2027-01-01");
     request.site = site;
     request.zone = zone;
+    request.theory = theory;
     if (session.prepare(request).status != 0) {
         run.SkipWithError("the session did not start");
         return;
@@ -47,10 +49,19 @@ void SunCommandToCsv(benchmark::State& run, Site site, const char* zone) {
     }
     run.SetItemsProcessed(run.iterations() * days);
 }
-BENCHMARK_CAPTURE(SunCommandToCsv, berlin, Site{"Berlin", 13.405, 52.52, 34.0}, "Europe/Berlin")
+
+const Site berlin{"Berlin", 13.405, 52.52, 34.0};
+const Site tromso{"Tromso", 18.9553, 69.6492, 10.0};
+BENCHMARK_CAPTURE(SunCommandToCsv, berlin_classic, berlin, "Europe/Berlin", Theory::classic)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(SunCommandToCsv, tromso, Site{"Tromso", 18.9553, 69.6492, 10.0}, "Europe/Oslo")
+BENCHMARK_CAPTURE(SunCommandToCsv, tromso_classic, tromso, "Europe/Oslo", Theory::classic)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SunCommandToCsv, berlin_precise, berlin, "Europe/Berlin", Theory::precise)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SunCommandToCsv, tromso_precise, tromso, "Europe/Oslo", Theory::precise)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

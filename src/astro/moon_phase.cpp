@@ -10,7 +10,6 @@
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
 #include "astro/precise_sun.h"
-#include "astro/sun_of_date.h"
 
 namespace korvalis {
 
@@ -42,7 +41,7 @@ std::string_view moon_phase_text(MoonPhaseName name) {
 
 MoonPhase moon_phase(double jd, double delta_t_seconds) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
-    const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
+    const Nutation n = nutation_of_date(t + 1.0);
     Lunation lunation;
     return moon_phase(moon_apparent_place(jd, delta_t_seconds), mean_obliquity(t) + n.in_obliquity, jd,
                       delta_t_seconds, lunation);

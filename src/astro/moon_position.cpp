@@ -8,7 +8,6 @@
 #include "astro/moon_series.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
-#include "astro/sun_of_date.h"
 #include "timekeeping/delta_t.h"
 
 namespace korvalis {
@@ -163,7 +162,7 @@ MoonPlace moon_place_with(const MoonEclipticPlace& place, double nutation_in_lon
 MoonPlace moon_apparent_place(double jd, double delta_t_seconds) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
     const double t1900 = t + 1.0;
-    const Nutation n = nutation(sun_of_date(t1900), t1900);
+    const Nutation n = nutation_of_date(t1900);
     return moon_place_with(moon_ecliptic_place(t), n.in_longitude,
                            mean_obliquity(t) + n.in_obliquity);
 }

@@ -6,7 +6,6 @@
 #include "astro/angles.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
-#include "astro/sun_of_date.h"
 #include "timekeeping/delta_t.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -67,7 +66,7 @@ double ChebyshevSeries::at(double jd) const {
 
 MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
-    const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
+    const Nutation n = nutation_of_date(t + 1.0);
     const double obliquity = mean_obliquity(t) + n.in_obliquity;
     const double equation_of_equinoxes_hours =
         n.in_longitude * std::cos(obliquity * degrees_to_radians) / degrees_per_hour;

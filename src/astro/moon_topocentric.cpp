@@ -6,7 +6,6 @@
 #include "astro/horizon_transform.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
-#include "astro/sun_of_date.h"
 #include "timekeeping/sidereal_time.h"
 
 namespace korvalis {
@@ -17,7 +16,7 @@ constexpr double polar_over_equatorial_radius = 0.99664719;  // IAU 1976 figure
 
 double greenwich_apparent_sidereal_hours(double jd, double delta_t_seconds) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
-    const Nutation n = nutation(sun_of_date(t + 1.0), t + 1.0);
+    const Nutation n = nutation_of_date(t + 1.0);
     const double true_obliquity = (mean_obliquity(t) + n.in_obliquity) * degrees_to_radians;
     const double equation_of_equinoxes_hours =
         n.in_longitude * std::cos(true_obliquity) / degrees_per_hour;

@@ -7,11 +7,19 @@
 namespace korvalis {
 
 Nutation nutation(const SunOfDate& sun, double t) {
-    const double L = sun.mean_longitude * degrees_to_radians;
-    const double M = sun.mean_anomaly * degrees_to_radians;
-    const double Lm = sun.moon_mean_longitude * degrees_to_radians;
-    const double Mm = sun.moon_mean_anomaly * degrees_to_radians;
-    const double node = sun.moon_node_longitude * degrees_to_radians;
+    return nutation(MeanElementsOfDate{sun.mean_longitude, sun.mean_anomaly, sun.moon_mean_longitude,
+                                       sun.moon_mean_anomaly, sun.moon_node_longitude},
+                    t);
+}
+
+Nutation nutation_of_date(double t) { return nutation(mean_elements_of_date(t), t); }
+
+Nutation nutation(const MeanElementsOfDate& mean, double t) {
+    const double L = mean.sun_mean_longitude * degrees_to_radians;
+    const double M = mean.sun_mean_anomaly * degrees_to_radians;
+    const double Lm = mean.moon_mean_longitude * degrees_to_radians;
+    const double Mm = mean.moon_mean_anomaly * degrees_to_radians;
+    const double node = mean.moon_node_longitude * degrees_to_radians;
     using std::cos;
     using std::sin;
     // Arc seconds.

@@ -14,5 +14,9 @@ struct Nutation {
 // anomalies and node are the arguments. t1900 in Julian centuries from
 // 1900 January 0.5.
 Nutation nutation(const SunOfDate& sun, double t1900);
+// The same from the mean elements alone.
+Nutation nutation(const MeanElementsOfDate& mean, double t1900);
+// The same for t1900 with nothing at hand: the mean elements of that instant.
+Nutation nutation_of_date(double t1900);
 
 }  // namespace korvalis

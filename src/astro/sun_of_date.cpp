@@ -24,13 +24,27 @@ double cos_degrees(double d) { return std::cos(d * radians_per_degree); }
 
 }  // namespace
 
+MeanElementsOfDate mean_elements_of_date(double t) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    MeanElementsOfDate out;
+    out.sun_mean_longitude = reduced_degrees(revolutions(100.002135888889, t) + 279.696678 + 0.0003025 * t2);
+    out.sun_mean_anomaly =
+        reduced_degrees(revolutions(99.9973604166667, t) - 0.00015 * t2 - 0.0000033 * t3 + 358.475833);
+    out.moon_mean_longitude = reduced_degrees(revolutions(1336.85523095, t) - 0.001133 * t2 + 270.434164);
+    out.moon_mean_anomaly = reduced_degrees(revolutions(1325.55235863333, t) + 296.104608 + 0.009192 * t2);
+    out.moon_node_longitude = reduced_degrees(259.183275 - revolutions(5.37261666666667, t) + 0.002078 * t2);
+    return out;
+}
+
 SunOfDate sun_of_date(double t, const EquatorRotation& rotation) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     SunOfDate sun;
 
-    sun.mean_longitude = reduced_degrees(revolutions(100.002135888889, t) + 279.696678 + 0.0003025 * t2);
-    sun.mean_anomaly = reduced_degrees(revolutions(99.9973604166667, t) - 0.00015 * t2 - 0.0000033 * t3 + 358.475833);
+    const MeanElementsOfDate mean = mean_elements_of_date(t);
+    sun.mean_longitude = mean.sun_mean_longitude;
+    sun.mean_anomaly = mean.sun_mean_anomaly;
 
     // Perturbation arguments, in degrees unless named in radians.
     const double venus_a = reduced_degrees(22518.7541 * t) + 153.23;
@@ -73,9 +87,9 @@ SunOfDate sun_of_date(double t, const EquatorRotation& rotation) {
     sun.y_of_epoch = p21 * sun.x_of_date + p22 * sun.y_of_date + p23 * sun.z_of_date;
     sun.z_of_epoch = p31 * sun.x_of_date + p32 * sun.y_of_date + p33 * sun.z_of_date;
 
-    sun.moon_mean_longitude = reduced_degrees(revolutions(1336.85523095, t) - 0.001133 * t2 + 270.434164);
-    sun.moon_mean_anomaly = reduced_degrees(revolutions(1325.55235863333, t) + 296.104608 + 0.009192 * t2);
-    sun.moon_node_longitude = reduced_degrees(259.183275 - revolutions(5.37261666666667, t) + 0.002078 * t2);
+    sun.moon_mean_longitude = mean.moon_mean_longitude;
+    sun.moon_mean_anomaly = mean.moon_mean_anomaly;
+    sun.moon_node_longitude = mean.moon_node_longitude;
 
     sun.apparent_longitude = sun.true_longitude - 0.00569 - 0.00479 * sin_degrees(sun.moon_node_longitude);
     return sun;

@@ -32,6 +32,18 @@ struct SunOfDate {
     double moon_node_longitude = 0.0;  // Omega, mean ascending node, [0, 360)
 };
 
+// The mean elements of the Sun and the Moon that drive the nutation, as
+// sun_of_date gives them (degrees, [0, 360)): for a nutation without the
+// rest of the Sun.
+struct MeanElementsOfDate {
+    double sun_mean_longitude = 0.0;   // L
+    double sun_mean_anomaly = 0.0;     // M
+    double moon_mean_longitude = 0.0;  // L'
+    double moon_mean_anomaly = 0.0;    // M'
+    double moon_node_longitude = 0.0;  // Omega
+};
+MeanElementsOfDate mean_elements_of_date(double t1900);
+
 // The Sun of date for t1900, Julian centuries of dynamical time from
 // 1900 January 0.5 (JD 2415020.0). The epoch vector is the date vector turned
 // by `rotation` (none by default).

@@ -234,7 +234,9 @@ CommandOutcome place_request(App& app, const OneShotRequest& request) {
         }
         state.local_site = site;
         state.zone_correction = 0.0;
-        give_site_its_zone(app);
+        // A zone given with the site is the site's: the towns need not be
+        // read for the zone they would have chosen.
+        if (!request.zone) give_site_its_zone(app);
     }
     if (request.zone && !choose_site_zone(app, *request.zone))
         return CommandOutcome::bad_argument("--zone: the tz database knows no zone " + quoted_value(*request.zone));
