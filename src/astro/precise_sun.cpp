@@ -9,16 +9,15 @@
 
 namespace korvalis {
 
-PreciseSun precise_sun(double jd, double delta_t_seconds) {
-    // Time in units of 10000 Julian years keeps the phases moderate.
-    const double u = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 3652500.0;
-    double sum_longitude = 0;
-    double sum_distance = 0;
-    for (const SolarSeriesTerm& term : solar_series) {
-        const double argument = term.phase + term.frequency * u;
-        sum_longitude += term.longitude * std::sin(argument);
-        sum_distance += term.distance * std::cos(argument);
-    }
+namespace {
+
+// Time in units of 10000 Julian years keeps the phases moderate.
+double millennia_of_ten(double jd, double delta_t_seconds) {
+    return (jd + delta_t_seconds / 86400.0 - 2451545.0) / 3652500.0;
+}
+
+// The place on the equator from the longitude series' sum.
+SpherePair equatorial_of(double u, double sum_longitude) {
     const double longitude = 4.9353929 + 62833.196168 * u + 1e-7 * sum_longitude;
     const double aberration = -9.93e-05 + 1.7e-06 * std::cos(3.1 + 62830.14 * u);
     const double a1 = 2.18 - 3375.7 * u + 0.36 * u * u;
@@ -28,10 +27,32 @@ PreciseSun precise_sun(double jd, double delta_t_seconds) {
     const double obliquity =
         0.4090928 + 1e-7 * (-226938 * u - 75 * u2 + 96926 * u3 - 2491 * u4 - 12104 * u5 +
                             446 * std::cos(a1) + 28 * std::cos(a2));
-    const SpherePair equatorial = ecliptic_equatorial_transform(
-        longitude + aberration + nutation, 0.0, obliquity, EclipticSense::ecliptic_to_equatorial);
+    return ecliptic_equatorial_transform(longitude + aberration + nutation, 0.0, obliquity,
+                                         EclipticSense::ecliptic_to_equatorial);
+}
+
+}  // namespace
+
+PreciseSun precise_sun(double jd, double delta_t_seconds) {
+    const double u = millennia_of_ten(jd, delta_t_seconds);
+    double sum_longitude = 0;
+    double sum_distance = 0;
+    for (const SolarSeriesTerm& term : solar_series) {
+        const double argument = term.phase + term.frequency * u;
+        sum_longitude += term.longitude * std::sin(argument);
+        sum_distance += term.distance * std::cos(argument);
+    }
+    const SpherePair equatorial = equatorial_of(u, sum_longitude);
     return {equatorial.first * radians_to_hours, equatorial.second,
             1.0001026 + 1e-7 * sum_distance};
+}
+
+double precise_sun_declination(double jd, double delta_t_seconds) {
+    const double u = millennia_of_ten(jd, delta_t_seconds);
+    double sum_longitude = 0;
+    for (const SolarSeriesTerm& term : solar_series)
+        sum_longitude += term.longitude * std::sin(term.phase + term.frequency * u);
+    return equatorial_of(u, sum_longitude).second;
 }
 
 PreciseSun precise_sun(double jd) { return precise_sun(jd, delta_t_seconds(jd)); }

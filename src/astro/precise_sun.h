@@ -11,6 +11,9 @@ struct PreciseSun {
 
 // jd: Julian Date of UT; delta_t_seconds: TDT - UT at that instant.
 PreciseSun precise_sun(double jd, double delta_t_seconds);
+// Its declination alone (radians), the same number without the distance's
+// series: for the many readings of a rising or setting.
+double precise_sun_declination(double jd, double delta_t_seconds);
 // The same with Delta T of the date from the time scales.
 PreciseSun precise_sun(double jd);
 

@@ -85,7 +85,7 @@ void compute_rise_set(RiseSetTable& table, const RiseSetKey& inputs, double delt
     const double date = inputs.date_jd;
     const PlaceTheory& theory = place_theory(inputs.theory);
     const auto declination_at = [&](double ut_hours) {
-        return theory.sun_place(date + ut_hours / 24.0, delta_t_seconds).declination * degrees_to_radians;
+        return theory.sun_declination(date + ut_hours / 24.0, delta_t_seconds) * degrees_to_radians;
     };
     // Local apparent noon near ut_hours: the classic theory keeps Smart's
     // equation of time of 0h for the whole day, the precise one takes its own

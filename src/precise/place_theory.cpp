@@ -55,6 +55,10 @@ public:
         return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
     }
 
+    double sun_declination(double jd, double delta_t_seconds) const override {
+        return precise_sun_declination(jd, delta_t_seconds) * radians_to_degrees;
+    }
+
     double sun_apparent_longitude(double jd_tt) const override {
         return sun_of_date((jd_tt - 2451545.0) / 36525.0 + 1.0).apparent_longitude;
     }
@@ -101,6 +105,10 @@ public:
 
     PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
         return of(precise_place(PreciseBody::sun, precise_frame(jd, delta_t_seconds)));
+    }
+
+    double sun_declination(double jd, double delta_t_seconds) const override {
+        return sun_place(jd, delta_t_seconds).declination;
     }
 
     // The apparent place of date turned onto the true ecliptic of date.

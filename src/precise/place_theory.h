@@ -39,6 +39,9 @@ public:
     virtual PlaceOfDate body_place_after_chain(int body, double jd, double delta_t_seconds,
                                                const PlaceOfDate& from_chain) const = 0;
     virtual PlaceOfDate sun_place(double jd, double delta_t_seconds) const = 0;
+    // Its declination alone, degrees, the same number (for the many readings
+    // of a sunrise's refinement).
+    virtual double sun_declination(double jd, double delta_t_seconds) const = 0;
     // The Sun's apparent ecliptic longitude, degrees, true equinox of date
     // (the classic theory's not reduced to one turn); jd_tt: Julian Date of TT.
     virtual double sun_apparent_longitude(double jd_tt) const = 0;
