@@ -65,12 +65,16 @@ std::string zone_name_of_tz_value(std::string_view value) {
 
 std::optional<ZoneState> SystemTimeZones::at(std::string_view zone, double unix_seconds) const {
     if (zone.empty() || !std::isfinite(unix_seconds)) return std::nullopt;
+    const double held = std::min(std::max(unix_seconds, earliest_unix_seconds), latest_unix_seconds);
+    const long long second = static_cast<long long>(std::floor(held));
+    if (kept_ && kept_->zone == zone && second >= kept_->from && second < kept_->to) return kept_->state;
     try {
         const date::time_zone* tz = date::locate_zone(zone);
-        const double held = std::min(std::max(unix_seconds, earliest_unix_seconds), latest_unix_seconds);
-        const date::sys_seconds instant{std::chrono::seconds{static_cast<long long>(std::floor(held))}};
-        const date::sys_info info = tz->get_info(instant);
-        return ZoneState{static_cast<long>(info.offset.count()), info.save.count() != 0, info.abbrev};
+        const date::sys_info info = tz->get_info(date::sys_seconds{std::chrono::seconds{second}});
+        ZoneState state{static_cast<long>(info.offset.count()), info.save.count() != 0, info.abbrev};
+        kept_ = KeptState{std::string(zone), info.begin.time_since_epoch().count(),
+                          info.end.time_since_epoch().count(), state};
+        return state;
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -56,6 +56,16 @@ public:
     std::string zone_spelling(std::string_view name) const override;
     std::string link_target(std::string_view name) const override;
     std::vector<PopulatedPlace> populated_places() const override;
+
+private:
+    // The last answer and the span of UTC seconds [from, to) over which the
+    // zone keeps it: a program asks of one zone at instants close together.
+    struct KeptState {
+        std::string zone;
+        long long from = 0, to = 0;
+        ZoneState state;
+    };
+    mutable std::optional<KeptState> kept_;
 };
 
 // The zone and link names of tzdata.zi's "Z" and "L" lines, by name in
