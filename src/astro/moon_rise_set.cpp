@@ -46,9 +46,8 @@ public:
     // On the series.
     // The altitude alone, from the spherical triangle.
     Sky estimate_at(double jd) {
-        const MoonSkySpan& series = windows_.at(jd);
-        const MoonPlace moon = series.place_at(jd);
-        const double hour_angle = hour_angle_of(moon, series.greenwich_sidereal_hours(jd));
+        const auto [moon, sidereal] = windows_.at(jd).step_at(jd);
+        const double hour_angle = hour_angle_of(moon, sidereal);
         const double altitude = std::asin(sin_latitude_ * std::sin(moon.declination) +
                                           cos_latitude_ * std::cos(moon.declination) *
                                               std::cos(hour_angle * hours_to_radians)) *

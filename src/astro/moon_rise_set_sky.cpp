@@ -52,17 +52,25 @@ void ChebyshevSeries::fit(double from, double to, const std::array<double, moon_
     }
 }
 
-double ChebyshevSeries::at(double jd) const {
-    // Clenshaw's recurrence; the first coefficient counts half.
-    const double x = (jd - middle_) / half_width_;
-    double b1 = 0, b2 = 0;
+template <std::size_t N>
+std::array<double, N> ChebyshevSeries::at_together(const std::array<const ChebyshevSeries*, N>& series, double jd) {
+    // Clenshaw's recurrence; the first coefficient counts half. The series
+    // share their span, so the first one's gives x.
+    const double x = (jd - series[0]->middle_) / series[0]->half_width_;
+    std::array<double, N> b1{}, b2{};
     for (int j = moon_sky_nodes - 1; j >= 1; --j) {
-        const double b0 = 2.0 * x * b1 - b2 + coefficients_[static_cast<std::size_t>(j)];
-        b2 = b1;
-        b1 = b0;
+        for (std::size_t s = 0; s < N; ++s) {
+            const double b0 = 2.0 * x * b1[s] - b2[s] + series[s]->coefficients_[static_cast<std::size_t>(j)];
+            b2[s] = b1[s];
+            b1[s] = b0;
+        }
     }
-    return x * b1 - b2 + coefficients_[0] / 2.0;
+    std::array<double, N> out{};
+    for (std::size_t s = 0; s < N; ++s) out[s] = x * b1[s] - b2[s] + series[s]->coefficients_[0] / 2.0;
+    return out;
 }
+
+double ChebyshevSeries::at(double jd) const { return at_together<1>({this}, jd)[0]; }
 
 MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) {
     const double t = (jd + delta_t_seconds / 86400.0 - 2451545.0) / 36525.0;
@@ -113,6 +121,17 @@ MoonPlace MoonSkySpan::place_at(double jd) const {
     place.distance_km = distance_km_.at(jd);
     place.horizontal_parallax = horizontal_parallax_.at(jd);
     return place;
+}
+
+MoonSkySpan::StepReading MoonSkySpan::step_at(double jd) const {
+    const auto [ra, dec, parallax, equinoxes] = ChebyshevSeries::at_together<4>(
+        {&right_ascension_, &declination_, &horizontal_parallax_, &equation_of_equinoxes_}, jd);
+    StepReading out;
+    out.place.right_ascension = normalize_hours(ra);
+    out.place.declination = dec;
+    out.place.horizontal_parallax = parallax;
+    out.greenwich_sidereal_hours = normalize_hours(gmst_seconds_of(jd) / 3600.0 + equinoxes);
+    return out;
 }
 
 double MoonSkySpan::greenwich_sidereal_hours(double jd) const {

@@ -34,6 +34,10 @@ public:
     static std::array<double, moon_sky_nodes> nodes(double from, double to);
     void fit(double from, double to, const std::array<double, moon_sky_nodes>& values);
     double at(double jd) const;
+    // Series fitted over the same span, read at one instant in one pass: the
+    // same numbers as `at` gives each.
+    template <std::size_t N>
+    static std::array<double, N> at_together(const std::array<const ChebyshevSeries*, N>& series, double jd);
 
 private:
     double middle_ = 0, half_width_ = 1;
@@ -52,6 +56,13 @@ public:
     // Greenwich apparent sidereal time, hours, [0, 24), as
     // greenwich_apparent_sidereal_hours gives it.
     double greenwich_sidereal_hours(double jd) const;
+    // What a step of the search reads, both at once: the place without its
+    // distance, and the sidereal time.
+    struct StepReading {
+        MoonPlace place;
+        double greenwich_sidereal_hours = 0;
+    };
+    StepReading step_at(double jd) const;
 
 private:
     ChebyshevSeries right_ascension_;  // hours, made continuous over the span
