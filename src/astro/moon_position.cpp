@@ -16,10 +16,27 @@ namespace {
 
 double sin_degrees(double x) { return std::sin(x * degrees_to_radians); }
 
-// Factor of the terms in M: the eccentricity of the Earth's orbit decreases.
-double eccentricity_factor(const MoonArgumentMultiples& a, double e) {
-    const int m = a.m < 0 ? -a.m : a.m;
-    return m == 0 ? 1.0 : (m == 1 ? e : e * e);
+// Factor of the terms in M by their multiple of M, -2 ... 2: the
+// eccentricity of the Earth's orbit decreases.
+std::array<double, 5> eccentricity_by_m(double e) { return {e * e, e, 1.0, e, e * e}; }
+std::size_t eccentricity_index(const MoonArgumentMultiples& k) { return static_cast<std::size_t>(k.m + 2); }
+
+// A term's multiples made floating once, for the term-by-term sums.
+struct TermMultiples {
+    double d, m, m_prime, f;
+    std::size_t eccentricity;  // into eccentricity_by_m
+};
+using SeriesMultiples = std::array<TermMultiples, moon_series_terms>;
+
+template <typename Series>
+SeriesMultiples multiples_of(const Series& series) {
+    SeriesMultiples out{};
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const MoonArgumentMultiples& k = series[i].arguments;
+        out[i] = {static_cast<double>(k.d), static_cast<double>(k.m), static_cast<double>(k.m_prime),
+                  static_cast<double>(k.f), eccentricity_index(k)};
+    }
+    return out;
 }
 
 // A point of the unit circle: the cosine and sine of an angle. The product
@@ -66,19 +83,24 @@ struct MoonSums {
 };
 
 MoonSums sums_term_by_term(const MoonArguments& a) {
-    auto argument = [&](const MoonArgumentMultiples& k) {
+    static const SeriesMultiples longitude_multiples = multiples_of(moon_longitude_distance_series);
+    static const SeriesMultiples latitude_multiples = multiples_of(moon_latitude_series);
+    const std::array<double, 5> eccentricity = eccentricity_by_m(a.e);
+    auto argument = [&](const TermMultiples& k) {
         return (k.d * a.d + k.m * a.m + k.m_prime * a.mp + k.f * a.f) * degrees_to_radians;
     };
     MoonSums s;
-    for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
-        const double x = argument(term.arguments);
-        const double factor = eccentricity_factor(term.arguments, a.e);
+    for (std::size_t i = 0; i < moon_series_terms; ++i) {
+        const MoonLongitudeDistanceTerm& term = moon_longitude_distance_series[i];
+        const TermMultiples& k = longitude_multiples[i];
+        const double x = argument(k);
+        const double factor = eccentricity[k.eccentricity];
         s.longitude += term.longitude * factor * std::sin(x);
         s.distance += term.distance * factor * std::cos(x);
     }
-    for (const MoonLatitudeTerm& term : moon_latitude_series) {
-        s.latitude += term.latitude * eccentricity_factor(term.arguments, a.e) *
-                      std::sin(argument(term.arguments));
+    for (std::size_t i = 0; i < moon_series_terms; ++i) {
+        const TermMultiples& k = latitude_multiples[i];
+        s.latitude += moon_latitude_series[i].latitude * eccentricity[k.eccentricity] * std::sin(argument(k));
     }
     s.longitude += 3958 * sin_degrees(a.a1) + 1962 * sin_degrees(a.lp - a.f) + 318 * sin_degrees(a.a2);
     s.latitude += -2235 * sin_degrees(a.lp) + 382 * sin_degrees(a.a3) + 175 * sin_degrees(a.a1 - a.f) +
@@ -91,19 +113,19 @@ MoonSums sums_term_by_term(const MoonArguments& a) {
 // one sine and cosine of it: the 120 terms need no trigonometric call.
 MoonSums sums_by_angle_addition(const MoonArguments& a) {
     const ArgumentMultiples d(a.d), m(a.m), mp(a.mp), f(a.f);
-    const std::array<double, 5> eccentricity{a.e * a.e, a.e, 1.0, a.e, a.e * a.e};  // by M, -2 ... 2
+    const std::array<double, 5> eccentricity = eccentricity_by_m(a.e);
     auto turn = [&](const MoonArgumentMultiples& k) {
         return f.of(k.f) * mp.of(k.m_prime) * m.of(k.m) * d.of(k.d);
     };
     MoonSums s;
     for (const MoonLongitudeDistanceTerm& term : moon_longitude_distance_series) {
         const UnitTurn x = turn(term.arguments);
-        const double factor = eccentricity[static_cast<std::size_t>(term.arguments.m + 2)];
+        const double factor = eccentricity[eccentricity_index(term.arguments)];
         s.longitude += term.longitude * factor * x.sine;
         s.distance += term.distance * factor * x.cosine;
     }
     for (const MoonLatitudeTerm& term : moon_latitude_series) {
-        s.latitude += term.latitude * eccentricity[static_cast<std::size_t>(term.arguments.m + 2)] *
+        s.latitude += term.latitude * eccentricity[eccentricity_index(term.arguments)] *
                       turn(term.arguments).sine;
     }
     const double x1 = a.a1 * degrees_to_radians, xl = a.lp * degrees_to_radians;
