@@ -127,10 +127,10 @@ MoonSkySpan::StepReading MoonSkySpan::step_at(double jd) const {
     const auto [ra, dec, parallax, equinoxes] = ChebyshevSeries::at_together<4>(
         {&right_ascension_, &declination_, &horizontal_parallax_, &equation_of_equinoxes_}, jd);
     StepReading out;
-    out.place.right_ascension = normalize_hours(ra);
+    out.place.right_ascension = ra;
     out.place.declination = dec;
     out.place.horizontal_parallax = parallax;
-    out.greenwich_sidereal_hours = normalize_hours(gmst_seconds_of(jd) / 3600.0 + equinoxes);
+    out.greenwich_sidereal_hours = gmst_seconds_of(jd) / 3600.0 + equinoxes;
     return out;
 }
 

@@ -57,7 +57,8 @@ public:
     // greenwich_apparent_sidereal_hours gives it.
     double greenwich_sidereal_hours(double jd) const;
     // What a step of the search reads, both at once: the place without its
-    // distance, and the sidereal time.
+    // distance, and the sidereal time, both in hours not reduced into
+    // [0, 24) (the step takes their difference).
     struct StepReading {
         MoonPlace place;
         double greenwich_sidereal_hours = 0;

@@ -143,11 +143,8 @@ CommandOutcome find_city(App& app, const std::string& name, Site& site) {
     return CommandOutcome::done();
 }
 
+}  // namespace
 
-// The clocks stopped at an instant of the computer's clock, to the fraction
-// of a second (the running clock reads whole seconds): the program takes the
-// clock's reading as UT, as it does while the clocks run, so every value is
-// the one the screens show when the clock reads that instant.
 void hold_instant_at(App& app, double unix_seconds) {
     const double days = std::floor(unix_seconds / 86400.0);
     app.platform().clock.set(civil_from_days(static_cast<long>(days), unix_seconds - days * 86400.0));
@@ -159,6 +156,8 @@ void hold_instant_at(App& app, double unix_seconds) {
     apply_entered_julian_date(app, unix_epoch_jd + unix_seconds / 86400.0);
     derive_zone_and_instant(app);
 }
+
+namespace {
 
 // A typed second 60: the leap second that ends the UTC day before TAI - UTC
 // steps up, counted in `utc_unix_seconds` as the next day's first second.

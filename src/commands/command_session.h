@@ -48,6 +48,13 @@ private:
 // its zone as F6 sets them, and the clocks running at the instant, held.
 CommandOutcome place_request(App& app, const OneShotRequest& request);
 
+// The clocks stopped at an instant of the computer's clock (seconds of UTC
+// since 1970), to the fraction of a second (the running clock reads whole
+// seconds): the program takes the clock's reading as UT, as it does while the
+// clocks run, so every value is the one the screens show when the clock
+// reads that instant.
+void hold_instant_at(App& app, double unix_seconds);
+
 // The UTC of a typed date and time, in seconds since 1970: as typed with Z,
 // less its offset, or a local time of the observer's zone (the offset in
 // force at that instant while the zone's rules are in force).

@@ -28,11 +28,11 @@ std::string gregorian_date_text(double date_jd) {
 // The clocks held at the same local clock time on another local date (the
 // instant stepped by days as the screen's date entry steps it), so every
 // row is what the two pages show on its date, in that date's own offset.
+// (The observer and the zone stay: only the clocks move.)
 void hold_clocks_at_local(App& app, double local_date_jd, double local_seconds) {
     const ClockReading day = civil_date_of_julian_date(local_date_jd);
-    OneShotRequest moved;
-    moved.at = TypedDateTime{day.year, day.month, day.day, local_seconds, true, TypedDateTime::Zone::local, 0};
-    (void)place_request(app, moved);
+    hold_instant_at(app, utc_unix_seconds_of(app, TypedDateTime{day.year, day.month, day.day, local_seconds, true,
+                                                                 TypedDateTime::Zone::local, 0}));
 }
 
 void hold_clocks_at_utc(App& app, const ClockReading& utc) {
