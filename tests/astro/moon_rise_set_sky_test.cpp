@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/angles.h"
 #include "astro/moon_rise_set.h"
 #include "astro/moon_rise_set_sky.h"
 #include "astro/moon_topocentric.h"
@@ -35,6 +36,25 @@ TEST(MoonSkySeries, FollowTheFullTheoryAcrossWholeWindows) {
             EXPECT_NEAR(std::remainder(series.greenwich_sidereal_hours(jd) -
                                            greenwich_apparent_sidereal_hours(jd, delta_t), 24.0) * 15.0,
                         0.0, series_tolerance_degrees);
+        }
+    }
+}
+
+// A search step reads the four series it needs together: the same numbers
+// as each read alone (the step reduces the hours itself).
+TEST(MoonSkySeries, AStepReadsWhatEachSeriesGivesAlone) {
+    for (int w = 0; w < 12; ++w) {
+        const double from = 2433282.5 + w * 3001.3;
+        const MoonSkySpan series(from, from + moon_sky_window_days, delta_t);
+        for (int i = 0; i <= 48; ++i) {
+            const double jd = from + i * moon_sky_window_days / 48.0;
+            const MoonSkySpan::StepReading step = series.step_at(jd);
+            const MoonPlace alone = series.place_at(jd);
+            SCOPED_TRACE(jd);
+            EXPECT_EQ(normalize_hours(step.place.right_ascension), alone.right_ascension);
+            EXPECT_EQ(step.place.declination, alone.declination);
+            EXPECT_EQ(step.place.horizontal_parallax, alone.horizontal_parallax);
+            EXPECT_EQ(normalize_hours(step.greenwich_sidereal_hours), series.greenwich_sidereal_hours(jd));
         }
     }
 }

@@ -93,6 +93,18 @@ TEST(Nutation, AtTheStartOf2000) {
     EXPECT_NEAR(n.in_obliquity, -0.001601, six_decimals);
 }
 
+// The Moon's places take the nutation from the mean elements alone: the
+// same numbers to the last bit as from the whole Sun of date, or the times
+// of rising and setting would move.
+TEST(Nutation, FromTheMeanElementsAloneIsTheSameToTheBit) {
+    for (double t1900 = -1.0; t1900 <= 3.0; t1900 += 0.000731) {
+        const Nutation from_sun = nutation(sun_of_date(t1900), t1900);
+        const Nutation alone = nutation_of_date(t1900);
+        ASSERT_EQ(alone.in_longitude, from_sun.in_longitude) << t1900;
+        ASSERT_EQ(alone.in_obliquity, from_sun.in_obliquity) << t1900;
+    }
+}
+
 TEST(Nutation, StaysWithinItsBoundsFrom1900To2100) {
     double largest_psi = 0, largest_eps = 0;
     for (double t1900 = 0.0; t1900 <= 2.0; t1900 += 0.0005) {  // about every 18 days

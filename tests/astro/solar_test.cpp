@@ -6,6 +6,7 @@
 #include "astro/precise_sun.h"
 #include "astro/solar_data.h"
 #include "astro/solar_series.h"
+#include "precise/place_theory.h"
 #include "tolerances.h"
 
 namespace korvalis {
@@ -15,6 +16,22 @@ using test::arcminute;
 using test::five_decimals;
 
 constexpr double j2000 = 2451545.0;
+
+// Sunrise's refinement reads the declination alone: the same number to
+// the last bit as the whole place's, for both theories, or the times move.
+TEST(PreciseSun, TheDeclinationAloneIsThePlacesToTheBit) {
+    for (double jd = 2415020.5; jd < 2488070.5; jd += 7.3137) {
+        const double delta_t = 69.2;
+        ASSERT_EQ(precise_sun_declination(jd, delta_t), precise_sun(jd, delta_t).declination) << jd;
+    }
+    for (const Theory theory : {Theory::classic, Theory::precise}) {
+        const PlaceTheory& places = place_theory(theory);
+        for (double jd = 2433282.5; jd < 2470000.5; jd += 97.3) {
+            ASSERT_EQ(places.sun_declination(jd, 69.2), places.sun_place(jd, 69.2).declination)
+                << places.name() << " " << jd;
+        }
+    }
+}
 
 TEST(SolarSeries, HoldsItsFirstAndLastRowsAsGiven) {
     EXPECT_EQ(solar_series.front().longitude, 403406);

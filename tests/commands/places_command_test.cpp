@@ -145,6 +145,33 @@ TEST(ZoneOption, TakesAZoneNameInAnyCase) {
     EXPECT_EQ(unknown.outcome.status, 2);
 }
 
+// A site given with its zone keeps that zone, and the towns (a tenth of a
+// second to read) are not read for the zone they would have chosen; without
+// the zone the site takes the zone of its nearest town.
+TEST(ZoneOption, ASiteGivenWithItsZoneReadsNoTowns) {
+    testing::ScratchDirectory directory;
+    StoredSettings stored;
+    {
+        PlacedSession fresh(directory, {});
+        stored = settings_of(fresh.session.app().state());
+    }
+    stored.site_zone = "Europe/Paris";
+    stored.zone_rules = 1;
+    write_file(directory, "KORVALIS.INI", format_settings(stored));
+    OneShotRequest request;
+    request.site = Site{" Tromso ", 18.9553, 69.6492, 10.0f};
+    request.zone = "Asia/Tokyo";
+    PlacedSession zoned(directory, request);
+    ASSERT_EQ(zoned.outcome.status, 0) << zoned.outcome.message;
+    EXPECT_EQ(zoned.state().site_zone, "Asia/Tokyo");
+    EXPECT_EQ(zoned.state().zone_offset_seconds, 9 * 3600);
+    EXPECT_EQ(zoned.state().places, nullptr);
+    request.zone.reset();
+    PlacedSession ruled(directory, request);
+    EXPECT_EQ(ruled.state().site_zone, "Europe/Oslo");
+    EXPECT_NE(ruled.state().places, nullptr);
+}
+
 // A settings file written on another system may name a zone this tz
 // database lacks: the user is told, and the site takes the zone of places.
 TEST(SettingsZone, AnUnknownZoneIsToldAndTheRuleOfPlacesTakesOver) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/time_zone_rules.h"
@@ -62,6 +63,34 @@ TEST(SystemTimeZones, OffsetDaylightAndAbbreviationAtFixedInstants) {
         EXPECT_EQ(state->offset_seconds, c.offset) << c.zone << " " << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(state->daylight, c.daylight) << c.zone << " " << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(state->abbreviation, c.abbreviation) << c.zone << " " << c.year << "-" << c.month;
+    }
+}
+
+// Asked in turn on both sides of a change and of several zones, each answer
+// is the zone's own at its instant: none is kept past the span it holds for.
+TEST(SystemTimeZones, AnswersInTurnAcrossAChangeAndBetweenZones) {
+    // 29 March 2026, 01:00 UTC: Berlin goes from CET to CEST and London from
+    // GMT to BST at the same instant; Kolkata keeps IST.
+    const double before = unix_seconds(2026, 3, 29, 1 * hour - 1), after = unix_seconds(2026, 3, 29, 1 * hour);
+    struct Asked { const char* zone; double at; long offset; const char* abbreviation; };
+    const Asked asked[] = {
+        {"Europe/Berlin", before, 1 * hour, "CET"},  {"Europe/Berlin", after, 2 * hour, "CEST"},
+        {"Europe/Berlin", before, 1 * hour, "CET"},  {"Europe/London", before, 0, "GMT"},
+        {"Europe/Berlin", before - 0.5, 1 * hour, "CET"}, {"Europe/London", after, 1 * hour, "BST"},
+        {"Asia/Kolkata", after, 5 * hour + 30 * minute, "IST"}, {"Europe/Berlin", after + 0.5, 2 * hour, "CEST"},
+        {"Nowhere/Atlantis", after, 0, nullptr}, {"Europe/Berlin", after, 2 * hour, "CEST"},
+    };
+    const SystemTimeZones zones;
+    for (const Asked& a : asked) {
+        const auto state = zones.at(a.zone, a.at);
+        SCOPED_TRACE(std::string(a.zone) + " " + std::to_string(a.at));
+        if (a.abbreviation == nullptr) {
+            EXPECT_FALSE(state.has_value());
+            continue;
+        }
+        ASSERT_TRUE(state.has_value());
+        EXPECT_EQ(state->offset_seconds, a.offset);
+        EXPECT_EQ(state->abbreviation, a.abbreviation);
     }
 }
 
