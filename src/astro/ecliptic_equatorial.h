@@ -17,5 +17,7 @@ enum class EclipticSense : int {
 // (radians) into the other frame.
 SpherePair ecliptic_equatorial_transform(double u, double v, double obliquity,
                                          EclipticSense sense);
+// Its second coordinate alone (latitude or declination), the same number.
+double ecliptic_equatorial_second(double u, double v, double obliquity, EclipticSense sense);
 
 }  // namespace korvalis
