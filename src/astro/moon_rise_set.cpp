@@ -27,6 +27,10 @@ struct Sky {
 // theory: the series stay a million times closer to it.
 constexpr double series_margin_degrees = 1e-3;
 constexpr double series_margin_hours = 1e-4;
+// The sky turns 15.04 degrees an hour and the Moon moves less than 0.7 of a
+// degree an hour among the stars: its altitude changes by less than 16
+// degrees an hour (18 are allowed).
+constexpr double altitude_change_per_step = 18.0 * moon_rise_set_step_hours;
 
 // The Moon's sky of the site over the search: the series read the steps,
 // the full theory decides every crossing and refines it, so the times are
@@ -53,6 +57,12 @@ public:
                                               std::cos(hour_angle * hours_to_radians)) *
                                 radians_to_degrees;
         return {altitude - moon_rising_altitude(moon.horizontal_parallax, inputs_.elevation_m), hour_angle};
+    }
+
+    // The hour angle alone, on the series (the same as estimate_at's).
+    double estimate_hour_angle_at(double jd) {
+        const auto [moon, sidereal] = windows_.at(jd).turn_at(jd);
+        return hour_angle_of(moon, sidereal);
     }
 
     MoonEvent event_at(double jd, double midnight_jd) {
@@ -97,7 +107,22 @@ public:
     SearchSteps(MoonSky& sky, double from, double step, int steps) : sky_(sky), from_(from), step_(step) {
         estimates_.reserve(static_cast<std::size_t>(steps) + 1);
         exact_.resize(static_cast<std::size_t>(steps) + 1);
-        for (int i = 0; i <= steps; ++i) estimates_.push_back(sky.estimate_at(time(i)));
+        // A step close after one far from the horizon is on its side and
+        // beyond the margin: it takes the bound in place of its altitude,
+        // and every decision on it stays what its altitude would give.
+        double last = 0;
+        int last_read = -1;
+        for (int i = 0; i <= steps; ++i) {
+            const double bound =
+                last_read < 0 ? 0.0 : std::fabs(last) - (i - last_read) * altitude_change_per_step;
+            if (bound > 2 * series_margin_degrees) {
+                estimates_.push_back({std::copysign(bound, last), sky.estimate_hour_angle_at(time(i))});
+                continue;
+            }
+            estimates_.push_back(sky.estimate_at(time(i)));
+            last = estimates_.back().above_rising;
+            last_read = i;
+        }
     }
     double time(int i) const { return from_ + i * step_; }
     const Sky& estimate(int i) const { return estimates_[static_cast<std::size_t>(i)]; }

@@ -134,6 +134,14 @@ MoonSkySpan::StepReading MoonSkySpan::step_at(double jd) const {
     return out;
 }
 
+MoonSkySpan::StepReading MoonSkySpan::turn_at(double jd) const {
+    const auto [ra, equinoxes] = ChebyshevSeries::at_together<2>({&right_ascension_, &equation_of_equinoxes_}, jd);
+    StepReading out;
+    out.place.right_ascension = ra;
+    out.greenwich_sidereal_hours = gmst_seconds_of(jd) / 3600.0 + equinoxes;
+    return out;
+}
+
 double MoonSkySpan::greenwich_sidereal_hours(double jd) const {
     return normalize_hours(gmst_seconds_of(jd) / 3600.0 + equation_of_equinoxes_.at(jd));
 }

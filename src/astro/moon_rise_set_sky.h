@@ -64,6 +64,9 @@ public:
         double greenwich_sidereal_hours = 0;
     };
     StepReading step_at(double jd) const;
+    // The same right ascension and sidereal time alone, for a step whose
+    // altitude is known to be far from the horizon.
+    StepReading turn_at(double jd) const;
 
 private:
     ChebyshevSeries right_ascension_;  // hours, made continuous over the span
