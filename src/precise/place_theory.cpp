@@ -81,7 +81,8 @@ public:
     }
 };
 
-// VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
+// VSOP87, Meeus's Pluto, Meeus's Moon with ELP/MPP02's further terms,
+// reduced by ERFA.
 class PreciseTheory final : public PlaceTheory {
 public:
     Theory theory() const override { return Theory::precise; }

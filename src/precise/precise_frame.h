@@ -27,6 +27,9 @@ struct PreciseFrame {
 // jd_ut: Julian Date of UT1; delta_t_seconds: TT - UT1.
 PreciseFrame precise_frame(double jd_ut, double delta_t_seconds);
 
+// The frame's instant in Julian centuries of TT from J2000.0 (JD 2451545.0).
+inline double centuries_of_tt(const PreciseFrame& frame) { return (frame.tt1 - 2451545.0 + frame.tt2) / 36525.0; }
+
 // Small matrix helpers of the precise places.
 void rotate(const double m[3][3], const double v[3], double out[3]);
 void rotate_back(const double m[3][3], const double v[3], double out[3]);

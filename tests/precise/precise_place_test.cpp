@@ -33,11 +33,11 @@ constexpr BodyReference body_references[] = {
 #include "precise/reference_bodies.inc"
 };
 
-// The largest separation the theory may show from the reference. The Moon's
-// series (Meeus chapter 47, the same in both theories) is 10.9" from PyEphem's
-// ELP 2000-82 at 1965, where astronomy-engine's Moon agrees with PyEphem's to
-// 0.8" and ERFA's eraMoon98, the same series, gives our place (test below):
-// the series' own error (ERFA quotes 18" at worst against ELP/MPP02).
+// The largest separation the theory may show from the reference. The Moon
+// is Meeus's chapter 47 series with the terms of ELP/MPP02 it leaves out
+// (0.34" measured; the series alone, as the classic theory has it, is 10.9"
+// off at 1965, its own error: ERFA's eraMoon98 gives the same places, test
+// below; precise_moon_test.cpp has 200 instants more).
 // Meeus's Pluto (chapter 37) was fitted to an older orbit: against
 // astronomy-engine's its heliocentric place is within 3.9" 1900-1990 and
 // grows to 10.8" by 2099; least squares over 1885-2099 refit each of its
@@ -45,7 +45,7 @@ constexpr BodyReference body_references[] = {
 double limit_arcseconds(PreciseBody body) {
     switch (body) {
         case PreciseBody::pluto: return 10.5;
-        case PreciseBody::moon: return 11.5;
+        case PreciseBody::moon: return 1.0;
         default: return 2.0;
     }
 }
@@ -75,10 +75,13 @@ constexpr BodyReference moon_series_references[] = {
 #include "precise/reference_moon_series.inc"
 };
 
+// The series alone (chapter 47, without the precise theory's complement),
+// reduced as the theory's Moon is.
 TEST(PrecisePlace, TheMoonsSeriesGivesTheSamePlacesAsERFAsWritingOfIt) {
     double worst = 0;
     for (const BodyReference& r : moon_series_references) {
-        const PrecisePlace place = precise_place(PreciseBody::moon, precise_frame(r.jd_ut, r.delta_t));
+        const PreciseFrame frame = precise_frame(r.jd_ut, r.delta_t);
+        const PrecisePlace place = precise_moon_place(moon_ecliptic_place(centuries_of_tt(frame)), frame);
         const double error = separation_arcseconds(place.right_ascension, place.declination, r.ra_hours, r.dec_degrees);
         EXPECT_LT(error, 0.2) << "Moon at JD " << r.jd_ut;
         worst = std::max(worst, error);
