@@ -125,7 +125,7 @@ TEST(PreciseMoon, EachGroupOfTheComplementTakesTheSeriesTowardsTheReference) {
 // 200 it shows as a lead or a drift against the reference.
 TEST(PreciseMoon, TheLongitudeNeitherLeadsNorDriftsFromPyEphems) {
     // Measured: a mean of -0.001" and a drift of -0.032" a century (without
-    // the secular part 0.047" and 0.23", with its sign turned 0.094" and 0.49").
+    // the secular terms 0.047" and 0.23", with their sign turned 0.094" and 0.49").
     double n = 0, sum_t = 0, sum_tt = 0, sum_e = 0, sum_te = 0;
     for (const MoonReference& r : moon_references) {
         const PreciseFrame frame = precise_frame(r.jd_ut, r.delta_t);
