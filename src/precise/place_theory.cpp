@@ -78,7 +78,8 @@ public:
     }
 };
 
-// VSOP87, the fitted Pluto and Meeus's Moon, reduced by ERFA.
+// VSOP87, the fitted Pluto, Meeus's Moon with ELP/MPP02's further terms,
+// reduced by ERFA.
 class PreciseTheory final : public PlaceTheory {
 public:
     Theory theory() const override { return Theory::precise; }

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "astro/moon_position.h"
 #include "bodies/mean_elements.h"
 #include "bodies/planet_place_of_instant.h"
+#include "precise/moon_complement.h"
 #include "precise/pluto_fit.h"
 #include "precise/vsop87.h"
 
@@ -80,10 +80,9 @@ Retarded retarded_body(PreciseBody body, const PreciseFrame& frame, const double
     return retarded_planet(planets[static_cast<int>(body)], frame, observer);
 }
 
-// The Moon's geocentric place from the series (light time inside it), GCRS, au.
-void moon_geocentric_gcrs(const PreciseFrame& frame, double out[3]) {
-    const double t_2000 = (frame.tt1 - 2451545.0 + frame.tt2) / 36525.0;
-    const MoonEclipticPlace m = moon_ecliptic_place(t_2000);
+// The Moon's geocentric place of the ecliptic of date (light time inside
+// it) in the GCRS, au.
+void moon_geocentric_gcrs(const MoonEclipticPlace& m, const PreciseFrame& frame, double out[3]) {
     const double r = m.distance_km * 1000.0 / ERFA_DAU;
     const double l = m.longitude * degree, b = m.latitude * degree;
     const double e[3] = {r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l), r * std::sin(b)};
@@ -124,18 +123,24 @@ PrecisePlace classic_pluto_place(const PreciseFrame& frame) {
     return finish(direction, p.distance_au, frame);
 }
 
-// From the observer at `offset` (GCRS, au, from the Earth's centre).
+// The Moon at `moon_of_date` seen from `offset` (GCRS, au, from the Earth's
+// centre): light time is in the place, and no annual aberration is added, as
+// the Earth carries the Moon along with it.
+PrecisePlace moon_place_from(const MoonEclipticPlace& moon_of_date, const PreciseFrame& frame, double offset[3]) {
+    double moon[3], seen[3], unit[3], distance = 0;
+    moon_geocentric_gcrs(moon_of_date, frame, moon);
+    eraPmp(moon, offset, seen);
+    eraPn(seen, &distance, unit);
+    return finish(unit, distance, frame);
+}
+
+// From the observer at `from_centre` (GCRS, au, from the Earth's centre).
 PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const double (&from_centre)[3]) {
     if (body == PreciseBody::pluto && !pluto_fit_covers(frame.tt1 + frame.tt2)) return classic_pluto_place(frame);
     double offset[3];
     std::copy(std::begin(from_centre), std::end(from_centre), offset);
-    if (body == PreciseBody::moon) {
-        double moon[3], seen[3], unit[3], distance = 0;
-        moon_geocentric_gcrs(frame, moon);
-        eraPmp(moon, offset, seen);
-        eraPn(seen, &distance, unit);
-        return finish(unit, distance, frame);
-    }
+    if (body == PreciseBody::moon)
+        return moon_place_from(moon_precise_ecliptic_place(centuries_of_tt(frame)), frame, offset);
     double observer[3], earth[3];
     std::copy(std::begin(frame.earth_position), std::end(frame.earth_position), earth);
     eraPpp(earth, offset, observer);
@@ -217,6 +222,11 @@ bool precise_body_of(int body, PreciseBody& out) {
 PrecisePlace precise_place(PreciseBody body, const PreciseFrame& frame) {
     const double centre[3] = {0, 0, 0};
     return place_from(body, frame, centre);
+}
+
+PrecisePlace precise_moon_place(const MoonEclipticPlace& moon_of_date, const PreciseFrame& frame) {
+    double centre[3] = {0, 0, 0};
+    return moon_place_from(moon_of_date, frame, centre);
 }
 
 PrecisePlace precise_topocentric_place(PreciseBody body, const PreciseFrame& frame, const PreciseObserver& observer) {

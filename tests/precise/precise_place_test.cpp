@@ -27,17 +27,17 @@ constexpr BodyReference body_references[] = {
 #include "precise/reference_bodies.inc"
 };
 
-// The largest separation the theory may show from the reference. The Moon's
-// series (Meeus chapter 47, the same in both theories) is 10.9" from PyEphem's
-// ELP 2000-82 at 1965, where astronomy-engine's Moon agrees with PyEphem's to
-// 0.8" and ERFA's eraMoon98, the same series, gives our place (test below):
-// the series' own error (ERFA quotes 18" at worst against ELP/MPP02).
+// The largest separation the theory may show from the reference. The Moon
+// is Meeus's chapter 47 series with the terms of ELP/MPP02 it leaves out
+// (0.34" measured; the series alone, as the classic theory has it, is 10.9"
+// off at 1965, its own error: ERFA's eraMoon98 gives the same places, test
+// below; precise_moon_test.cpp has 200 instants more).
 // Pluto's rows are JPL's DE431 (the series is fitted to it at other
 // instants, within 0.11"; tests/precise/pluto_fit_test.cpp has more).
 double limit_arcseconds(PreciseBody body) {
     switch (body) {
         case PreciseBody::pluto: return 0.2;
-        case PreciseBody::moon: return 11.5;
+        case PreciseBody::moon: return 1.0;
         default: return 2.0;
     }
 }
@@ -67,10 +67,13 @@ constexpr BodyReference moon_series_references[] = {
 #include "precise/reference_moon_series.inc"
 };
 
+// The series alone (chapter 47, without the precise theory's complement),
+// reduced as the theory's Moon is.
 TEST(PrecisePlace, TheMoonsSeriesGivesTheSamePlacesAsERFAsWritingOfIt) {
     double worst = 0;
     for (const BodyReference& r : moon_series_references) {
-        const PrecisePlace place = precise_place(PreciseBody::moon, precise_frame(r.jd_ut, r.delta_t));
+        const PreciseFrame frame = precise_frame(r.jd_ut, r.delta_t);
+        const PrecisePlace place = precise_moon_place(moon_ecliptic_place(centuries_of_tt(frame)), frame);
         const double error = separation_arcseconds(place.right_ascension, place.declination, r.ra_hours, r.dec_degrees);
         EXPECT_LT(error, 0.2) << "Moon at JD " << r.jd_ut;
         worst = std::max(worst, error);

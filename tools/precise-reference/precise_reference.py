@@ -9,6 +9,7 @@ hold the values as data and never run this).
     /usr/bin/python3 tools/precise-reference/precise_reference.py topocentric > tests/precise/reference_topocentric.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py moon_series > tests/precise/reference_moon_series.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py moon > tests/precise/reference_moon.inc
 
     /usr/bin/python3 tools/precise-reference/precise_reference.py pluto > tests/precise/reference_pluto.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py pluto_de405 > tests/precise/reference_pluto_de405.inc
@@ -37,6 +38,10 @@ topocentric: the Moon's and the planets' apparent topocentric places and
 altitudes from WGS84 sites, from PyEphem.
 moon_series: the Moon from ERFA's eraMoon98, the same lunar series written
 independently, at the bodies' instants.
+moon: PyEphem's apparent geocentric places of date of the Moon and its
+distance at 200 instants 1900-2100, with PyEphem's own Delta T (a denser
+table for the Moon, whose precise terms come from ELP/MPP02, not from
+PyEphem).
 sight: Saturn's sextant altitudes in 2046 from a ship's known position,
 from PyEphem, for a sight reduction built backwards.
 """
@@ -272,7 +277,21 @@ def moon_series():
             float(d) + 2415020.0, delta_t, math.degrees(erfa.anp(ra)) / 15.0, math.degrees(dec), str(d)))
 
 
+def moon():
+    # 200 instants a year apart, each moved by a fraction of a month and of
+    # a day that does not repeat, so the Moon's phases, anomalies and nodes
+    # are all met.
+    for i in range(200):
+        days = i * 365.25 + ((i * 0.6180339887) % 1) * 29.53 + (i * 0.7548776662) % 1 + 0.25
+        d = ephem.Date(ephem.Date('1900/1/1') + days)
+        m = ephem.Moon()
+        m.compute(d, epoch=d)
+        print('    {%.6f, %.3f, %.9f, %.8f, %.3f},  // %s UT' % (
+            float(d) + 2415020.0, ephem.delta_t(d), float(m.g_ra) * 12 / math.pi, math.degrees(float(m.g_dec)),
+            m.earth_distance * ephem.meters_per_au / 1000.0, str(d)))
+
+
 if __name__ == '__main__':
     {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'topocentric': topocentric,
-     'sight': sight, 'moon_series': moon_series, 'pluto': pluto, 'pluto_de405': pluto_de405,
+     'sight': sight, 'moon_series': moon_series, 'moon': moon, 'pluto': pluto, 'pluto_de405': pluto_de405,
      'pluto_astronomy_engine': pluto_astronomy_engine}[sys.argv[1]]()
