@@ -52,7 +52,7 @@ constexpr const char* files_text =
     "\n"
     "Environment:\n"
     "  TERM             the terminal type (must move the cursor; not dumb)\n"
-    "  TZ               the zone the computer clock is shown in\n"
+    "  TZ               with no settings file, the zone that picks the first place\n"
     "  XDG_CONFIG_HOME  the configuration folder (default ~/.config)\n"
     "  HOME             the user's home folder (unset: the password database's)\n"
     "  SHELL            the shell F9 starts and commands run in (default /bin/sh)\n"

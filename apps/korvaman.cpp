@@ -25,14 +25,26 @@ void act_on_pending_signal() {
         throw korvalis::SignalExit(signal_number);
 }
 
-void print_usage() {
-    std::puts("Usage: korvaman [0|1|2|3]\n"
-              "\n"
-              "  The help screens of KORVALIS (KORVALIS starts it with F1).\n"
-              "  0  monochrome screen   2  red screen   3  green screen\n"
-              "  anything else, or nothing: colour\n"
-              "\n"
-              "Press SPACE on the main help menu to leave.");
+constexpr const char* usage_text =
+    "Usage: korvaman [0|1|2|3]\n"
+    "       korvaman --help | --version\n"
+    "\n"
+    "  The help screens of KORVALIS (KORVALIS starts it with F1).\n"
+    "  0  monochrome screen   2  red screen   3  green screen\n"
+    "  anything else, or nothing: colour\n"
+    "  --help     this text      --version  the program's version\n"
+    "\n"
+    "Press SPACE on the main help menu to leave.\n";
+
+// Text for standard output that must arrive whole: a full disk or a closed
+// pipe is a failure.
+int write_stdout(const char* text) {
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("korvaman: cannot write the output\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -42,14 +54,8 @@ int main(int argc, char** argv) {
     std::string tail;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            print_usage();
-            return 0;
-        }
-        if (argument == "--version") {
-            std::puts("KORVAMAN Version 9117");
-            return 0;
-        }
+        if (argument == "--help" || argument == "-h") return write_stdout(usage_text);
+        if (argument == "--version") return write_stdout("KORVAMAN Version 9117\n");
         if (i > 1) tail += ' ';
         tail += argument;
     }

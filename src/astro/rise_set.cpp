@@ -40,8 +40,6 @@ struct HourAngleRule {
     }
 };
 
-constexpr int row_depression_degrees[rise_set_rows] = {0, 6, 12, 18};
-
 }  // namespace
 
 double smart_equation_of_time_hours(double jd) {
@@ -171,7 +169,7 @@ std::string rise_set_row_state_text(RiseSetRowState state, int row) {
         case RiseSetRowState::twilight_all_night: return "twilight all night";
         case RiseSetRowState::twilight_all_day: return "twilight all day";
         case RiseSetRowState::below_depression_all_day:
-            return "below -" + std::to_string(row_depression_degrees[row]) + "° all day";
+            return "below -" + std::to_string(rise_set_row_depression_degrees(row)) + "° all day";
     }
     return {};
 }

@@ -44,6 +44,12 @@ enum class RiseSetRowState : int {
     below_depression_all_day, // the Sun stays below the row's depression (-6, -12, -18 degrees)
 };
 inline constexpr int rise_set_rows = 4;
+// The depression of the Sun's centre a row's events are named for, degrees
+// (0 for sunrise and sunset, whose altitude is the horizon's).
+constexpr int rise_set_row_depression_degrees(int row) {
+    constexpr int depressions[rise_set_rows] = {0, 6, 12, 18};
+    return depressions[row];
+}
 
 // What the table was computed for. ΔT follows from the date and is not part
 // of it.

@@ -37,6 +37,54 @@ constexpr SunRow sun_rows[rise_set_rows] = {
 
 std::string hours_column(const char* event) { return std::string(event) + "_local_h"; }
 
+// Where the words of a missing event can appear, so the text table is laid
+// out for them before the first row (it streams, and a wider cell later
+// would push the rest of its line). The Sun's greatest declination, and
+// the Moon's (the ecliptic's tilt, the orbit's and its wobble), with 2
+// degrees to spare for the dip of the horizon from a height and for
+// refraction.
+constexpr double sun_greatest_declination = 23.45;
+constexpr double moon_greatest_declination = 28.8;
+constexpr double latitude_spare = 2.0;
+constexpr std::size_t clock_text_width = 7;  // "06:12.3"
+constexpr std::size_t zone_abbreviation_width = 5;  // the tz database's longest: "+0545"
+constexpr std::size_t angle_width = 3;              // an azimuth "263", a transit's altitude "-12"
+constexpr std::size_t phase_width = 15;             // "Waxing Crescent"
+
+// The widest text a Sun column of the page's row can hold at the latitude:
+// "none this date" anywhere (an event the zone puts past midnight), the
+// Sun up or down all day beyond the polar circles, twilight all night where
+// the Sun stays above the row's depression, below it all day near a pole.
+std::size_t sun_column_width(int row, double latitude) {
+    const double depression = static_cast<double>(rise_set_row_depression_degrees(row));
+    const double from_pole = 90.0 - std::fabs(latitude);
+    std::size_t width = std::max(clock_text_width, text_cells(no_event_this_date));
+    const auto allow = [&](RiseSetRowState state, bool possible) {
+        if (possible) width = std::max(width, text_cells(rise_set_row_state_text(state, row)));
+    };
+    const bool polar = from_pole <= sun_greatest_declination + latitude_spare;
+    allow(RiseSetRowState::above_horizon_all_day, polar);
+    allow(RiseSetRowState::below_horizon_all_day, polar);
+    allow(RiseSetRowState::twilight_all_day, polar && row > 0);
+    allow(RiseSetRowState::twilight_all_night,
+          row > 0 && from_pole <= sun_greatest_declination + depression + latitude_spare);
+    allow(RiseSetRowState::below_depression_all_day,
+          row > 0 && from_pole <= sun_greatest_declination - depression + latitude_spare);
+    return width;
+}
+
+// A Moon column: "none this date" (a date the Moon's day skips), and above
+// or below the horizon all day where the Moon can stay so.
+std::size_t moon_column_width(bool horizon_event, double latitude) {
+    std::size_t width = std::max(clock_text_width, text_cells(no_event_this_date));
+    if (horizon_event && 90.0 - std::fabs(latitude) <= moon_greatest_declination + latitude_spare) {
+        for (const RiseSetRowState state :
+             {RiseSetRowState::above_horizon_all_day, RiseSetRowState::below_horizon_all_day})
+            width = std::max(width, text_cells(rise_set_row_state_text(state, 0)));
+    }
+    return width;
+}
+
 // A time the page shows, or the words in its place.
 TableCell time_cell(const std::string& shown, bool happens, const std::string& words, MissingEvents missing) {
     if (happens) return TableCell::of_number(hours_of_clock_text(shown), hour_decimals, shown);
@@ -88,21 +136,26 @@ double hours_of_clock_text(std::string_view text) {
     return hours + tenths_of_minutes / 600.0;
 }
 
-std::vector<Column> sun_columns(MissingEvents missing) {
+std::vector<Column> sun_columns(MissingEvents missing, double site_latitude) {
     const bool states = missing == MissingEvents::state_columns;
-    std::vector<Column> columns = {{"date", "Date"}, {"zone", "Zone"}, {"zone_offset_h", "Zone offset (h)"}};
-    for (const SunRow& row : sun_rows) {
-        columns.push_back({hours_column(row.morning), row.morning_title});
-        columns.push_back({hours_column(row.evening), row.evening_title});
+    std::vector<Column> columns = {
+        {"date", "Date"}, {"zone", "Zone", zone_abbreviation_width}, {"zone_offset_h", "Zone offset (h)"}};
+    for (int r = 0; r < rise_set_rows; ++r) {
+        const SunRow& row = sun_rows[r];
+        const std::size_t width = states ? 0 : sun_column_width(r, site_latitude);
+        columns.push_back({hours_column(row.morning), row.morning_title, width});
+        columns.push_back({hours_column(row.evening), row.evening_title, width});
         if (states) columns.push_back({std::string(row.name) + "_state", ""});
     }
     for (const MoonEventColumns& event : moon_events) {
-        columns.push_back({hours_column(event.event), event.title});
-        columns.push_back({std::string(event.event) + "_" + event.angle + "_deg", event.angle_title});
+        const bool horizon_event = event.angle == std::string_view("azimuth");
+        columns.push_back({hours_column(event.event), event.title,
+                           states ? 0 : moon_column_width(horizon_event, site_latitude)});
+        columns.push_back({std::string(event.event) + "_" + event.angle + "_deg", event.angle_title, angle_width});
         if (states) columns.push_back({std::string(event.event) + "_state", ""});
     }
     columns.push_back({"moon_illuminated_pct", "Lit %"});
-    columns.push_back({"moon_phase", "Phase"});
+    columns.push_back({"moon_phase", "Phase", phase_width});
     columns.push_back({"moon_age_d", "Age d"});
     return columns;
 }

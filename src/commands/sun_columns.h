@@ -13,7 +13,7 @@
 #include "astro/moon_data.h"
 #include "astro/rise_set.h"
 #include "astro/rise_set_dates.h"
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 
@@ -32,7 +32,9 @@ struct SunDay {
 // words (CSV, TSV, JSON).
 enum class MissingEvents { words_in_place, state_columns };
 
-std::vector<Column> sun_columns(MissingEvents missing);
+// site_latitude (degrees) sets how wide the text table's time columns are
+// before any row: wide enough for every word a date can put in them there.
+std::vector<Column> sun_columns(MissingEvents missing, double site_latitude);
 // One row, or two when the date has a second event of a column.
 std::vector<std::vector<TableCell>> sun_day_rows(const SunDay& day, MissingEvents missing);
 

@@ -7,7 +7,7 @@
 #include "astro/rise_set.h"
 #include "astro/rise_set_dates.h"
 #include "commands/command_session.h"
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "commands/sun_columns.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
@@ -47,7 +47,7 @@ CommandOutcome write_sun(App& app, const OneShotRequest& request, TableWriter& t
     if (request.days < 1) return CommandOutcome::bad_argument("--days wants at least one day");
     const MissingEvents missing =
         request.format == OutputFormat::text ? MissingEvents::words_in_place : MissingEvents::state_columns;
-    table.begin(sun_columns(missing));
+    table.begin(sun_columns(missing, app.state().local_site.latitude));
 
     ProgramState& state = app.state();
     const ClockReading session_utc = app.platform().clock.now();

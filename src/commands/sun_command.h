@@ -4,7 +4,7 @@
 // after it (--days), one row a day, with the polar states in words.
 #include "commands/command_options.h"
 #include "commands/command_outcome.h"
-#include "commands/table_output.h"
+#include "output/table_output.h"
 
 namespace korvalis {
 

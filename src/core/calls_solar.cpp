@@ -148,8 +148,7 @@ void draw_solar_page_frame(App& app) {
         state.rise_set_page = RiseSetPageState{};
     } else {
         draw_precision_data_frame(screen, page, state.format_option);
-        // These pages give the classic solar series whichever theory is in force.
-        draw_theory_mark(screen, theory_name(Theory::classic));
+        draw_theory_mark(screen, place_theory(state.theory).name());
     }
 }
 
@@ -188,7 +187,11 @@ void draw_solar_page_values(App& app) {
     context.format_option = state.format_option;
     context.table_epoch_jd = state.targets.epoch_jd;
     context.table_epoch_kind = state.targets.epoch_prefix;
-    draw_precision_data_values(screen, page, state.solar, state.sun, context);
+    // The record stays the classic chain's; the pages show the theory's.
+    SolarData solar = state.solar;
+    SunOfDate sun = state.sun;
+    place_theory(state.theory).precision_pages(state.instant.jd, state.instant.delta_t, state.targets.epoch_jd, solar, sun);
+    draw_precision_data_values(screen, page, solar, sun, context);
 }
 
 }  // namespace korvalis

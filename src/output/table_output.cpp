@@ -42,6 +42,11 @@ void append_number_text(std::string& line, double value, int decimals) {
     line.append(text);
 }
 
+std::size_t text_cells(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string number_text(double value, int decimals) {
     std::string text;
     append_number_text(text, value, decimals);
@@ -148,11 +153,6 @@ private:
     std::vector<Column> columns_;
 };
 
-// Cells of a UTF-8 text on a terminal: one per character.
-std::size_t width_of(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 class TextWriter : public TableWriter {
 public:
@@ -204,9 +204,9 @@ private:
         std::vector<Field> heading(columns_.size());
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             heading[i].text = header_of(columns_[i]);
-            widths_[i] = std::max(width_of(heading[i].text), columns_[i].width);
+            widths_[i] = std::max(text_cells(heading[i].text), columns_[i].width);
             if (first_row != nullptr && i < first_row->size()) {
-                widths_[i] = std::max(widths_[i], width_of((*first_row)[i].text));
+                widths_[i] = std::max(widths_[i], text_cells((*first_row)[i].text));
                 heading[i].number = (*first_row)[i].number;
             }
         }
@@ -220,7 +220,7 @@ private:
         line_.clear();
         for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
             if (i > 0) line_ += "  ";
-            const std::size_t gap = widths_[i] - std::min(widths_[i], width_of(fields[i].text));
+            const std::size_t gap = widths_[i] - std::min(widths_[i], text_cells(fields[i].text));
             if (fields[i].number) pad(line_, gap);
             line_ += fields[i].text;
             if (!fields[i].number) pad(line_, gap);
@@ -232,12 +232,12 @@ private:
 
     void write_records() {
         std::size_t width = 0;
-        for (const Column& column : columns_) width = std::max(width, width_of(header_of(column)));
+        for (const Column& column : columns_) width = std::max(width, text_cells(header_of(column)));
         for (std::size_t r = 0; r < records_.size(); ++r) {
             if (r > 0) out_ << '\n';
             for (std::size_t i = 0; i < columns_.size() && i < records_[r].size(); ++i) {
                 std::string line = header_of(columns_[i]);
-                pad(line, width - width_of(line) + 2);
+                pad(line, width - text_cells(line) + 2);
                 line += records_[r][i].text;
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 out_ << line << '\n';

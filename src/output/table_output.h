@@ -44,6 +44,9 @@ std::string number_text(double value, int decimals);
 // The same, appended to a line (no allocation for a long table).
 void append_number_text(std::string& line, double value, int decimals);
 
+// The cells a UTF-8 text takes on a terminal: one per character.
+std::size_t text_cells(std::string_view text);
+
 // How the text table lays out its rows: one line per row under a heading,
 // written as each row comes (the columns are as wide as their headings,
 // their known widths and the first row's values; a wider value later moves

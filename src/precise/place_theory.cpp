@@ -15,6 +15,7 @@
 #include "bodies/mean_elements.h"
 #include "bodies/planet_place_of_instant.h"
 #include "precise/precise_place.h"
+#include "precise/precise_solar_pages.h"
 #include "timekeeping/seconds_of_day.h"
 #include "timekeeping/sidereal_time.h"
 
@@ -24,12 +25,6 @@ namespace {
 
 constexpr double seconds_per_day = 86400.0;
 
-double within_half_a_day(double seconds) {
-    seconds = std::fmod(seconds, seconds_per_day);
-    if (seconds > seconds_per_day / 2) seconds -= seconds_per_day;
-    if (seconds < -seconds_per_day / 2) seconds += seconds_per_day;
-    return seconds;
-}
 
 // The program's first theory: mean elements with perturbations, the 50-term
 // Sun, the short nutation series.
@@ -50,6 +45,8 @@ public:
     PlaceOfDate body_place_after_chain(int, double, double, const PlaceOfDate& from_chain) const override {
         return from_chain;
     }
+
+    void precision_pages(double, double, double, SolarData&, SunOfDate&) const override {}
 
     PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
         const PreciseSun s = precise_sun(jd, delta_t_seconds);
@@ -108,16 +105,15 @@ public:
         return of(precise_place(PreciseBody::sun, precise_frame(jd, delta_t_seconds)));
     }
 
+    void precision_pages(double jd, double delta_t_seconds, double epoch_jd, SolarData& solar,
+                         SunOfDate& sun) const override {
+        precise_solar_pages(jd, delta_t_seconds, epoch_jd, solar, sun);
+    }
+
     // The apparent place of date turned onto the true ecliptic of date.
     double sun_apparent_longitude(double jd_tt) const override {
         const PreciseFrame frame = precise_frame(jd_tt, 0.0);
-        const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
-        const double ra = sun.right_ascension * 15.0 * degrees_to_radians;
-        const double dec = sun.declination * degrees_to_radians;
-        const double eps = frame.true_obliquity;
-        const double y = std::cos(dec) * std::sin(ra) * std::cos(eps) + std::sin(dec) * std::sin(eps);
-        const double x = std::cos(dec) * std::cos(ra);
-        return normalize_degrees(std::atan2(y, x) * radians_to_degrees);
+        return apparent_ecliptic_longitude(precise_place(PreciseBody::sun, frame), frame);
     }
 
     // One frame for the place and the sidereal time; the size and the
@@ -162,13 +158,9 @@ private:
                                              frame.true_obliquity, EclipticSense::equatorial_to_ecliptic);
     }
 
-    // The equation of time from the true Sun: its Greenwich hour angle less
-    // the mean Sun's (UT1 - 12 h), every term of the apparent place included.
     static ApparentTimes times_of(const PreciseFrame& frame) {
         const PrecisePlace sun = precise_place(PreciseBody::sun, frame);
-        const double gast = frame.gast / ERFA_D2PI * seconds_per_day;
-        const double mean_sun_hour_angle = (frame.ut2 - 0.5) * seconds_per_day;
-        return {gast, within_half_a_day(gast - sun.right_ascension * 3600.0 - mean_sun_hour_angle)};
+        return {frame.gast / ERFA_D2PI * seconds_per_day, true_sun_equation_of_time(sun, frame)};
     }
 };
 

@@ -11,6 +11,9 @@
 
 namespace korvalis {
 
+struct SolarData;
+struct SunOfDate;
+
 struct PlaceOfDate {
     double right_ascension = 0;  // hours, apparent, geocentric, true equator and equinox of date, [0, 24)
     double declination = 0;      // degrees
@@ -47,6 +50,13 @@ public:
     // series (the rising and setting keep their own arithmetic); the
     // precise theory has one way.
     virtual MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) const = 0;
+    // The precision data pages' record of an instant: `solar` and `sun` come
+    // in as the classic solar record; the classic theory leaves them so, a
+    // theory of its own puts its nutation, obliquity, equations of the
+    // equinoxes and of time and the Sun's places in them (the mean elements
+    // stay). epoch_jd: the star-table epoch of the second vector.
+    virtual void precision_pages(double jd, double delta_t_seconds, double epoch_jd, SolarData& solar,
+                                 SunOfDate& sun) const = 0;
     // The Sun's apparent ecliptic longitude, degrees, true equinox of date
     // (the classic theory's not reduced to one turn); jd_tt: Julian Date of TT.
     virtual double sun_apparent_longitude(double jd_tt) const = 0;

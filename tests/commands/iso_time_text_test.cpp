@@ -4,7 +4,7 @@
 // keeps them.
 #include <gtest/gtest.h>
 
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "timekeeping/current_instant.h"
 
 namespace korvalis {

@@ -235,6 +235,50 @@ TEST(SunWords, StandInPlaceOfTheTimesInTheTextTable) {
     EXPECT_EQ(count, 8u) << row;
 }
 
+// The text table streams, so its columns are laid out before the first
+// row: a year of words ("none this date", the polar states) and of wide
+// zone names must leave every line's later columns where the heading puts
+// them. Each date's phase starts under "Phase" (any wider cell before it
+// would push it right).
+class SunTextTable : public ::testing::TestWithParam<Place> {};
+
+TEST_P(SunTextTable, KeepsEveryDateInItsColumnsAllYear) {
+    const OneShotRequest request = request_at(GetParam(), "2027-01-01", 366, OutputFormat::text);
+    ZonedSession session(request);
+    std::string text;
+    ASSERT_EQ(write(session.app(), request, text).status, 0);
+    std::istringstream lines(text);
+    std::string heading, line;
+    std::getline(lines, heading);
+    const std::size_t phase_column = heading.find("Phase");
+    ASSERT_NE(phase_column, std::string::npos);
+    int dates = 0, with_words = 0;
+    while (std::getline(lines, line)) {
+        std::size_t phase = std::string::npos;
+        for (const char* name : {"New Moon", "Waxing Crescent", "First Quarter", "Waxing Gibbous", "Full Moon",
+                                 "Waning Gibbous", "Last Quarter", "Waning Crescent"})
+            phase = std::min(phase, line.find(name));
+        if (phase == std::string::npos) continue;  // a second row of a date: no phase
+        ++dates;
+        if (line.find("none this date") != std::string::npos || line.find(" all ") != std::string::npos)
+            ++with_words;
+        // Cells of UTF-8 ("below -6° all day"): count characters, not bytes.
+        const std::string before(line, 0, phase);
+        const auto cells = static_cast<std::size_t>(std::count_if(
+            before.begin(), before.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        EXPECT_EQ(cells, phase_column) << line;
+    }
+    EXPECT_EQ(dates, 366);
+    EXPECT_GT(with_words, 10) << "the year should put words in the table";
+}
+
+constexpr Place south_pole_plateau{"Plateau", -70.0, -85.0, 2800.0, "Etc/GMT+5"};
+constexpr Place kathmandu{"Kathmandu", 85.3, 27.7, 1400.0, "Asia/Kathmandu"};
+
+INSTANTIATE_TEST_SUITE_P(Sites, SunTextTable,
+                         ::testing::Values(berlin, tromso, longyearbyen, south_pole_plateau, kathmandu),
+                         [](const ::testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
+
 TEST(SunWords, AreAStateBesideAnEmptyTimeInJson) {
     const OneShotRequest request = request_at(tromso, "2027-12-21T12:00", 1, OutputFormat::json);
     ZonedSession session(request);

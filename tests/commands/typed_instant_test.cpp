@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/command_session.h"
-#include "commands/iso_time_text.h"
+#include "output/iso_time_text.h"
 #include "core/app.h"
 #include "core/screen_calls.h"
 #include "platform/time_zone_rules.h"

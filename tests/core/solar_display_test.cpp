@@ -107,6 +107,24 @@ TEST_F(SolarDisplay, ThePrecisionTimePagesOfThePreciseTheory) {
     EXPECT_EQ(at(16, 38, 9), " CLASSIC ");
 }
 
+// The precision data pages follow the theory in force, and say which: at
+// J2000.0 the mean obliquity is the IAU 2006 value 84381.406" with PRECISE
+// and the IAU 1980 value 84381.448" with CLASSIC (64 s of TT later moves it
+// by a millionth of an arcsecond).
+TEST_F(SolarDisplay, ThePrecisionDataPagesOfTheTheoryInForce) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    for (const int page : {2, 3, 4}) {
+        show(page);
+        EXPECT_EQ(at(16, 38, 9), " PRECISE ") << "page " << page;
+    }
+    show(2);
+    expect_value(4, 35, "  23°26'21.41\"");
+    h.state.theory = Theory::classic;
+    show(2);
+    EXPECT_EQ(at(16, 38, 9), " CLASSIC ");
+    expect_value(4, 35, "  23°26'21.45\"");
+}
+
 // Around 1900 the Earth ran ahead of dynamical time: Delta T is a few seconds
 // below zero, which is shown with its sign and not as a time of the day
 // before. Stepping the date (which redraws no frame) clears the sign and the

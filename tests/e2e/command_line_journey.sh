@@ -52,6 +52,24 @@ for option in --help --version; do
     done
 done
 
+# The help viewer beside it names its own options and fails the same way.
+korvaman="$(dirname "$korvalis")/korvaman"
+if [ -x "$korvaman" ]; then
+    "$korvaman" --help > "$E2E_SCRATCH/help" 2>&1 || { echo "FAILED: korvaman --help did not exit 0"; exit 1; }
+    for name in --help --version 'Usage: korvaman'; do
+        grep -q -e "$name" "$E2E_SCRATCH/help" || { echo "FAILED: korvaman --help does not name $name"; exit 1; }
+    done
+    awk 'length > 80 { print "FAILED: korvaman --help line of " length " columns"; bad = 1 } END { exit bad }' \
+        "$E2E_SCRATCH/help" || exit 1
+    for option in --help --version; do
+        "$korvaman" "$option" > /dev/full 2> "$E2E_SCRATCH/err"
+        status=$?
+        [ "$status" -eq 1 ] || { echo "FAILED: korvaman $option to a full output: status $status, not 1"; exit 1; }
+        grep -qF 'korvaman: cannot write the output' "$E2E_SCRATCH/err" \
+            || { echo "FAILED: korvaman $option to a full output said '$(cat "$E2E_SCRATCH/err")'"; exit 1; }
+    done
+fi
+
 e2e_start_shell
 # A terminal without cursor addressing, and no terminal type at all.
 for setting in 'TERM=dumb' 'TERM='; do
