@@ -83,7 +83,7 @@ public:
     }
 };
 
-// VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
+// VSOP87, the fitted Pluto and Meeus's Moon, reduced by ERFA.
 class PreciseTheory final : public PlaceTheory {
 public:
     Theory theory() const override { return Theory::precise; }

@@ -9,7 +9,8 @@
 
 #include "astro/moon_position.h"
 #include "bodies/mean_elements.h"
-#include "precise/pluto_meeus.h"
+#include "bodies/planet_place_of_instant.h"
+#include "precise/pluto_fit.h"
 #include "precise/vsop87.h"
 
 namespace korvalis {
@@ -71,9 +72,8 @@ Retarded retarded_body(PreciseBody body, const PreciseFrame& frame, const double
         const double jd_tt = frame.tt1 + frame.tt2;
         return retarded(
             [&](double tau, double out[3]) {
-                const Vector3 v = pluto_heliocentric_vector(jd_tt - tau);
-                const double e[3] = {v.x, v.y, v.z};
-                rotate(frame.j2000_ecliptic_to_gcrs, e, out);
+                const Vector3 v = pluto_fit_heliocentric(jd_tt - tau);
+                out[0] = v.x, out[1] = v.y, out[2] = v.z;
             },
             observer);
     }
@@ -112,8 +112,21 @@ PrecisePlace finish(const double direction[3], double distance, const PreciseFra
     return place;
 }
 
+// Pluto outside the fitted series' span: the classic theory's place (its
+// mean elements keep within arcminutes for centuries past the span, where an
+// extrapolated series would not), geocentric (Pluto's parallax is under 0.3").
+PrecisePlace classic_pluto_place(const PreciseFrame& frame) {
+    const double delta_t = ((frame.tt1 - frame.ut1) + (frame.tt2 - frame.ut2)) * 86400.0;
+    const PlanetPlaceOfInstant p = planet_place_of_instant(8, frame.ut1 + frame.ut2, delta_t);
+    double true_of_date[3], direction[3];
+    eraS2c(p.right_ascension / 24.0 * ERFA_D2PI, p.declination * degree, true_of_date);
+    rotate_back(frame.gcrs_to_true, true_of_date, direction);
+    return finish(direction, p.distance_au, frame);
+}
+
 // From the observer at `offset` (GCRS, au, from the Earth's centre).
 PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const double (&from_centre)[3]) {
+    if (body == PreciseBody::pluto && !pluto_fit_covers(frame.tt1 + frame.tt2)) return classic_pluto_place(frame);
     double offset[3];
     std::copy(std::begin(from_centre), std::end(from_centre), offset);
     if (body == PreciseBody::moon) {

@@ -1,7 +1,8 @@
 #pragma once
 // The precise apparent and observed places of the Sun, the Moon, the planets
-// and Pluto: VSOP87 (Sun, Mercury-Neptune), Meeus chapter 37 (Pluto) and
-// Meeus chapter 47 (the Moon) for the geometric places; light time, light
+// and Pluto: VSOP87 (Sun, Mercury-Neptune), Chebyshev series fitted to JPL's
+// DE431 (Pluto, 1800-2400; the classic theory's place outside those years)
+// and Meeus chapter 47 (the Moon) for the geometric places; light time, light
 // deflection by the Sun, annual aberration and the bias-precession-nutation
 // of ERFA; the observed place (WGS84 site, parallax, diurnal aberration and
 // refraction for temperature and pressure) from ERFA's eraApio and eraAtioq.
