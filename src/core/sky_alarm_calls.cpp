@@ -26,7 +26,7 @@ constexpr double not_yet_found = std::numeric_limits<double>::infinity();
 
 SkyEventObserver sky_event_observer_of(const ProgramState& s) {
     return {s.local_site.latitude, s.local_site.longitude, s.local_site.elevation_m,
-            static_cast<double>(s.zone_offset_seconds)};
+            static_cast<double>(s.zone_offset_seconds), s.theory};
 }
 
 CurrentInstant local_instant_at(const ProgramState& s, double jd) {

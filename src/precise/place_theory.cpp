@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/ecliptic_equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
@@ -50,6 +51,10 @@ public:
     PlaceOfDate sun_place(double jd, double delta_t_seconds) const override {
         const PreciseSun s = precise_sun(jd, delta_t_seconds);
         return {normalize_hours(s.right_ascension), s.declination * radians_to_degrees, s.radius_vector};
+    }
+
+    MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) const override {
+        return korvalis::moon_and_sidereal(jd, delta_t_seconds, sum);
     }
 
     double sun_apparent_longitude(double jd_tt) const override {
@@ -112,6 +117,26 @@ public:
         return apparent_ecliptic_longitude(precise_place(PreciseBody::sun, frame), frame);
     }
 
+    // One frame for the place and the sidereal time; the size and the
+    // parallax from the distance as the classic theory has them.
+    MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum) const override {
+        const PreciseFrame frame = precise_frame(jd, delta_t_seconds);
+        const PrecisePlace p = precise_place(PreciseBody::moon, frame);
+        MoonAndSidereal out;
+        MoonPlace& moon = out.moon;
+        moon.right_ascension = p.right_ascension;
+        moon.declination = p.declination * degrees_to_radians;
+        const SpherePair ecliptic = ecliptic_of(p, frame);
+        moon.ecliptic_longitude = ecliptic.first;
+        moon.ecliptic_latitude = ecliptic.second;
+        moon.distance_km = p.distance_au * ERFA_DAU / 1000.0;
+        moon.horizontal_parallax = std::asin(earth_equatorial_radius_km / moon.distance_km);
+        moon.semi_diameter = std::asin(moon_radius_in_earth_radii * earth_equatorial_radius_km / moon.distance_km);
+        out.greenwich_sidereal_hours = frame.gast / ERFA_D2PI * 24.0;
+        out.true_obliquity = frame.true_obliquity * radians_to_degrees;
+        return out;
+    }
+
     double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
         return precise_frame(jd, delta_t_seconds).gast / ERFA_D2PI * seconds_per_day;
     }
@@ -126,6 +151,13 @@ public:
 
 private:
     static PlaceOfDate of(const PrecisePlace& p) { return {p.right_ascension, p.declination, p.distance_au}; }
+
+    // An apparent place on the true ecliptic and equinox of date: longitude
+    // [0, 2 pi) and latitude, radians.
+    static SpherePair ecliptic_of(const PrecisePlace& p, const PreciseFrame& frame) {
+        return ecliptic_equatorial_transform(p.right_ascension * hours_to_radians, p.declination * degrees_to_radians,
+                                             frame.true_obliquity, EclipticSense::equatorial_to_ecliptic);
+    }
 
     static ApparentTimes times_of(const PreciseFrame& frame) {
         const PrecisePlace sun = precise_place(PreciseBody::sun, frame);

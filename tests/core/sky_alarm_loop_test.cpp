@@ -47,12 +47,13 @@ protected:
         h.app.main_loop();
         return h.terminal.last_frame();
     }
-    // UT Julian Date of today's sunset at the observer's site.
+    // UT Julian Date of today's sunset at the observer's site, with the
+    // theory in force (a new settings file's: PRECISE).
     double sunset_jd() const {
         const ProgramState& s = h.state;
         RiseSetTable table;
         compute_rise_set(table, {s.instant.local_date_jd, s.local_site.latitude, s.local_site.longitude,
-                                 s.local_site.elevation_m, static_cast<double>(s.zone_offset_seconds)});
+                                 s.local_site.elevation_m, static_cast<double>(s.zone_offset_seconds), s.theory});
         return s.instant.local_date_jd + (table.times[rise_set::sunset] - s.zone_offset_seconds) / 86400.0;
     }
     // Whole minutes from now to sunset: "SS-<that>" rings within a minute.
@@ -81,6 +82,24 @@ TEST_F(SkyAlarm, SunsetLessHalfAnHourIsShownWithItsEventAndLocalTime) {
     EXPECT_EQ(h.state.display_mode, alarm_countdown);
     EXPECT_EQ(s.row_text(15, 3, 32), "Sunset -30m: " + h.state.alarm_text + " 20-12-1991");
     EXPECT_EQ(s.row_text(24, 70, 2), "04");
+}
+
+TEST_F(SkyAlarm, ItRingsAtTheEventOfTheTheoryInForce) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    alarm_dialog("ss", "n");
+    keys(0.5, "a");
+    run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    // Set again under the classic theory, it rings at the classic sunset,
+    // half a minute away here.
+    h.state.theory = Theory::classic;
+    const double precise_ring = h.state.sky_alarm->ring_jd;
+    alarm_dialog("ss", "n");
+    keys(0.5, "a");
+    run_for(1.5);
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
 }
 
 TEST_F(SkyAlarm, ItRingsOnTheProgramsInstantAndADailyOneComesBackTomorrow) {
