@@ -21,6 +21,8 @@ struct SkyEventObserver {
     // The theory of the Sun's and the Moon's places; the program's callers
     // set the one in force.
     Theory theory = Theory::classic;
+
+    bool operator==(const SkyEventObserver&) const = default;
 };
 
 // The target's apparent place of date, when there is a target. The Moon

@@ -102,6 +102,29 @@ TEST_F(SkyAlarm, ItRingsAtTheEventOfTheTheoryInForce) {
     EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
 }
 
+// An armed alarm follows the options and the site changed under it: its
+// ring is found again for the theory and the place in force.
+TEST_F(SkyAlarm, ItIsFoundAgainWhenTheTheoryOrTheSiteChanges) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    alarm_dialog("ss", "n");
+    keys(0.5, "a");
+    run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    const double precise_ring = h.state.sky_alarm->ring_jd;
+    h.state.theory = Theory::classic;
+    run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
+    // Half a degree further west: sunset two minutes later.
+    h.state.local_site.longitude -= 0.5;
+    const Screen& s = run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(h.state.sky_alarm->ring_jd - precise_ring, 80.0 / 86400.0);
+    EXPECT_EQ(s.row_text(24, 57, 8), h.state.alarm_text);
+}
+
 TEST_F(SkyAlarm, ItRingsOnTheProgramsInstantAndADailyOneComesBackTomorrow) {
     alarm_dialog("SS-" + std::to_string(minutes_to_sunset()), "y");
     const double first_ring = sunset_jd() - minutes_to_sunset() / 1440.0;
