@@ -47,6 +47,12 @@ protected:
         h.app.main_loop();
         return h.terminal.last_frame();
     }
+    // A once-only alarm set by its code, and a few seconds of the program.
+    void set_once(const std::string& code) {
+        alarm_dialog(code, "n");
+        keys(0.5, "a");
+        run_for(1.5);
+    }
     // UT Julian Date of today's sunset at the observer's site, with the
     // theory in force (a new settings file's: PRECISE).
     double sunset_jd() const {
@@ -86,18 +92,14 @@ TEST_F(SkyAlarm, SunsetLessHalfAnHourIsShownWithItsEventAndLocalTime) {
 
 TEST_F(SkyAlarm, ItRingsAtTheEventOfTheTheoryInForce) {
     ASSERT_EQ(h.state.theory, Theory::precise);
-    alarm_dialog("ss", "n");
-    keys(0.5, "a");
-    run_for(1.5);
+    set_once("ss");
     ASSERT_TRUE(h.state.sky_alarm.has_value());
     EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
     // Set again under the classic theory, it rings at the classic sunset,
     // half a minute away here.
     h.state.theory = Theory::classic;
     const double precise_ring = h.state.sky_alarm->ring_jd;
-    alarm_dialog("ss", "n");
-    keys(0.5, "a");
-    run_for(1.5);
+    set_once("ss");
     EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
     EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
 }
@@ -106,9 +108,7 @@ TEST_F(SkyAlarm, ItRingsAtTheEventOfTheTheoryInForce) {
 // ring is found again for the theory and the place in force.
 TEST_F(SkyAlarm, ItIsFoundAgainWhenTheTheoryOrTheSiteChanges) {
     ASSERT_EQ(h.state.theory, Theory::precise);
-    alarm_dialog("ss", "n");
-    keys(0.5, "a");
-    run_for(1.5);
+    set_once("ss");
     ASSERT_TRUE(h.state.sky_alarm.has_value());
     const double precise_ring = h.state.sky_alarm->ring_jd;
     h.state.theory = Theory::classic;
