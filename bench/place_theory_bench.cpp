@@ -1,5 +1,6 @@
 // One apparent place of date from each theory of places: a planet, the Sun
-// and the Moon, and the precise theory's shared frame of an instant alone.
+// and the Moon, the Moon with the sidereal time, and the precise theory's
+// shared frame of an instant alone.
 #include <benchmark/benchmark.h>
 
 #include "precise/place_theory.h"
@@ -31,6 +32,17 @@ void SunPlace(benchmark::State& run, Theory theory) {
     run.SetItemsProcessed(run.iterations());
 }
 
+// What the Moon's rising and setting read at each refining step.
+void MoonAndSiderealTime(benchmark::State& run, Theory theory) {
+    const PlaceTheory& t = place_theory(theory);
+    double jd = start_jd;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(t.moon_and_sidereal(jd, delta_t, MoonSeriesSum::term_by_term));
+        jd += 0.37;
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+
 void PreciseFrameOfAnInstant(benchmark::State& run) {
     double jd = start_jd;
     for (auto _ : run) {
@@ -49,6 +61,8 @@ BENCHMARK_CAPTURE(BodyPlace, moon_precise, Theory::precise, 10);
 BENCHMARK_CAPTURE(BodyPlace, moon_classic, Theory::classic, 10);
 BENCHMARK_CAPTURE(SunPlace, precise, Theory::precise);
 BENCHMARK_CAPTURE(SunPlace, classic, Theory::classic);
+BENCHMARK_CAPTURE(MoonAndSiderealTime, precise, Theory::precise);
+BENCHMARK_CAPTURE(MoonAndSiderealTime, classic, Theory::classic);
 BENCHMARK(PreciseFrameOfAnInstant);
 
 }  // namespace

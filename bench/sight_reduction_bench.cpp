@@ -33,7 +33,7 @@ void BM_ReduceSevenSights(benchmark::State& state) {
         nav.fix_latitude -= 0.2;
         SightList sights = observed;
         const ReductionOutcome outcome =
-            reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions);
+            reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
         const FixQuality quality = assess_fix(lines_of_position(sights));
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(quality);

@@ -30,7 +30,8 @@ struct MoonData {
 };
 
 // jd: Julian Date of UT of the instant; delta_t_seconds: TDT - UT; `site`
-// gives the local date (its 0h), the place and the zone offset.
+// gives the local date (its 0h), the place, the zone offset and the theory
+// of the places (the Moon's and the Sun's, for the phase).
 // zone_offset_at: while a zone's rules are in force, the offset at each
 // rising, transit and setting.
 void update_moon_data(MoonData& data, double jd, double delta_t_seconds, const RiseSetKey& site,

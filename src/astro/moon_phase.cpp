@@ -49,7 +49,11 @@ MoonPhase moon_phase(double jd, double delta_t_seconds) {
 
 MoonPhase moon_phase(const MoonPlace& moon, double true_obliquity, double jd, double delta_t_seconds,
                      Lunation& lunation) {
-    const PreciseSun sun = precise_sun(jd, delta_t_seconds);
+    return moon_phase(moon, precise_sun(jd, delta_t_seconds), true_obliquity, jd, lunation);
+}
+
+MoonPhase moon_phase(const MoonPlace& moon, const PreciseSun& sun, double true_obliquity, double jd,
+                     Lunation& lunation) {
     const double moon_ra = moon.right_ascension * hours_to_radians;
     const double sun_ra = sun.right_ascension * hours_to_radians;
 

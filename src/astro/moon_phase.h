@@ -6,6 +6,7 @@
 
 #include "astro/moon_phases.h"
 #include "astro/moon_position.h"
+#include "astro/precise_sun.h"
 
 namespace korvalis {
 
@@ -39,6 +40,9 @@ MoonPhase moon_phase(double jd, double delta_t_seconds);
 // computed, with the new moon of the age found through `lunation`.
 // true_obliquity: degrees, of the same instant.
 MoonPhase moon_phase(const MoonPlace& moon, double true_obliquity, double jd, double delta_t_seconds,
+                     Lunation& lunation);
+// The same with the Sun's apparent place of that instant given too.
+MoonPhase moon_phase(const MoonPlace& moon, const PreciseSun& sun, double true_obliquity, double jd,
                      Lunation& lunation);
 
 // The name from the Moon's longitude less the Sun's, in degrees.

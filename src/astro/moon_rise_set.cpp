@@ -9,6 +9,7 @@
 #include "astro/moon_position.h"
 #include "astro/moon_rise_set_sky.h"
 #include "astro/moon_topocentric.h"
+#include "precise/place_theory.h"
 #include "timekeeping/delta_t.h"
 
 namespace korvalis {
@@ -23,28 +24,26 @@ struct Sky {
     double hour_angle = 0;    // geocentric, hours in (-12, 12]
 };
 
-// Closer to 0 than this on the series, a step's sign is read on the full
-// theory: the series stay a million times closer to it.
-constexpr double series_margin_degrees = 1e-3;
-constexpr double series_margin_hours = 1e-4;
+constexpr double series_margin_degrees = moon_rise_set_margin_degrees;
+constexpr double series_margin_hours = moon_rise_set_margin_hours;
 // The sky turns 15.04 degrees an hour and the Moon moves less than 0.7 of a
 // degree an hour among the stars: its altitude changes by less than 16
 // degrees an hour (18 are allowed).
 constexpr double altitude_change_per_step = 18.0 * moon_rise_set_step_hours;
 
 // The Moon's sky of the site over the search: the series read the steps,
-// the full theory decides every crossing and refines it, so the times are
-// the theory's own.
+// the full theory in force (the key's) decides every crossing and refines
+// it, so the times are that theory's own.
 class MoonSky {
 public:
     MoonSky(const RiseSetKey& inputs, double delta_t, MoonSkyWindows& windows)
-        : inputs_(inputs), delta_t_(delta_t), windows_(windows) {}
+        : inputs_(inputs), theory_(place_theory(inputs.theory)), delta_t_(delta_t), windows_(windows) {}
 
-    // On the full theory, with the nutation of the place serving the
-    // sidereal time as well, summed term by term: the times of the
-    // refinement keep their bits.
+    // On the full theory, one reading of the instant serving the place and
+    // the sidereal time; the classic one summed term by term, so the times
+    // of the refinement keep their bits.
     Sky at(double jd) {
-        const MoonAndSidereal full = moon_and_sidereal(jd, delta_t_, MoonSeriesSum::term_by_term);
+        const MoonAndSidereal full = theory_.moon_and_sidereal(jd, delta_t_, MoonSeriesSum::term_by_term);
         return sky_of(full.moon, full.greenwich_sidereal_hours);
     }
     // On the series.
@@ -93,6 +92,7 @@ private:
     }
 
     RiseSetKey inputs_;
+    const PlaceTheory& theory_;
     double sin_latitude_ = std::sin(inputs_.latitude * degrees_to_radians);
     double cos_latitude_ = std::cos(inputs_.latitude * degrees_to_radians);
     double delta_t_;

@@ -38,6 +38,12 @@ struct MoonRiseSet {
 // The bracketing step, and the bound on the refinement of each event.
 inline constexpr double moon_rise_set_step_hours = 0.5;
 inline constexpr int moon_rise_set_refinement_steps = 40;
+// Closer to 0 than these on the series, a step's sign is read on the full
+// theory. They cover the series' own error (1e-7 degree) and the
+// difference between the theories' places and sidereal times (arcseconds;
+// the series are classic whichever theory refines), with room to spare.
+inline constexpr double moon_rise_set_margin_degrees = 0.02;  // in altitude
+inline constexpr double moon_rise_set_margin_hours = 0.002;   // in hour angle
 
 // The same inputs as the Sun's table: the date's 0h as a Julian Date, the
 // site and the zone offset on that date. delta_t_seconds: TDT - UT.

@@ -55,7 +55,8 @@ std::optional<double> next_daily_alarm(const SkyAlarmSpec& alarm, double after_j
 }
 
 RiseSetKey key_of(double date, const SkyEventObserver& observer) {
-    return {date, observer.latitude, observer.longitude, observer.elevation_m, observer.zone_offset_seconds};
+    return {date, observer.latitude, observer.longitude, observer.elevation_m, observer.zone_offset_seconds,
+            observer.theory};
 }
 
 std::optional<double> next_solar_alarm(const SkyAlarmSpec& alarm, double after_jd, const SkyEventObserver& observer) {

@@ -8,6 +8,7 @@
 // Times are Julian Dates of UT.
 #include <optional>
 
+#include "precise/theory_choice.h"
 #include "timekeeping/sky_alarm.h"
 
 namespace korvalis {
@@ -17,6 +18,11 @@ struct SkyEventObserver {
     double longitude = 0;            // degrees, east positive
     double elevation_m = 0;          // metres
     double zone_offset_seconds = 0;  // local time - UT: which local date an instant falls on
+    // The theory of the Sun's and the Moon's places; the program's callers
+    // set the one in force.
+    Theory theory = Theory::classic;
+
+    bool operator==(const SkyEventObserver&) const = default;
 };
 
 // The target's apparent place of date, when there is a target. The Moon

@@ -20,8 +20,7 @@ void describe_body_target(int body, BodyState& bodies, TargetState& targets);
 // description. jd is the Julian Date of UT of the instant. The apparent
 // place (and the distance) of a planet or the Moon are the theory's.
 void update_body_target(int body, BodyState& bodies, TargetState& targets, double jd, double lmst_seconds,
-                        const SolarData& solar, const SunOfDate& sun,
-                        const PlaceTheory& theory = place_theory(Theory::classic));
+                        const SolarData& solar, const SunOfDate& sun, const PlaceTheory& theory);
 
 // The perihelion nearest t0 (Julian Date) of an orbit with mean anomaly M0
 // (degrees) at t0 and daily motion n (degrees per day): the one passed for

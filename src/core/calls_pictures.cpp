@@ -262,7 +262,8 @@ std::vector<DayEvent> moon_events(const MoonRiseSet& events) {
 }
 
 std::vector<DayEvent> target_events(const RiseSetKey& key, const SkyEventTarget& target) {
-    const SkyEventObserver observer{key.latitude, key.longitude, key.elevation_m, key.zone_offset_seconds};
+    const SkyEventObserver observer{key.latitude, key.longitude, key.elevation_m, key.zone_offset_seconds,
+                                    key.theory};
     const double start = ut_jd_of(key, 0.0), end = ut_jd_of(key, 24.0);
     std::vector<DayEvent> events;
     for (const auto& [kind, event] : {std::pair{'r', SkyEvent::target_rise}, std::pair{'t', SkyEvent::target_transit},

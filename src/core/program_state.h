@@ -10,6 +10,7 @@
 #include "astro/lunar_data_page.h"
 #include "astro/moon_data.h"
 #include "astro/rise_set_page.h"
+#include "astro/sky_events.h"
 #include "astro/solar_data.h"
 #include "astro/sun_of_date.h"
 #include "bodies/body_state.h"
@@ -80,6 +81,8 @@ struct ProgramState {
     // An alarm tied to a sky event; alarm_seconds and alarm_text then hold
     // the local time of day it rings at.
     std::optional<ArmedSkyAlarm> sky_alarm;
+    // The site, zone offset and theory the sky alarm's ring was found for.
+    SkyEventObserver sky_alarm_observer;
     int calendar_flag = 1;
     int navigation_state = 0;
     long zone_offset_seconds = 0;

@@ -26,7 +26,7 @@ constexpr double not_yet_found = std::numeric_limits<double>::infinity();
 
 SkyEventObserver sky_event_observer_of(const ProgramState& s) {
     return {s.local_site.latitude, s.local_site.longitude, s.local_site.elevation_m,
-            static_cast<double>(s.zone_offset_seconds)};
+            static_cast<double>(s.zone_offset_seconds), s.theory};
 }
 
 CurrentInstant local_instant_at(const ProgramState& s, double jd) {
@@ -40,9 +40,11 @@ CurrentInstant local_instant_at(const ProgramState& s, double jd) {
 bool arm_sky_alarm(App& app, const SkyAlarmSpec& spec, double after_jd) {
     const SkyEventTarget target = is_target_event(spec.event) ? sky_event_target_of(app) : SkyEventTarget{};
     ProgramState& s = app.state();
-    const std::optional<double> ring = next_sky_alarm_jd(spec, after_jd, sky_event_observer_of(s), target);
+    const SkyEventObserver observer = sky_event_observer_of(s);
+    const std::optional<double> ring = next_sky_alarm_jd(spec, after_jd, observer, target);
     if (!ring) return false;
     s.sky_alarm = ArmedSkyAlarm{spec, *ring, after_jd};
+    s.sky_alarm_observer = observer;
     const CurrentInstant at = local_instant_at(s, *ring);
     s.alarm_set = true;
     s.alarm_seconds = std::floor(at.local_seconds);
@@ -94,6 +96,17 @@ void enter_sky_alarm(App& app, const ParsedSkyAlarm& parsed) {
 
 bool sky_alarm_due(App& app) {
     ProgramState& s = app.state();
+    // The ring was found for another site, zone offset or theory (F6, the
+    // options screen, the clocks changing): found again for the ones in
+    // force, from the instant it was found from.
+    if (sky_alarm_ring_known(s) && !(s.sky_alarm_observer == sky_event_observer_of(s))) {
+        const ArmedSkyAlarm found = *s.sky_alarm;
+        if (!arm_sky_alarm(app, found.spec, found.armed_at_jd)) {
+            clear_sky_alarm(app);
+            return false;
+        }
+        draw_alarm_area(app, alarm_area_shown);
+    }
     const ArmedSkyAlarm armed = *s.sky_alarm;
     const double now = s.instant.jd;
     if (now < armed.armed_at_jd || now >= armed.ring_jd + latest_ring_days) {

@@ -19,6 +19,6 @@ struct BodySightPlace {
 // longitude east and latitude north in degrees. The apparent places are the
 // theory's; the discs (semi-diameter, parallax) follow from its distances.
 BodySightPlace body_sight_place(SightBody body, double jd, double longitude, double latitude,
-                                const PlaceTheory& theory = place_theory(Theory::classic));
+                                const PlaceTheory& theory);
 
 }  // namespace korvalis

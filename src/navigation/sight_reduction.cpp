@@ -104,7 +104,7 @@ ReductionOutcome iterate_fix(NavigationState& nav, SightList& sights, const Star
 }  // namespace
 
 ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                               const ObservingConditions& conditions, int pass_limit, const PlaceTheory& theory) {
+                               const ObservingConditions& conditions, const PlaceTheory& theory, int pass_limit) {
     ReductionOutcome outcome = iterate_fix(nav, sights, table, epoch_jd, conditions, pass_limit, theory);
     // The residuals are those of the fix itself, not of the estimate the
     // last pass started from.

@@ -73,8 +73,8 @@ struct ReductionOutcome {
 // azimuth and residual are left as they stand at the final fix.
 // The Sun, the Moon and the planets are placed by `theory`.
 ReductionOutcome reduce_sights(NavigationState& nav, SightList& sights, const StarTable& table, double epoch_jd,
-                               const ObservingConditions& conditions, int pass_limit = most_reduction_passes,
-                               const PlaceTheory& theory = place_theory(Theory::classic));
+                               const ObservingConditions& conditions, const PlaceTheory& theory,
+                               int pass_limit = most_reduction_passes);
 
 // The lines of position of the reduced sights at the fix, in sight order.
 std::vector<LineOfPosition> lines_of_position(const SightList& sights);

@@ -350,7 +350,7 @@ void enter_star_sights(NavigationContext& context) {
         show_status(screen, status_calculating);
         const ReductionOutcome outcome =
             reduce_sights(nav, sights, state.targets.star_table, state.targets.epoch_jd, conditions,
-                          most_reduction_passes, place_theory(state.theory));
+                          place_theory(state.theory));
         show_status(screen, status_normal);
         if (outcome.last_star >= 0) make_table_star_target(state.targets, outcome.last_star);
         const FixQuality quality = assess_fix(lines_of_position(sights));

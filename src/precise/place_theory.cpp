@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/ecliptic_equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
@@ -56,6 +57,10 @@ public:
         return precise_sun_declination(jd, delta_t_seconds) * radians_to_degrees;
     }
 
+    MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) const override {
+        return korvalis::moon_and_sidereal(jd, delta_t_seconds, sum);
+    }
+
     double sun_apparent_longitude(double jd_tt) const override {
         return sun_of_date((jd_tt - 2451545.0) / 36525.0 + 1.0).apparent_longitude;
     }
@@ -82,7 +87,8 @@ public:
     }
 };
 
-// VSOP87, Meeus's Pluto and Moon, reduced by ERFA.
+// VSOP87, the fitted Pluto, Meeus's Moon with ELP/MPP02's further terms,
+// reduced by ERFA.
 class PreciseTheory final : public PlaceTheory {
 public:
     Theory theory() const override { return Theory::precise; }
@@ -119,6 +125,26 @@ public:
         return apparent_ecliptic_longitude(precise_place(PreciseBody::sun, frame), frame);
     }
 
+    // One frame for the place and the sidereal time; the size and the
+    // parallax from the distance as the classic theory has them.
+    MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum) const override {
+        const PreciseFrame frame = precise_frame(jd, delta_t_seconds);
+        const PrecisePlace p = precise_place(PreciseBody::moon, frame);
+        MoonAndSidereal out;
+        MoonPlace& moon = out.moon;
+        moon.right_ascension = p.right_ascension;
+        moon.declination = p.declination * degrees_to_radians;
+        const SpherePair ecliptic = ecliptic_of(p, frame);
+        moon.ecliptic_longitude = ecliptic.first;
+        moon.ecliptic_latitude = ecliptic.second;
+        moon.distance_km = p.distance_au * ERFA_DAU / 1000.0;
+        moon.horizontal_parallax = std::asin(earth_equatorial_radius_km / moon.distance_km);
+        moon.semi_diameter = std::asin(moon_radius_in_earth_radii * earth_equatorial_radius_km / moon.distance_km);
+        out.greenwich_sidereal_hours = frame.gast / ERFA_D2PI * 24.0;
+        out.true_obliquity = frame.true_obliquity * radians_to_degrees;
+        return out;
+    }
+
     double apparent_sidereal_seconds(double jd, double delta_t_seconds) const override {
         return precise_frame(jd, delta_t_seconds).gast / ERFA_D2PI * seconds_per_day;
     }
@@ -133,6 +159,13 @@ public:
 
 private:
     static PlaceOfDate of(const PrecisePlace& p) { return {p.right_ascension, p.declination, p.distance_au}; }
+
+    // An apparent place on the true ecliptic and equinox of date: longitude
+    // [0, 2 pi) and latitude, radians.
+    static SpherePair ecliptic_of(const PrecisePlace& p, const PreciseFrame& frame) {
+        return ecliptic_equatorial_transform(p.right_ascension * hours_to_radians, p.declination * degrees_to_radians,
+                                             frame.true_obliquity, EclipticSense::equatorial_to_ecliptic);
+    }
 
     static ApparentTimes times_of(const PreciseFrame& frame) {
         const PrecisePlace sun = precise_place(PreciseBody::sun, frame);

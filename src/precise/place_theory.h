@@ -6,6 +6,7 @@
 // ask which theory it is.
 #include <string_view>
 
+#include "astro/moon_rise_set_sky.h"
 #include "precise/theory_choice.h"
 
 namespace korvalis {
@@ -45,6 +46,13 @@ public:
     // Its declination alone, degrees, the same number (for the many readings
     // of a sunrise's refinement).
     virtual double sun_declination(double jd, double delta_t_seconds) const = 0;
+    // The Moon's apparent place (every member of MoonPlace filled) with the
+    // instant's Greenwich apparent sidereal time and true obliquity, one
+    // reading of the instant serving all three: what the Moon's page and
+    // its rising and setting read. `sum`: how the classic theory sums its
+    // series (the rising and setting keep their own arithmetic); the
+    // precise theory has one way.
+    virtual MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum sum) const = 0;
     // The precision data pages' record of an instant: `solar` and `sun` come
     // in as the classic solar record; the classic theory leaves them so, a
     // theory of its own puts its nutation, obliquity, equations of the

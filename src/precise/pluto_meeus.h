@@ -1,7 +1,9 @@
 #pragma once
 // Pluto's heliocentric place from Meeus, Astronomical Algorithms (2nd ed.),
 // chapter 37: 43 periodic terms fitted to the DE200 ephemeris, valid from
-// 1885 to 2099.
+// 1885 to 2099 (within 2.6" of DE431 there; half a degree off by 1800 and
+// by 2140). The precise theory's Pluto is pluto_fit.h's; this series is kept
+// with its worked example.
 #include "precise/vsop87.h"
 
 namespace korvalis {

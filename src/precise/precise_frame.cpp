@@ -57,20 +57,14 @@ PreciseFrame precise_frame(double jd_ut, double delta_t_seconds) {
     f.earth_rotation_angle = eraEra00(f.ut1, f.ut2);
     f.gast = eraAnp(f.earth_rotation_angle - f.equation_of_origins);
 
-    // The ecliptic and equinox of J2000.0 to the GCRS: onto the mean equator
-    // of J2000.0 by the obliquity, then through the frame bias. VSOP87's
-    // dynamical ecliptic takes the IAU 2006 obliquity 84381.406", Meeus's
-    // Pluto (FK5) the older 84381.448".
-    double bias_back[3][3];
+    // VSOP87's dynamical ecliptic and equinox of J2000.0 to the GCRS: onto
+    // the mean equator of J2000.0 by the IAU 2006 obliquity 84381.406", then
+    // through the frame bias.
+    double bias_back[3][3], to_equator[3][3];
     eraTr(rb, bias_back);
-    const auto ecliptic_to_gcrs = [&](double obliquity_arcseconds, double out[3][3]) {
-        double to_equator[3][3];
-        eraIr(to_equator);
-        eraRx(-obliquity_arcseconds * arcsecond, to_equator);
-        eraRxr(bias_back, to_equator, out);
-    };
-    ecliptic_to_gcrs(84381.406, f.ecliptic_to_gcrs);
-    ecliptic_to_gcrs(84381.448, f.j2000_ecliptic_to_gcrs);
+    eraIr(to_equator);
+    eraRx(-84381.406 * arcsecond, to_equator);
+    eraRxr(bias_back, to_equator, f.ecliptic_to_gcrs);
     // The Moon's series is of the mean ecliptic and equinox of date.
     double date_to_mean[3][3], mean_to_gcrs[3][3];
     eraIr(date_to_mean);

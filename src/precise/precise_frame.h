@@ -10,7 +10,6 @@ struct PreciseFrame {
     double tt1 = 0, tt2 = 0;    // Julian Date of TT as two parts
     double ut1 = 0, ut2 = 0;    // Julian Date of UT1 as two parts
     double ecliptic_to_gcrs[3][3] = {};        // VSOP87's dynamical ecliptic and equinox of J2000.0 to the GCRS
-    double j2000_ecliptic_to_gcrs[3][3] = {};  // the ecliptic and equinox of J2000.0 of FK5 to the GCRS
     double date_ecliptic_to_gcrs[3][3] = {};   // the mean ecliptic and equinox of date to the GCRS
     double gcrs_to_true[3][3] = {};      // bias-precession-nutation: GCRS to true equator and equinox of date
     double gcrs_to_cirs[3][3] = {};      // GCRS to the celestial intermediate system
@@ -26,6 +25,9 @@ struct PreciseFrame {
 
 // jd_ut: Julian Date of UT1; delta_t_seconds: TT - UT1.
 PreciseFrame precise_frame(double jd_ut, double delta_t_seconds);
+
+// The frame's instant in Julian centuries of TT from J2000.0 (JD 2451545.0).
+inline double centuries_of_tt(const PreciseFrame& frame) { return (frame.tt1 - 2451545.0 + frame.tt2) / 36525.0; }
 
 // Small matrix helpers of the precise places.
 void rotate(const double m[3][3], const double v[3], double out[3]);

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "astro/moon_position.h"
 #include "bodies/mean_elements.h"
-#include "precise/pluto_meeus.h"
+#include "bodies/planet_place_of_instant.h"
+#include "precise/moon_complement.h"
+#include "precise/pluto_fit.h"
 #include "precise/vsop87.h"
 
 namespace korvalis {
@@ -71,19 +72,17 @@ Retarded retarded_body(PreciseBody body, const PreciseFrame& frame, const double
         const double jd_tt = frame.tt1 + frame.tt2;
         return retarded(
             [&](double tau, double out[3]) {
-                const Vector3 v = pluto_heliocentric_vector(jd_tt - tau);
-                const double e[3] = {v.x, v.y, v.z};
-                rotate(frame.j2000_ecliptic_to_gcrs, e, out);
+                const Vector3 v = pluto_fit_heliocentric(jd_tt - tau);
+                out[0] = v.x, out[1] = v.y, out[2] = v.z;
             },
             observer);
     }
     return retarded_planet(planets[static_cast<int>(body)], frame, observer);
 }
 
-// The Moon's geocentric place from the series (light time inside it), GCRS, au.
-void moon_geocentric_gcrs(const PreciseFrame& frame, double out[3]) {
-    const double t_2000 = (frame.tt1 - 2451545.0 + frame.tt2) / 36525.0;
-    const MoonEclipticPlace m = moon_ecliptic_place(t_2000);
+// The Moon's geocentric place of the ecliptic of date (light time inside
+// it) in the GCRS, au.
+void moon_geocentric_gcrs(const MoonEclipticPlace& m, const PreciseFrame& frame, double out[3]) {
     const double r = m.distance_km * 1000.0 / ERFA_DAU;
     const double l = m.longitude * degree, b = m.latitude * degree;
     const double e[3] = {r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l), r * std::sin(b)};
@@ -112,17 +111,36 @@ PrecisePlace finish(const double direction[3], double distance, const PreciseFra
     return place;
 }
 
-// From the observer at `offset` (GCRS, au, from the Earth's centre).
+// Pluto outside the fitted series' span: the classic theory's place (its
+// mean elements keep within arcminutes for centuries past the span, where an
+// extrapolated series would not), geocentric (Pluto's parallax is under 0.3").
+PrecisePlace classic_pluto_place(const PreciseFrame& frame) {
+    const double delta_t = ((frame.tt1 - frame.ut1) + (frame.tt2 - frame.ut2)) * 86400.0;
+    const PlanetPlaceOfInstant p = planet_place_of_instant(8, frame.ut1 + frame.ut2, delta_t);
+    double true_of_date[3], direction[3];
+    eraS2c(p.right_ascension / 24.0 * ERFA_D2PI, p.declination * degree, true_of_date);
+    rotate_back(frame.gcrs_to_true, true_of_date, direction);
+    return finish(direction, p.distance_au, frame);
+}
+
+// The Moon at `moon_of_date` seen from `offset` (GCRS, au, from the Earth's
+// centre): light time is in the place, and no annual aberration is added, as
+// the Earth carries the Moon along with it.
+PrecisePlace moon_place_from(const MoonEclipticPlace& moon_of_date, const PreciseFrame& frame, double offset[3]) {
+    double moon[3], seen[3], unit[3], distance = 0;
+    moon_geocentric_gcrs(moon_of_date, frame, moon);
+    eraPmp(moon, offset, seen);
+    eraPn(seen, &distance, unit);
+    return finish(unit, distance, frame);
+}
+
+// From the observer at `from_centre` (GCRS, au, from the Earth's centre).
 PrecisePlace place_from(PreciseBody body, const PreciseFrame& frame, const double (&from_centre)[3]) {
+    if (body == PreciseBody::pluto && !pluto_fit_covers(frame.tt1 + frame.tt2)) return classic_pluto_place(frame);
     double offset[3];
     std::copy(std::begin(from_centre), std::end(from_centre), offset);
-    if (body == PreciseBody::moon) {
-        double moon[3], seen[3], unit[3], distance = 0;
-        moon_geocentric_gcrs(frame, moon);
-        eraPmp(moon, offset, seen);
-        eraPn(seen, &distance, unit);
-        return finish(unit, distance, frame);
-    }
+    if (body == PreciseBody::moon)
+        return moon_place_from(moon_precise_ecliptic_place(centuries_of_tt(frame)), frame, offset);
     double observer[3], earth[3];
     std::copy(std::begin(frame.earth_position), std::end(frame.earth_position), earth);
     eraPpp(earth, offset, observer);
@@ -204,6 +222,11 @@ bool precise_body_of(int body, PreciseBody& out) {
 PrecisePlace precise_place(PreciseBody body, const PreciseFrame& frame) {
     const double centre[3] = {0, 0, 0};
     return place_from(body, frame, centre);
+}
+
+PrecisePlace precise_moon_place(const MoonEclipticPlace& moon_of_date, const PreciseFrame& frame) {
+    double centre[3] = {0, 0, 0};
+    return moon_place_from(moon_of_date, frame, centre);
 }
 
 PrecisePlace precise_topocentric_place(PreciseBody body, const PreciseFrame& frame, const PreciseObserver& observer) {

@@ -1,10 +1,13 @@
 #pragma once
 // The precise apparent and observed places of the Sun, the Moon, the planets
-// and Pluto: VSOP87 (Sun, Mercury-Neptune), Meeus chapter 37 (Pluto) and
-// Meeus chapter 47 (the Moon) for the geometric places; light time, light
+// and Pluto: VSOP87 (Sun, Mercury-Neptune), Chebyshev series fitted to JPL's
+// DE431 (Pluto, 1800-2400; the classic theory's place outside those years)
+// and Meeus chapter 47 with the terms of ELP/MPP02 it leaves out (the Moon,
+// moon_complement.h) for the geometric places; light time, light
 // deflection by the Sun, annual aberration and the bias-precession-nutation
 // of ERFA; the observed place (WGS84 site, parallax, diurnal aberration and
 // refraction for temperature and pressure) from ERFA's eraApio and eraAtioq.
+#include "astro/moon_position.h"
 #include "precise/precise_frame.h"
 
 namespace korvalis {
@@ -35,6 +38,11 @@ struct PreciseObserver {
 
 // Apparent geocentric place of date.
 PrecisePlace precise_place(PreciseBody body, const PreciseFrame& frame);
+
+// The apparent geocentric place of date of a given place of the Moon on the
+// mean ecliptic and equinox of date (light time inside it): the series of
+// chapter 47 alone, for one, reduced as the theory's own Moon is.
+PrecisePlace precise_moon_place(const MoonEclipticPlace& moon_of_date, const PreciseFrame& frame);
 
 // Apparent topocentric place of date (parallax from the WGS84 site; the
 // diurnal aberration is left to the observed place).

@@ -15,18 +15,6 @@ constexpr double quarter_turn = 1.57079632679489661923;
 // any other; the loader picks one.
 #define KORVALIS_SERIES_CLONES __attribute__((target_clones("avx2", "default")))
 
-KORVALIS_SERIES_CLONES double sum_series(const vsop87::Series (&powers)[6], double tau) {
-    double total = 0.0;
-    for (int k = 5; k >= 0; --k) {
-        double sum = 0.0;
-        const vsop87::Series& s = powers[k];
-#pragma omp simd reduction(+ : sum)
-        for (int i = 0; i < s.count; ++i) sum += s.terms[i].a * std::cos(s.terms[i].b + s.terms[i].c * tau);
-        total = total * tau + sum;
-    }
-    return total;
-}
-
 // The coordinate and its rate (per millennium) in one pass over the terms.
 struct ValueAndRate {
     double value = 0, rate = 0;
@@ -60,11 +48,27 @@ Vector3 rectangular(double l, double b, double r) {
 
 }  // namespace
 
+namespace vsop87 {
+
+KORVALIS_SERIES_CLONES double sum_series(const Series (&powers)[6], double tau) {
+    double total = 0.0;
+    for (int k = 5; k >= 0; --k) {
+        double sum = 0.0;
+        const Series& s = powers[k];
+#pragma omp simd reduction(+ : sum)
+        for (int i = 0; i < s.count; ++i) sum += s.terms[i].a * std::cos(s.terms[i].b + s.terms[i].c * tau);
+        total = total * tau + sum;
+    }
+    return total;
+}
+
+}  // namespace vsop87
+
 Vector3 vsop87_heliocentric(Vsop87Planet planet, double jd_tt) {
     const double tau = (jd_tt - 2451545.0) / days_per_millennium;
     const vsop87::PlanetSeries& series = vsop87::planet_series[static_cast<int>(planet)];
-    return rectangular(sum_series(series.coordinate[0], tau), sum_series(series.coordinate[1], tau),
-                       sum_series(series.coordinate[2], tau));
+    return rectangular(vsop87::sum_series(series.coordinate[0], tau), vsop87::sum_series(series.coordinate[1], tau),
+                       vsop87::sum_series(series.coordinate[2], tau));
 }
 
 void vsop87_heliocentric_state(Vsop87Planet planet, double jd_tt, Vector3& position, Vector3& velocity) {

@@ -23,4 +23,8 @@ struct PlanetSeries {
 // Mercury, Venus, the Earth, Mars, Jupiter, Saturn, Uranus, Neptune.
 extern const PlanetSeries planet_series[8];
 
+// The sum over the powers k of tau^k times the sum of A cos(B + C tau), for
+// every series of terms of this form (the Moon's complement is one too).
+double sum_series(const Series (&powers)[6], double tau);
+
 }  // namespace korvalis::vsop87

@@ -177,5 +177,28 @@ TEST(SkyEvents, AnEventOfYesterdayWhoseLargeOffsetIsStillToComeRingsToday) {
     EXPECT_LT(*early, three_am_pst + 1.0);
 }
 
+TEST(SkyEvents, UnderThePreciseTheoryTheyRingAtThatTheorysEvents) {
+    SkyEventObserver precise_site = los_angeles;
+    precise_site.theory = Theory::precise;
+    // The sunset of the reference above: the precise Sun and its equation of
+    // time at the event bring it within seconds.
+    constexpr double reference_sunset = 2448610.532620;
+    const double noon_pst = december_20_1991 - 4.0 / 24.0;
+    const double sunset = *next_sky_alarm_jd({SkyEvent::sunset, 0, false}, noon_pst, precise_site, {});
+    EXPECT_NEAR(sunset, reference_sunset, 3.0 * one_second_days);
+    // Moonrise and moonset: the precise table of the date, and not the
+    // classic one (a fraction of a second apart).
+    for (const SkyEvent event : {SkyEvent::moonrise, SkyEvent::moonset}) {
+        const double ring = *next_sky_alarm_jd({event, 0, false}, december_20_1991 + 0.3, precise_site, {});
+        const double classic = *next_sky_alarm_jd({event, 0, false}, december_20_1991 + 0.3, los_angeles, {});
+        RiseSetKey key{std::floor(ring + pacific_standard_time / 86400.0 - 0.5) + 0.5, 34.0, -118.3, 0.0,
+                       pacific_standard_time, Theory::precise};
+        const MoonRiseSet day = moon_rise_set(key);
+        EXPECT_EQ(ring, event == SkyEvent::moonrise ? day.rise.jd : day.set.jd) << static_cast<int>(event);
+        EXPECT_NE(ring, classic);
+        EXPECT_NEAR(ring, classic, one_second_days);
+    }
+}
+
 }  // namespace
 }  // namespace korvalis

@@ -25,7 +25,7 @@ struct Pass {
     void run(int body, double jd, double delta_t, double longitude = 0.0) {
         const double gmst = gmst_seconds_of(jd);
         update_solar_data({jd, 0.0, delta_t, gmst}, longitude, targets.epoch_jd, solar, sun, solar_angles);
-        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, longitude), solar, sun);
+        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, longitude), solar, sun, place_theory(Theory::classic));
     }
 };
 

@@ -24,7 +24,7 @@ protected:
         update_solar_data({jd, 0.0, test_instants::delta_t_1991, gmst}, 0.0, targets.epoch_jd, solar, sun,
                           solar_angles);
         describe_body_target(body, bodies, targets);
-        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0), solar, sun);
+        update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0), solar, sun, place_theory(Theory::classic));
         const PlanetViewContext context{body, minor_planet, 1, CalendarRule::gregorian_from_1582};
         if (view == 0) {
             draw_orbital_data_frame(screen, bodies, context);

@@ -25,7 +25,7 @@ TEST(PlanetPlaceOfInstant, IsThePlaceOfTheTrackingPass) {
             const double delta_t = 63.0;
             const double gmst = gmst_seconds_of(jd);
             update_solar_data({jd, 0.0, delta_t, gmst}, 0.0, targets.epoch_jd, solar, sun, angles);
-            update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0), solar, sun);
+            update_body_target(body, bodies, targets, jd, lmst_seconds_of(gmst, 0.0), solar, sun, place_theory(Theory::classic));
             const PlanetPlaceOfInstant place = planet_place_of_instant(body, jd, delta_t);
             EXPECT_NEAR(place.right_ascension, bodies.place.apparent_ra_hours, rounding) << body << " " << jd;
             EXPECT_NEAR(place.declination, bodies.place.apparent_dec_degrees, rounding) << body << " " << jd;

@@ -111,6 +111,36 @@ TEST_F(LunarPage, SaysPlainlyWhenTheMoonNeitherRisesNorSets) {
     EXPECT_EQ(at(15, 3, 25), std::string(25, ' '));
 }
 
+// The place of the instant and the times of the date are the theory's:
+// F7 on the options screen makes the page show the other theory's.
+TEST_F(LunarPage, FollowsTheTheoryChosenOnTheOptionsScreen) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    show();
+    const std::string precise_declination = at(6, 18, 11);
+    // PyEphem 4.1.4's geocentric apparent place of the instant: declination
+    // 26 36'51.9". The precise theory's is a third of an arcsecond from it.
+    const std::size_t minutes_end = precise_declination.find('\'');
+    ASSERT_NE(minutes_end, std::string::npos);
+    EXPECT_EQ(precise_declination.substr(0, minutes_end), "26°36");
+    EXPECT_NEAR(std::stod(precise_declination.substr(minutes_end + 1)), 51.9, 1.0);
+    ASSERT_TRUE(h.state.moon.rise_set_key);
+    EXPECT_EQ(h.state.moon.rise_set_key->theory, Theory::precise);
+    const double precise_rise = h.state.moon.rise_set.rise.jd;
+
+    h.terminal.push(Key::extended(scan::f(7)));
+    h.terminal.push(Key::character(key_return));
+    h.terminal.end_script();
+    h.app.dispatch_key(Key::extended(scan::alt_f(10)));
+    ASSERT_EQ(h.state.theory, Theory::classic);
+    show();
+    // The classic nutation and sidereal time move the place by hundredths
+    // of an arcsecond, the times by hundredths of a second.
+    EXPECT_NE(at(6, 18, 11), precise_declination);
+    EXPECT_EQ(h.state.moon.rise_set_key->theory, Theory::classic);
+    EXPECT_NE(h.state.moon.rise_set.rise.jd, precise_rise);
+    EXPECT_NEAR(h.state.moon.rise_set.rise.jd, precise_rise, 1.0 / 86400.0);
+}
+
 TEST(LunarPageLoop, ComesBeforeTheFirstPageAndAfterTheRiseSetPage) {
     AppHarness h;
     std::string title_at_second[12];

@@ -47,12 +47,19 @@ protected:
         h.app.main_loop();
         return h.terminal.last_frame();
     }
-    // UT Julian Date of today's sunset at the observer's site.
+    // A once-only alarm set by its code, and a few seconds of the program.
+    void set_once(const std::string& code) {
+        alarm_dialog(code, "n");
+        keys(0.5, "a");
+        run_for(1.5);
+    }
+    // UT Julian Date of today's sunset at the observer's site, with the
+    // theory in force (a new settings file's: PRECISE).
     double sunset_jd() const {
         const ProgramState& s = h.state;
         RiseSetTable table;
         compute_rise_set(table, {s.instant.local_date_jd, s.local_site.latitude, s.local_site.longitude,
-                                 s.local_site.elevation_m, static_cast<double>(s.zone_offset_seconds)});
+                                 s.local_site.elevation_m, static_cast<double>(s.zone_offset_seconds), s.theory});
         return s.instant.local_date_jd + (table.times[rise_set::sunset] - s.zone_offset_seconds) / 86400.0;
     }
     // Whole minutes from now to sunset: "SS-<that>" rings within a minute.
@@ -81,6 +88,41 @@ TEST_F(SkyAlarm, SunsetLessHalfAnHourIsShownWithItsEventAndLocalTime) {
     EXPECT_EQ(h.state.display_mode, alarm_countdown);
     EXPECT_EQ(s.row_text(15, 3, 32), "Sunset -30m: " + h.state.alarm_text + " 20-12-1991");
     EXPECT_EQ(s.row_text(24, 70, 2), "04");
+}
+
+TEST_F(SkyAlarm, ItRingsAtTheEventOfTheTheoryInForce) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    set_once("ss");
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    // Set again under the classic theory, it rings at the classic sunset,
+    // half a minute away here.
+    h.state.theory = Theory::classic;
+    const double precise_ring = h.state.sky_alarm->ring_jd;
+    set_once("ss");
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
+}
+
+// An armed alarm follows the options and the site changed under it: its
+// ring is found again for the theory and the place in force.
+TEST_F(SkyAlarm, ItIsFoundAgainWhenTheTheoryOrTheSiteChanges) {
+    ASSERT_EQ(h.state.theory, Theory::precise);
+    set_once("ss");
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    const double precise_ring = h.state.sky_alarm->ring_jd;
+    h.state.theory = Theory::classic;
+    run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(std::fabs(h.state.sky_alarm->ring_jd - precise_ring), 5.0 / 86400.0);
+    // Half a degree further west: sunset two minutes later.
+    h.state.local_site.longitude -= 0.5;
+    const Screen& s = run_for(1.5);
+    ASSERT_TRUE(h.state.sky_alarm.has_value());
+    EXPECT_NEAR(h.state.sky_alarm->ring_jd, sunset_jd(), 0.01 / 86400.0);
+    EXPECT_GT(h.state.sky_alarm->ring_jd - precise_ring, 80.0 / 86400.0);
+    EXPECT_EQ(s.row_text(24, 57, 8), h.state.alarm_text);
 }
 
 TEST_F(SkyAlarm, ItRingsOnTheProgramsInstantAndADailyOneComesBackTomorrow) {

@@ -50,7 +50,7 @@ Reduced reduce(const Voyage& voyage, SightList& sights) {
     NavigationState nav = dead_reckoning_of(voyage);
     EXPECT_GT(miles_between(voyage.true_fix(), {nav.fix_longitude, nav.fix_latitude}), 15.0);
     const ReductionOutcome outcome =
-        reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions);
+        reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
     return {{nav.fix_longitude, nav.fix_latitude}, outcome};
 }
 

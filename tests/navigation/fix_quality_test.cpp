@@ -294,7 +294,7 @@ TEST_P(NoisySights, TheStandardDeviationAndTheEllipseAreOfTheErrorsSize) {
             sights[k].sextant_altitude += (c.normal ? normal(random) : heads(random) ? c.size : -c.size) * arcminute;
         NavigationState nav = voyage.truth;
         nav.fix_latitude += 0.2;
-        ASSERT_TRUE(reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions).settled);
+        ASSERT_TRUE(reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions, place_theory(Theory::classic)).settled);
         const FixQuality q = assess_fix(lines_of_position(sights));
         ASSERT_TRUE(q.standard_deviation_nm);
         ASSERT_TRUE(q.ellipse);
@@ -332,7 +332,7 @@ TEST(NoisySightsWithABlunder, TenMinutesOffInOneOfFiveIsFlagged) {
         sights[k].sextant_altitude += errors[k] * arcminute;
     }
     NavigationState nav = voyage.truth;
-    reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions);
+    reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
     const FixQuality q = assess_fix(lines_of_position(sights));
     ASSERT_TRUE(q.flagged);
     EXPECT_EQ(*q.flagged, 2);
@@ -346,7 +346,7 @@ TEST(TwoSightsAtTwentyDegrees, GiveTheWarning) {
     sights[0] = voyage.observe(pair.first, 19.25);
     sights[1] = voyage.observe(pair.second, 19.25);
     NavigationState nav = voyage.truth;
-    reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions);
+    reduce_sights(nav, sights, testing::star_table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
     const FixQuality q = assess_fix(lines_of_position(sights));
     ASSERT_TRUE(q.crossing_angle);
     EXPECT_NEAR(*q.crossing_angle, 20.0, 3.0);

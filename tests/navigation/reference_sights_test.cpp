@@ -83,7 +83,7 @@ TEST(ReferenceSights, EachLinePassesThroughTheTruePlace) {
             NavigationState nav = navigation_at(fix);
             SightList sights;
             sights[0] = sight_of(reference);
-            reduce_sights(nav, sights, testing::star_table(), j2000_jd, conditions_of(fix), 0);
+            reduce_sights(nav, sights, testing::star_table(), j2000_jd, conditions_of(fix), place_theory(Theory::classic), 0);
             EXPECT_NEAR(sights[0].residual_nm, 0.0,
                         is_outer_planet(reference.body) ? outer_planet_line_tolerance_nm : line_tolerance_nm)
                 << fix.name << ": " << name_of(reference);
@@ -102,7 +102,7 @@ TEST(ReferenceSights, EachFixLandsOnTheTruePlace) {
             outer_planet = outer_planet || is_outer_planet(fix.sights[k].body);
         }
         const ReductionOutcome outcome =
-            reduce_sights(nav, sights, testing::star_table(), j2000_jd, conditions_of(fix));
+            reduce_sights(nav, sights, testing::star_table(), j2000_jd, conditions_of(fix), place_theory(Theory::classic));
         EXPECT_TRUE(outcome.settled) << fix.name;
         EXPECT_LT(miles_between({fix.longitude, fix.latitude}, {nav.fix_longitude, nav.fix_latitude}),
                   outer_planet ? fix_with_an_outer_planet_tolerance_nm : fix_tolerance_nm)

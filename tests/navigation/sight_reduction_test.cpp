@@ -114,7 +114,7 @@ TEST_P(RealFix, LandsOnTheTruePositionFromADeadReckoningTwentyFiveMilesOff) {
     ASSERT_GT(start_off, 20.0);
     ASSERT_LT(start_off, 30.0);
 
-    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, voyage.conditions);
+    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
     EXPECT_TRUE(outcome.settled);
     EXPECT_EQ(outcome.last_star, stars[2]);
     EXPECT_LT(miles_between(truth, {nav.fix_longitude, nav.fix_latitude}), 0.2 * one_nautical_mile);
@@ -148,7 +148,7 @@ TEST(SightReduction, InterceptsOfOneMinuteAndZeroMoveTheFixOneMileTowardTheFirst
     sights[0].sextant_altitude += arcminute;  // the first line of position lies 1' toward its star
 
     NavigationState nav = voyage.truth;
-    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, voyage.conditions);
+    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, voyage.conditions, place_theory(Theory::classic));
     EXPECT_TRUE(outcome.settled);
     EXPECT_EQ(outcome.passes, 2);  // the second pass moves it by less than 0.1 nm
     const double z1 = star_horizon_place(table()[first], first, j2000_jd, voyage.truth.fix_jd, 10, 45).azimuth;
@@ -172,7 +172,7 @@ TEST(SightReduction, IndexErrorAndDipComeOffTheSextantAltitude) {
 
     NavigationState plain = nav;
     SightList at_sea_level = sights;
-    reduce_sights(plain, at_sea_level, table(), j2000_jd, sea_level, 1);
+    reduce_sights(plain, at_sea_level, table(), j2000_jd, sea_level, place_theory(Theory::classic), 1);
     // From the water line there is no dip: only refraction comes off.
     EXPECT_EQ(horizon_dip_degrees(0.0), 0.0);
     EXPECT_NEAR(at_sea_level[0].corrected_altitude,
@@ -181,12 +181,12 @@ TEST(SightReduction, IndexErrorAndDipComeOffTheSextantAltitude) {
     NavigationState with_index = nav;
     with_index.index_error = 2.0 * arcminute;
     SightList lowered = sights;
-    reduce_sights(with_index, lowered, table(), j2000_jd, bridge, 1);
+    reduce_sights(with_index, lowered, table(), j2000_jd, bridge, place_theory(Theory::classic), 1);
     NavigationState without_index = nav;
     SightList reference = sights;
     reference[0].sextant_altitude -= 2.0 * arcminute;
     reference[1].sextant_altitude -= 2.0 * arcminute;
-    reduce_sights(without_index, reference, table(), j2000_jd, bridge, 1);
+    reduce_sights(without_index, reference, table(), j2000_jd, bridge, place_theory(Theory::classic), 1);
     EXPECT_DOUBLE_EQ(lowered[0].corrected_altitude, reference[0].corrected_altitude);
     EXPECT_DOUBLE_EQ(lowered[1].corrected_altitude, reference[1].corrected_altitude);
     EXPECT_LT(lowered[0].corrected_altitude, at_sea_level[0].corrected_altitude - 2.0 * arcminute);
@@ -201,8 +201,8 @@ TEST(SightReduction, SightsWithoutATableStarAreLeftOut) {
     NavigationState alone = nav;
     SightList pair = sights;
     pair[4].star = -1;
-    reduce_sights(alone, pair, table(), j2000_jd, {});
-    reduce_sights(nav, sights, table(), j2000_jd, {});
+    reduce_sights(alone, pair, table(), j2000_jd, {}, place_theory(Theory::classic));
+    reduce_sights(nav, sights, table(), j2000_jd, {}, place_theory(Theory::classic));
     EXPECT_EQ(nav.fix_longitude, alone.fix_longitude);
     EXPECT_EQ(nav.fix_latitude, alone.fix_latitude);
     EXPECT_EQ(sights[4].corrected_altitude, 0.0);
@@ -216,7 +216,7 @@ TEST(SightReduction, ParallelLinesOfPositionStopAtThePassLimitWithAFiniteFix) {
     // two lines of position all but parallel and a mile apart.
     sights[0] = {5, fix_hours, 40.0, 0.0};
     sights[1] = {5, fix_hours + 0.001, 40.0 + arcminute, 0.0};
-    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, {});
+    const ReductionOutcome outcome = reduce_sights(nav, sights, table(), j2000_jd, {}, place_theory(Theory::classic));
     EXPECT_FALSE(outcome.settled);
     EXPECT_LE(outcome.passes, most_reduction_passes);
     EXPECT_TRUE(std::isfinite(nav.fix_longitude));
@@ -228,7 +228,7 @@ TEST(SightReduction, OneLineTakenTwiceIsReportedAsParallel) {
     SightList sights;
     sights[0] = {5, fix_hours, 40.0, 0.0};
     sights[1] = {5, fix_hours, 40.0 + arcminute, 0.0};
-    EXPECT_TRUE(reduce_sights(nav, sights, table(), j2000_jd, {}).parallel_lines);
+    EXPECT_TRUE(reduce_sights(nav, sights, table(), j2000_jd, {}, place_theory(Theory::classic)).parallel_lines);
 }
 
 }  // namespace

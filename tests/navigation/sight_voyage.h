@@ -64,7 +64,7 @@ struct Voyage {
     // steps of the plain iteration settle far below a second of arc.
     Sight observe(SightBody body, double hours, Limb limb = Limb::centre, bool with_parallax = true) const {
         const SightTimePosition at = sight_time_position(truth, hours);
-        BodySightPlace place = body_sight_place(body, at.jd, at.assumed.longitude, at.assumed.latitude);
+        BodySightPlace place = body_sight_place(body, at.jd, at.assumed.longitude, at.assumed.latitude, place_theory(Theory::classic));
         place.disc.limb = limb;
         if (!with_parallax) place.disc.horizontal_parallax = 0;
         double sextant = place.computed.altitude;
@@ -81,7 +81,7 @@ struct Voyage {
     // The computed altitude and azimuth of a sight at its true position.
     HorizonPosition sky_of(SightBody body, double hours) const {
         const SightTimePosition at = sight_time_position(truth, hours);
-        return body_sight_place(body, at.jd, at.assumed.longitude, at.assumed.latitude).computed;
+        return body_sight_place(body, at.jd, at.assumed.longitude, at.assumed.latitude, place_theory(Theory::classic)).computed;
     }
 };
 

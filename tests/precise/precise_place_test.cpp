@@ -1,5 +1,5 @@
 // The precise places of the Sun, the Moon and the planets against PyEphem's
-// apparent places of date 1900-2100, Pluto's against astronomy-engine's, the
+// apparent places of date 1900-2100, Pluto's against JPL's DE431, the
 // Moon's series against ERFA's eraMoon98, and the stars' against ERFA's
 // eraAtco13 and eraAtci13 for the same inputs (the tables come from
 // tools/precise-reference/precise_reference.py).
@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "precise/body_reference.h"
 #include "precise/pluto_meeus.h"
 #include "precise/precise_place.h"
 #include "precise/separation.h"
@@ -19,33 +20,24 @@
 namespace korvalis {
 namespace {
 
+using test::BodyReference;
 using test::separation_arcseconds;
-
-struct BodyReference {
-    PreciseBody body;
-    double jd_ut;
-    double delta_t;
-    double ra_hours;      // apparent geocentric, true equator and equinox of date
-    double dec_degrees;
-};
 
 constexpr BodyReference body_references[] = {
 #include "precise/reference_bodies.inc"
 };
 
-// The largest separation the theory may show from the reference. The Moon's
-// series (Meeus chapter 47, the same in both theories) is 10.9" from PyEphem's
-// ELP 2000-82 at 1965, where astronomy-engine's Moon agrees with PyEphem's to
-// 0.8" and ERFA's eraMoon98, the same series, gives our place (test below):
-// the series' own error (ERFA quotes 18" at worst against ELP/MPP02).
-// Meeus's Pluto (chapter 37) was fitted to an older orbit: against
-// astronomy-engine's its heliocentric place is within 3.9" 1900-1990 and
-// grows to 10.8" by 2099; least squares over 1885-2099 refit each of its
-// coefficients with no single one astray, so the table is as printed.
+// The largest separation the theory may show from the reference. The Moon
+// is Meeus's chapter 47 series with the terms of ELP/MPP02 it leaves out
+// (0.34" measured; the series alone, as the classic theory has it, is 10.9"
+// off at 1965, its own error: ERFA's eraMoon98 gives the same places, test
+// below; precise_moon_test.cpp has 200 instants more).
+// Pluto's rows are JPL's DE431 (the series is fitted to it at other
+// instants, within 0.11"; tests/precise/pluto_fit_test.cpp has more).
 double limit_arcseconds(PreciseBody body) {
     switch (body) {
-        case PreciseBody::pluto: return 10.5;
-        case PreciseBody::moon: return 11.5;
+        case PreciseBody::pluto: return 0.2;
+        case PreciseBody::moon: return 1.0;
         default: return 2.0;
     }
 }
@@ -75,10 +67,13 @@ constexpr BodyReference moon_series_references[] = {
 #include "precise/reference_moon_series.inc"
 };
 
+// The series alone (chapter 47, without the precise theory's complement),
+// reduced as the theory's Moon is.
 TEST(PrecisePlace, TheMoonsSeriesGivesTheSamePlacesAsERFAsWritingOfIt) {
     double worst = 0;
     for (const BodyReference& r : moon_series_references) {
-        const PrecisePlace place = precise_place(PreciseBody::moon, precise_frame(r.jd_ut, r.delta_t));
+        const PreciseFrame frame = precise_frame(r.jd_ut, r.delta_t);
+        const PrecisePlace place = precise_moon_place(moon_ecliptic_place(centuries_of_tt(frame)), frame);
         const double error = separation_arcseconds(place.right_ascension, place.declination, r.ra_hours, r.dec_degrees);
         EXPECT_LT(error, 0.2) << "Moon at JD " << r.jd_ut;
         worst = std::max(worst, error);

@@ -46,7 +46,7 @@ double fix_error_nm(const PlaceTheory& theory) {
     }
     const ObservingConditions conditions{0.0, 10.0, 1010.0};
     const ReductionOutcome outcome =
-        reduce_sights(nav, sights, built_in_star_table(), j2000_jd, conditions, most_reduction_passes, theory);
+        reduce_sights(nav, sights, built_in_star_table(), j2000_jd, conditions, theory);
     EXPECT_TRUE(outcome.settled);
     const double north = nav.fix_latitude - true_latitude;
     const double east = (nav.fix_longitude - true_longitude) * std::cos(true_latitude * degrees_to_radians);

@@ -27,10 +27,10 @@ constexpr TopocentricReference references[] = {
 #include "precise/reference_topocentric.inc"
 };
 
-// The Moon's series reaches 10.9" (its geocentric place); the planets keep
-// the 2" of their geocentric places. PyEphem's refraction is its own formula,
+// The Moon and the planets keep the limits of their geocentric places (the
+// Moon's 1", 0.14" measured here). PyEphem's refraction is its own formula,
 // a few arcseconds from ERFA's above 20 degrees.
-double place_limit(PreciseBody body) { return body == PreciseBody::moon ? 12.0 : 2.0; }
+double place_limit(PreciseBody body) { return body == PreciseBody::moon ? 1.0 : 2.0; }
 constexpr double refraction_limit = 6.0;
 
 TEST(PreciseTopocentric, TheMoonAndThePlanetsFromTheirSitesAsPyEphemPlacesThem) {

@@ -49,7 +49,7 @@ protected:
         TargetState targets = start_up_target_state();
         const double gmst = gmst_seconds_of(jd);
         update_solar_data({jd, 0.0, delta_t_1991, gmst}, 0.0, j2000, solar, sun, solar_angles);
-        update_body_target(jupiter, bodies, targets, jd, gmst, solar, sun);
+        update_body_target(jupiter, bodies, targets, jd, gmst, solar, sun, place_theory(Theory::classic));
         return {{bodies.place.apparent_ra_hours, bodies.place.apparent_dec_degrees},
                 {targets.target.ra_hours, targets.target.dec_degrees},
                 targets.target.magnitude};

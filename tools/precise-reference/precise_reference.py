@@ -9,11 +9,25 @@ hold the values as data and never run this).
     /usr/bin/python3 tools/precise-reference/precise_reference.py topocentric > tests/precise/reference_topocentric.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py sight > tests/precise/reference_sight.inc
     /usr/bin/python3 tools/precise-reference/precise_reference.py moon_series > tests/precise/reference_moon_series.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py moon > tests/precise/reference_moon.inc
+
+    /usr/bin/python3 tools/precise-reference/precise_reference.py pluto > tests/precise/reference_pluto.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py pluto_de405 > tests/precise/reference_pluto_de405.inc
+    /usr/bin/python3 tools/precise-reference/precise_reference.py pluto_astronomy_engine > tests/precise/reference_pluto_astronomy_engine.inc
 
 bodies: PyEphem (Debian python3-ephem; its planets are VSOP87, its Moon
 ELP 2000-82) apparent geocentric places of date at 25 instants 1900-2100
-for each body, with PyEphem's own Delta T; Pluto's from astronomy-engine at
-the same TT (pluto_astronomy_engine.js, node; needs
+for each body, with PyEphem's own Delta T; Pluto's from JPL's DE431 at the
+same TT (tools/pluto-fit/de431.py: the Swiss Ephemeris file of Debian's
+swe-basic-data through libswe2.0, whose own reduction gives the apparent
+place; PyEphem's Pluto is 10" from it).
+pluto: the same DE431 apparent places at 61 instants 1800-2400, none of them
+one the series of tools/pluto-fit was fitted at.
+pluto_de405: Pluto's heliocentric place from JPL's DE405 itself
+(tools/pluto-fit/de405.py: Debian's casacore-data-jpl-de405 through
+python3-casacore), 1960-2060, a second JPL ephemeris for the fitted series.
+pluto_astronomy_engine: astronomy-engine's apparent places at the bodies'
+instants (pluto_astronomy_engine.js, node; needs
 `cd /tmp && npm install astronomy-engine` and NODE_PATH=/tmp/node_modules).
 stars: ERFA's eraAtco13 and eraAtci13 (Debian python3-erfa), the observed and
 apparent places of catalogue stars for given sites, weather and instants.
@@ -24,6 +38,10 @@ topocentric: the Moon's and the planets' apparent topocentric places and
 altitudes from WGS84 sites, from PyEphem.
 moon_series: the Moon from ERFA's eraMoon98, the same lunar series written
 independently, at the bodies' instants.
+moon: PyEphem's apparent geocentric places of date of the Moon and its
+distance at 200 instants 1900-2100, with PyEphem's own Delta T (a denser
+table for the Moon, whose precise terms come from ELP/MPP02, not from
+PyEphem).
 sight: Saturn's sextant altitudes in 2046 from a ship's known position,
 from PyEphem, for a sight reduction built backwards.
 """
@@ -45,17 +63,74 @@ def instants():
         yield ephem.Date(ephem.Date('1900/1/2') + days)
 
 
+def terrestrial_time(d):
+    return float(d) + 2415020.0 + ephem.delta_t(d) / 86400.0
+
+
+def pluto_fit_tools():
+    import os
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'pluto-fit'))
+
+
 def pluto_places(dates):
-    # PyEphem's Pluto parts from the modern orbit by up to 10" (and Meeus's
-    # chapter 37 series, fitted to an older one, by as much the other way):
-    # Pluto's places come from astronomy-engine, at PyEphem's TT.
+    # PyEphem's Pluto parts from JPL's by up to 10": Pluto's places come from
+    # DE431, at PyEphem's TT.
+    pluto_fit_tools()
+    import de431
+    return [de431.apparent(terrestrial_time(d)) for d in dates]
+
+
+def astronomy_engine_places(dates):
     import os
     import subprocess
     here = os.path.dirname(os.path.abspath(__file__))
-    tt = ''.join('%.9f\n' % (float(d) + 2415020.0 + ephem.delta_t(d) / 86400.0) for d in dates)
+    tt = ''.join('%.9f\n' % terrestrial_time(d) for d in dates)
     out = subprocess.run(['node', os.path.join(here, 'pluto_astronomy_engine.js')], input=tt,
                          capture_output=True, text=True, check=True).stdout
     return [tuple(float(x) for x in line.split()) for line in out.splitlines()]
+
+
+def pluto_row(d, ra, dec):
+    return '    {PreciseBody::pluto, %.6f, %.3f, %.9f, %.8f},  // %s UT' % (
+        float(d) + 2415020.0, ephem.delta_t(d), ra, dec, str(d))
+
+
+def pluto_instants():
+    # 61 instants 1800-2400: ten years apart with offsets of days and hours
+    # that fall on no node of the fitted series (checked below), and the
+    # last autumn the DE431 file holds.
+    for i in range(60):
+        days = i * 3652.5 + 5.0 + ((i * 0.6180339887) % 1) * 300.0 + (i * 0.3819660113) % 1
+        yield ephem.Date(ephem.Date('1800/1/1') + days)
+    yield ephem.Date('2399/10/1 06:00')
+
+
+def pluto():
+    pluto_fit_tools()
+    import de431
+    import pluto_fit
+    fit_nodes = [jd for k in range(pluto_fit.SEGMENTS) for jd in pluto_fit.nodes(k)[1]]
+    for d in pluto_instants():
+        tt = terrestrial_time(d)
+        assert min(abs(tt - jd) for jd in fit_nodes) > 1.0, str(d)
+        ra, dec = de431.apparent(tt)
+        print(pluto_row(d, ra, dec))
+
+
+def pluto_de405():
+    # Heliocentric places, ICRF axes, au, at TT (TDB) Julian Dates.
+    pluto_fit_tools()
+    import de405
+    for i in range(40):
+        jd = 2436934.5 + i * 913.0 + ((i * 0.6180339887) % 1) * 200.0 + 0.125
+        x, y, z = de405.heliocentric(jd)
+        print('    {%.6f, %.10f, %.10f, %.10f},  // %s TT' % (jd, x, y, z, str(ephem.Date(jd - 2415020.0))))
+
+
+def pluto_astronomy_engine():
+    dates = list(instants())
+    for d, (ra, dec) in zip(dates, astronomy_engine_places(dates)):
+        print(pluto_row(d, ra, dec))
 
 
 def bodies():
@@ -202,6 +277,21 @@ def moon_series():
             float(d) + 2415020.0, delta_t, math.degrees(erfa.anp(ra)) / 15.0, math.degrees(dec), str(d)))
 
 
+def moon():
+    # 200 instants a year apart, each moved by a fraction of a month and of
+    # a day that does not repeat, so the Moon's phases, anomalies and nodes
+    # are all met.
+    for i in range(200):
+        days = i * 365.25 + ((i * 0.6180339887) % 1) * 29.53 + (i * 0.7548776662) % 1 + 0.25
+        d = ephem.Date(ephem.Date('1900/1/1') + days)
+        m = ephem.Moon()
+        m.compute(d, epoch=d)
+        print('    {%.6f, %.3f, %.9f, %.8f, %.3f},  // %s UT' % (
+            float(d) + 2415020.0, ephem.delta_t(d), float(m.g_ra) * 12 / math.pi, math.degrees(float(m.g_dec)),
+            m.earth_distance * ephem.meters_per_au / 1000.0, str(d)))
+
+
 if __name__ == '__main__':
     {'bodies': bodies, 'stars': stars, 'clock': clock, 'seasons': seasons, 'topocentric': topocentric,
-     'sight': sight, 'moon_series': moon_series}[sys.argv[1]]()
+     'sight': sight, 'moon_series': moon_series, 'moon': moon, 'pluto': pluto, 'pluto_de405': pluto_de405,
+     'pluto_astronomy_engine': pluto_astronomy_engine}[sys.argv[1]]()
