@@ -131,6 +131,14 @@ public:
         if (!sky) sky = sky_.at(time(i));
         return *sky;
     }
+    // Whether the Moon is above its rising altitude at step i on the full
+    // theory: a step the series put beyond the margin is on their side (they
+    // stay far closer to the theory than that), so only a step close to the
+    // horizon is read on the theory to tell.
+    bool above(int i) {
+        const Sky& series = estimate(i);
+        return (std::fabs(series.above_rising) < series_margin_degrees ? exact(i) : series).above_rising > 0;
+    }
 
 private:
     MoonSky& sky_;
@@ -233,14 +241,10 @@ MoonRiseSet moon_rise_set(const RiseSetKey& inputs, double delta_t_seconds, Moon
 
     MoonRiseSet out;
     SearchSteps search(sky, day.midnight, step, steps);
-    const Sky& at_midnight = std::fabs(search.estimate(0).above_rising) < series_margin_degrees
-                                 ? search.exact(0)
-                                 : search.estimate(0);
-    const bool above_at_midnight = at_midnight.above_rising > 0;
+    const bool above_at_midnight = search.above(0);
     for (int i = 1; i <= steps; ++i) {
         const double t0 = search.time(i - 1), t1 = search.time(i);
-        if (may_cross_horizon(search.estimate(i - 1), search.estimate(i)) &&
-            crosses_horizon(search.exact(i - 1), search.exact(i))) {
+        if (may_cross_horizon(search.estimate(i - 1), search.estimate(i)) && search.above(i - 1) != search.above(i)) {
             const Sky& s0 = search.exact(i - 1);
             const Sky& s1 = search.exact(i);
             const double jd = bracketed_root(
