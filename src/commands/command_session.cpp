@@ -60,7 +60,8 @@ CommandOutcome CommandSession::prepare(const OneShotRequest& request) {
     if (!request.directory.empty()) arguments.push_back(request.directory);
     // A settings file that cannot be read leaves the defaults, as on the screen,
     // and is said: the site it would have given is the command's answer's.
-    const std::string unreadable = parts_->app.start_without_screen(parse_command_tail(arguments));
+    const std::string unreadable =
+        parts_->app.start_without_screen(parse_command_tail(arguments), request.site.has_value() || request.city.has_value());
     // Nobody answers a question: anything that waits for a key ends the command.
     parts_->terminal.end_script();
     if (!unreadable.empty()) {

@@ -78,7 +78,7 @@ int App::run(const std::vector<std::string>& arguments) {
     }
 }
 
-void App::set_defaults(const CommandTail& tail) {
+void App::set_defaults(const CommandTail& tail, bool site_given) {
     state_.program_path = tail.program_path;
     state_.program_directory = tail.program_directory;
     state_.ice_fa_path = tail.program_path;
@@ -92,7 +92,7 @@ void App::set_defaults(const CommandTail& tail) {
     resolve_read_only_files(state_);
     state_.version_tag = "9117";
     state_.local_conditions = LocalConditions{};
-    const ZonedSite first = first_run_site(*this);
+    const ZonedSite first = site_given ? preset_first_site() : first_run_site(*this);
     state_.local_site = first.site;
     state_.site_zone = first.zone;
     state_.targets = start_up_target_state();
@@ -134,7 +134,7 @@ bool App::start_up(const std::vector<std::string>& arguments) {
         end_during_start_up();
         return false;
     }
-    set_defaults(tail);
+    set_defaults(tail, false);
     read_settings(*this);
     // A site from a settings file of an older version takes its zone from the
     // rule of places; its daylight mode stays as the file has it.
@@ -163,9 +163,9 @@ bool App::start_up(const std::vector<std::string>& arguments) {
     return true;
 }
 
-std::string App::start_without_screen(const CommandTail& tail) {
+std::string App::start_without_screen(const CommandTail& tail, bool site_given) {
     load_built_in_tables(*this);
-    set_defaults(tail);
+    set_defaults(tail, site_given);
     const std::string unreadable = read_settings_leaving_file(state_);
     state_.zone_notice = settle_site_zone(*this);
     state_.clock_state = clocks_on;

@@ -25,8 +25,10 @@ public:
     bool start_up(const std::vector<std::string>& arguments);
     // Start-up without the screen, for a one-shot command: the tables, the
     // defaults and the settings file, read but never written. Returns why a
-    // settings file that is there could not be read, else nothing.
-    std::string start_without_screen(const CommandTail& tail);
+    // settings file that is there could not be read, else nothing. With
+    // site_given (the command names its own site) a first run takes the
+    // preset site rather than look for the host zone's town, never shown.
+    std::string start_without_screen(const CommandTail& tail, bool site_given);
     // Runs the loop until a key says exit.
     void main_loop();
     // Banner, settings file, farewell.
@@ -75,7 +77,7 @@ public:
     long passes() const { return passes_; }
 
 private:
-    void set_defaults(const CommandTail& tail);
+    void set_defaults(const CommandTail& tail, bool site_given);
     bool escape_waiting();
     void end_during_start_up();
     void full_redraw();

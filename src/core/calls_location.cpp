@@ -49,8 +49,10 @@ ZonedSite first_run_site(App& app) {
             return {site, host};
         }
     }
-    return {default_local_site(), std::string(preset_sites.front().zone)};
+    return preset_first_site();
 }
+
+ZonedSite preset_first_site() { return {default_local_site(), std::string(preset_sites.front().zone)}; }
 
 void draw_local_coordinates(App& app) {
     ProgramState& s = app.state();

@@ -107,6 +107,8 @@ long zone_offset_from_site(App& app);
 // The observer's place with no settings file: the most populous town of the
 // host's zone (a link name counting as its own), else the first preset site.
 ZonedSite first_run_site(App& app);
+// The first preset site (the Naval Observatory) and its zone.
+ZonedSite preset_first_site();
 void draw_local_coordinates(App& app);
 void enter_location(App& app, bool destination);  // a city-file failure leaves expected_failure negative
 // F6 while the dead reckoning runs: whether the user lets new coordinates

@@ -3,6 +3,7 @@
 // name in any case; a settings file's unknown zone said and replaced.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -170,6 +171,30 @@ TEST(ZoneOption, ASiteGivenWithItsZoneReadsNoTowns) {
     PlacedSession ruled(directory, request);
     EXPECT_EQ(ruled.state().site_zone, "Europe/Oslo");
     EXPECT_NE(ruled.state().places, nullptr);
+}
+
+// With no settings file a run looks for the host zone's most populous town
+// to start at; a command that names its site and zone has no use for it.
+TEST(ZoneOption, AFirstRunGivenItsSiteAndZoneReadsNoTowns) {
+    const char* const kept = std::getenv("TZ");
+    const std::string kept_tz = kept ? kept : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    {
+        testing::ScratchDirectory directory;
+        OneShotRequest request;
+        request.site = Site{" Tromso ", 18.9553, 69.6492, 10.0f};
+        request.zone = "Asia/Tokyo";
+        PlacedSession given(directory, request);
+        ASSERT_EQ(given.outcome.status, 0) << given.outcome.message;
+        EXPECT_EQ(given.state().site_zone, "Asia/Tokyo");
+        EXPECT_EQ(given.state().places, nullptr);
+        PlacedSession first_run(directory, {});
+        ASSERT_EQ(first_run.outcome.status, 0) << first_run.outcome.message;
+        EXPECT_NE(first_run.state().places, nullptr);
+        EXPECT_EQ(first_run.state().site_zone, "Europe/Berlin");
+    }
+    if (kept) ::setenv("TZ", kept_tz.c_str(), 1);
+    else ::unsetenv("TZ");
 }
 
 // A settings file written on another system may name a zone this tz
