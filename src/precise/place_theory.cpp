@@ -111,7 +111,7 @@ public:
     }
 
     double sun_declination(double jd, double delta_t_seconds) const override {
-        return sun_place(jd, delta_t_seconds).declination;
+        return precise_place(PreciseBody::sun, precise_frame_of_date(jd, delta_t_seconds)).declination;
     }
 
     void precision_pages(double jd, double delta_t_seconds, double epoch_jd, SolarData& solar,
@@ -128,7 +128,7 @@ public:
     // One frame for the place and the sidereal time; the size and the
     // parallax from the distance as the classic theory has them.
     MoonAndSidereal moon_and_sidereal(double jd, double delta_t_seconds, MoonSeriesSum) const override {
-        const PreciseFrame frame = precise_frame(jd, delta_t_seconds);
+        const PreciseFrame frame = precise_frame_without_earth(jd, delta_t_seconds);
         const PrecisePlace p = precise_place(PreciseBody::moon, frame);
         MoonAndSidereal out;
         MoonPlace& moon = out.moon;

@@ -25,6 +25,14 @@ struct PreciseFrame {
 
 // jd_ut: Julian Date of UT1; delta_t_seconds: TT - UT1.
 PreciseFrame precise_frame(double jd_ut, double delta_t_seconds);
+// The same without the Earth's heliocentric position and velocity (left
+// zero), for a geocentric place that needs neither: the Moon's, whose light
+// is not bent by the Sun nor aberrated by a motion the Earth shares with it.
+PreciseFrame precise_frame_without_earth(double jd_ut, double delta_t_seconds);
+// The same without the intermediate system, the Earth rotation angle and
+// GAST (left zero; a place's `cirs` then means nothing), for an apparent
+// place of date alone: the Sun's declination of a rise/set search.
+PreciseFrame precise_frame_of_date(double jd_ut, double delta_t_seconds);
 
 // The frame's instant in Julian centuries of TT from J2000.0 (JD 2451545.0).
 inline double centuries_of_tt(const PreciseFrame& frame) { return (frame.tt1 - 2451545.0 + frame.tt2) / 36525.0; }
