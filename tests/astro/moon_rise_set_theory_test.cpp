@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/event_time_errors.h"
 #include "astro/moon_data.h"
 #include "astro/moon_rise_set.h"
 #include "astro/moon_rise_set_sky.h"
@@ -36,13 +37,8 @@ RiseSetKey key_of(const ReferenceDay& day, Theory theory) {
     return key;
 }
 
-struct Errors {
-    double largest = 0;  // seconds
-    double sum = 0;
-};
-
-Errors errors_of(Theory theory) {
-    Errors errors;
+EventTimeErrors errors_of(Theory theory) {
+    EventTimeErrors errors;
     for (const ReferenceDay& day : reference_days) {
         const MoonRiseSet moon = moon_rise_set(key_of(day, theory), day.delta_t);
         const MoonEvent* events[3] = {&moon.rise, &moon.transit, &moon.set};
@@ -50,25 +46,19 @@ Errors errors_of(Theory theory) {
             SCOPED_TRACE(testing::Message() << theory_name(theory) << " " << day.date_jd << " event " << i);
             EXPECT_EQ(events[i]->happens, day.local_seconds[i] != no_event);
             if (!events[i]->happens || day.local_seconds[i] == no_event) continue;
-            const double error = std::fabs(events[i]->local_seconds - day.local_seconds[i]);
-            errors.largest = std::max(errors.largest, error);
-            errors.sum += error;
+            errors.add(events[i]->local_seconds, day.local_seconds[i]);
         }
     }
     return errors;
 }
 
 TEST(MoonRiseSetTheory, ThePreciseTimesAreWithinSecondsOfTheReferenceAndAtLeastAsCloseAsTheClassic) {
-    const Errors precise = errors_of(Theory::precise);
-    const Errors classic = errors_of(Theory::classic);
+    const EventTimeErrors precise = errors_of(Theory::precise);
+    const EventTimeErrors classic = errors_of(Theory::classic);
     // Both reduce the same lunar series (PyEphem's own is close to it); the
     // precise nutation and sidereal time move the times by hundredths of
     // a second.
-    EXPECT_LT(precise.largest, 2.0);
-    EXPECT_LE(precise.largest, classic.largest);
-    EXPECT_LE(precise.sum, classic.sum);
-    RecordProperty("precise_largest_s", std::to_string(precise.largest));
-    RecordProperty("classic_largest_s", std::to_string(classic.largest));
+    expect_precise_within_and_closer(precise, classic, 2.0);
 }
 
 // The most the classic series' step readings may stray from a theory's

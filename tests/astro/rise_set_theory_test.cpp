@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "astro/event_time_errors.h"
 #include "astro/rise_set.h"
 
 namespace korvalis {
@@ -30,38 +31,27 @@ RiseSetTable table_of(const ReferenceDay& day, Theory theory) {
     return table;
 }
 
-struct Errors {
-    double largest = 0;  // seconds
-    double sum = 0;
-};
-
-Errors errors_of(Theory theory) {
-    Errors errors;
+EventTimeErrors errors_of(Theory theory) {
+    EventTimeErrors errors;
     for (const ReferenceDay& day : reference_days) {
         const RiseSetTable table = table_of(day, theory);
         for (int i = 0; i < rise_set_events; ++i) {
             SCOPED_TRACE(testing::Message() << day.date_jd << " event " << i);
             EXPECT_EQ(table.missing[i], day.ut_seconds[i] == no_event);
             if (table.missing[i] || day.ut_seconds[i] == no_event) continue;
-            const double error = std::fabs(table.times[i] - day.ut_seconds[i]);
-            errors.largest = std::max(errors.largest, error);
-            errors.sum += error;
+            errors.add(table.times[i], day.ut_seconds[i]);
         }
     }
     return errors;
 }
 
 TEST(RiseSetTheory, ThePreciseTheoryIsAtLeastAsCloseToTheReferenceAsTheClassic) {
-    const Errors precise = errors_of(Theory::precise);
-    const Errors classic = errors_of(Theory::classic);
+    const EventTimeErrors precise = errors_of(Theory::precise);
+    const EventTimeErrors classic = errors_of(Theory::classic);
     // The precise Sun and its equation of time at each event leave the
     // topocentric parallax (PyEphem's, under a second) and the refinement's
     // own settling (0.7 s) as the differences.
-    EXPECT_LT(precise.largest, 3.0);
-    EXPECT_LE(precise.largest, classic.largest);
-    EXPECT_LE(precise.sum, classic.sum);
-    RecordProperty("precise_largest_s", std::to_string(precise.largest));
-    RecordProperty("classic_largest_s", std::to_string(classic.largest));
+    expect_precise_within_and_closer(precise, classic, 3.0);
 }
 
 TEST(RiseSetTheory, TheTheoryIsPartOfTheKeySoATableFollowsAChange) {
