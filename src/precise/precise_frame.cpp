@@ -38,6 +38,8 @@ PreciseFrame equator_of_date(double jd_ut, double delta_t_seconds) {
     eraPn06(f.tt1, f.tt2, dpsi, deps, &epsa, rb, rp, rbp, rn, rbpn);
     eraCr(rbpn, f.gcrs_to_true);
     f.nutation_in_longitude = dpsi;
+    f.nutation_in_obliquity = deps;
+    f.mean_obliquity = epsa;
     f.true_obliquity = epsa + deps;
 
     // VSOP87's dynamical ecliptic and equinox of J2000.0 to the GCRS: onto

@@ -16,6 +16,8 @@ struct PreciseFrame {
     double cip_x = 0, cip_y = 0, cio_locator = 0;  // X, Y and s of the CIP and CIO, radians
     double true_obliquity = 0;           // radians
     double nutation_in_longitude = 0;    // radians
+    double nutation_in_obliquity = 0;    // radians
+    double mean_obliquity = 0;           // radians, IAU 2006
     double earth_rotation_angle = 0;     // radians
     double equation_of_origins = 0;      // radians (ERA - GAST)
     double gast = 0;                     // Greenwich apparent sidereal time, radians [0, 2 pi)

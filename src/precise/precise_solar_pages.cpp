@@ -42,9 +42,8 @@ double true_sun_equation_of_time(const PrecisePlace& sun, const PreciseFrame& fr
 void precise_solar_pages(double jd_ut, double delta_t_seconds, double epoch_jd, SolarData& solar, SunOfDate& sun) {
     const PreciseFrame frame = precise_frame(jd_ut, delta_t_seconds);
 
-    double dpsi = 0, deps = 0;
-    eraNut00b(frame.tt1, frame.tt2, &dpsi, &deps);
-    const double epsa = eraObl06(frame.tt1, frame.tt2);
+    const double dpsi = frame.nutation_in_longitude, deps = frame.nutation_in_obliquity;
+    const double epsa = frame.mean_obliquity;
     solar.delta_psi = dpsi * radians_to_degrees;
     solar.delta_epsilon = deps * radians_to_degrees;
     solar.epsilon_mean = epsa * radians_to_degrees;

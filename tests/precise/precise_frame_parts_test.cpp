@@ -30,6 +30,8 @@ TEST(PreciseFrameParts, HoldTheWholeFramesBitsInWhatTheyCompute) {
             EXPECT_TRUE(same_bits(part->ecliptic_to_gcrs, whole.ecliptic_to_gcrs));
             EXPECT_EQ(part->true_obliquity, whole.true_obliquity);
             EXPECT_EQ(part->nutation_in_longitude, whole.nutation_in_longitude);
+            EXPECT_EQ(part->nutation_in_obliquity, whole.nutation_in_obliquity);
+            EXPECT_EQ(part->mean_obliquity, whole.mean_obliquity);
         }
         EXPECT_TRUE(same_bits(no_earth.gcrs_to_cirs, whole.gcrs_to_cirs));
         EXPECT_EQ(no_earth.gast, whole.gast);
